@@ -1,0 +1,28 @@
+#pragma once
+// YonSpinLock: a non-recursive busy-wait lock. The owner key passed to lock must be passed to unlock;
+// unlocking with another key is a programming error and leaves the lock held.
+
+#include "YonGUID128.h"
+
+#include <atomic>
+
+namespace YON {
+
+class YonSpinLock {
+public:
+    YonSpinLock() = default;
+    YonSpinLock(const YonSpinLock&) = delete;
+    YonSpinLock& operator=(const YonSpinLock&) = delete;
+
+    /// Blocks until the lock is free, then holds it for owner.
+    void lock(const YonGUID128& owner);
+    /// Frees the lock when owner is its holder; otherwise nothing happens.
+    void unlock(const YonGUID128& owner);
+    bool isLocked() const { return m_flag.load(std::memory_order_acquire); }
+
+private:
+    std::atomic<bool> m_flag{false};
+    YonGUID128 m_owner;
+};
+
+} // namespace YON
