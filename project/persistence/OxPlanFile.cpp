@@ -1,0 +1,192 @@
+#include "OxPlanFile.h"
+
+#include "OxProjectModel.h"
+
+#include "YonElement.h"
+#include "YonXDLReader.h"
+#include "YonXDLWriter.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace OX::OxProject {
+
+const char* const OxPlanFile::kRootName = "m_objProject";
+
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+std::string Failure(const std::string& verb, const std::string& path, const std::string& reason) {
+    return "Could not " + verb + " \"" + path + "\": " + reason + ".";
+}
+
+// Reads the whole file into text. Returns 0 on success, else the errno value.
+int ReadWholeFile(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return EISDIR;
+    }
+    text.clear();
+    if (info.st_size > 0)
+        text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return 0;
+}
+
+int WriteAll(int fd, const std::string& text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The file a save replaces: path itself, or what a symbolic link at path finally names.
+std::string SaveTarget(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved) != nullptr)
+            return resolved;
+    }
+    return path;
+}
+
+mode_t NewFileMode(const std::string& target) {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+std::string FolderOf(const std::string& file) {
+    const std::size_t slash = file.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+} // namespace
+
+bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::string& error) {
+    std::string text;
+    if (const int readError = ReadWholeFile(path, text); readError != 0) {
+        error = Failure("open", path, Reason(readError));
+        return false;
+    }
+    // Plans carry no meaning in their line breaks: the reader gets the text with every line end removed.
+    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+
+    YON::YonElement root;
+    YON::YonElementIndex index;
+    YON::YonXDLReader reader;
+    if (reader.LoadXDLTree(&root, text, index) != 1) {
+        error = Failure("open", path, "it is not a plan file (" + reader.Get_strError() + ")");
+        return false;
+    }
+    text = std::string();
+    if (root.Get_strName() != kRootName) {
+        error = Failure("open", path, "it is not a plan file (it has no project element)");
+        return false;
+    }
+    model.Load(&root, kRootName);
+    model.UpdateSyncModel();
+    return true;
+}
+
+bool OxPlanFile::ToText(OxProjectModel& model, std::string& text, std::string& error) {
+    YON::YonElement root(kRootName);
+    model.Save(&root, kRootName, true);
+    YON::YonXDLWriter writer;
+    if (writer.SaveXDLTree(&root, text, true) != 1) {
+        error = writer.Get_strError();
+        return false;
+    }
+    return true;
+}
+
+bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::string& error) {
+    if (path.empty()) {
+        error = "Could not save the plan: no file name was given.";
+        return false;
+    }
+    std::string text;
+    std::string reason;
+    if (!ToText(model, text, reason)) {
+        error = Failure("save", path, reason);
+        return false;
+    }
+    const std::string target = SaveTarget(path);
+
+    std::string temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = Failure("save", path, Reason(errno));
+        return false;
+    }
+    int failure = 0;
+    if (::fchmod(fd, NewFileMode(target)) != 0)
+        failure = errno;
+    if (failure == 0)
+        failure = WriteAll(fd, text);
+    if (failure == 0 && ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(temporary.c_str());
+        error = Failure("save", path, Reason(failure));
+        return false;
+    }
+    // Make the rename itself durable; a failure here cannot undo the save, so it is not reported.
+    const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+} // namespace OX::OxProject
