@@ -5,6 +5,7 @@
 #include "YonGUID128.h"
 
 #include <atomic>
+#include <cstdint>
 
 namespace YON {
 
@@ -22,7 +23,10 @@ public:
 
 private:
     std::atomic<bool> m_flag{false};
-    YonGUID128 m_owner;
+    // The holder's key, kept in two atomic halves so that a mistaken unlock by a non-holder reads it
+    // without a data race.
+    std::atomic<std::uint64_t> m_ownerHi{0};
+    std::atomic<std::uint64_t> m_ownerLo{0};
 };
 
 } // namespace YON

@@ -1,0 +1,97 @@
+#include "YonGUID128.h"
+
+#include <random>
+
+namespace YON {
+
+namespace {
+
+// xoshiro256** per thread, seeded once from std::random_device: newID runs for every object made, so it
+// must cost a few nanoseconds, not a system call.
+class FastRandom {
+public:
+    FastRandom() {
+        std::random_device device;
+        for (auto& word : m_state)
+            word = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+        if ((m_state[0] | m_state[1] | m_state[2] | m_state[3]) == 0)
+            m_state[0] = 0x9E3779B97F4A7C15ull;
+    }
+
+    std::uint64_t Next() {
+        const std::uint64_t result = Rotl(m_state[1] * 5, 7) * 9;
+        const std::uint64_t t = m_state[1] << 17;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= t;
+        m_state[3] = Rotl(m_state[3], 45);
+        return result;
+    }
+
+private:
+    static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint64_t m_state[4];
+};
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool IsHyphenPosition(int i) { return i == 8 || i == 13 || i == 18 || i == 23; }
+
+} // namespace
+
+void YonGUID128::newID() {
+    thread_local FastRandom random;
+    m_hi = (random.Next() & ~0xF000ull) | 0x4000ull;                      // version 4
+    m_lo = (random.Next() & ~(0xC0ull << 56)) | (0x80ull << 56);           // variant 10xx
+}
+
+std::string YonGUID128::toStdString() const {
+    static const char digits[] = "0123456789abcdef";
+    std::string text(36, '-');
+    int nibble = 0;
+    for (int i = 0; i < 36; ++i) {
+        if (IsHyphenPosition(i))
+            continue;
+        const std::uint64_t word = nibble < 16 ? m_hi : m_lo;
+        const int shift = 60 - 4 * (nibble % 16);
+        text[i] = digits[(word >> shift) & 0xF];
+        ++nibble;
+    }
+    return text;
+}
+
+bool YonGUID128::fromStdString(const std::string& text) {
+    if (text.size() != 36)
+        return false;
+    std::uint64_t hi = 0;
+    std::uint64_t lo = 0;
+    int nibble = 0;
+    for (int i = 0; i < 36; ++i) {
+        if (IsHyphenPosition(i)) {
+            if (text[i] != '-')
+                return false;
+            continue;
+        }
+        const int value = HexValue(text[i]);
+        if (value < 0)
+            return false;
+        std::uint64_t& word = nibble < 16 ? hi : lo;
+        word = (word << 4) | static_cast<std::uint64_t>(value);
+        ++nibble;
+    }
+    m_hi = hi;
+    m_lo = lo;
+    return true;
+}
+
+} // namespace YON
