@@ -1,0 +1,63 @@
+#include "OxColor.h"
+
+#include "YonElement.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace OX::OxCore {
+
+OxColor::OxColor(int red, int green, int blue, int alpha)
+    : m_intRed(red), m_intGreen(green), m_intBlue(blue), m_intAlpha(alpha) {
+    Set_strType("OxColor");
+    Set_objType(YON::YON_BASE);
+}
+
+OxColor::~OxColor() = default;
+
+int OxColor::Save(YON::YonElement* element, const std::string& name, bool contents) {
+    if (!element)
+        return 0;
+    YON::YonBase::Save(element, name, contents);
+    std::string text;
+    text.reserve(24);
+    text += std::to_string(m_intRed);
+    text += ',';
+    text += std::to_string(m_intGreen);
+    text += ',';
+    text += std::to_string(m_intBlue);
+    text += ',';
+    text += std::to_string(m_intAlpha);
+    element->Set_strValue(std::move(text));
+    return 1;
+}
+
+int OxColor::Load(YON::YonElement* element, const std::string& name) {
+    if (!element)
+        return 0;
+    YON::YonBase::Load(element, name);
+    const std::string& text = element->Get_strValue();
+    const char* cursor = text.data();
+    const char* const end = text.data() + text.size();
+    int components[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) {
+            if (cursor == end || *cursor != ',')
+                return 0;
+            ++cursor;
+        }
+        auto [next, error] = std::from_chars(cursor, end, components[i]);
+        if (error != std::errc())
+            return 0;
+        cursor = next;
+    }
+    if (cursor != end)
+        return 0;
+    m_intRed = components[0];
+    m_intGreen = components[1];
+    m_intBlue = components[2];
+    m_intAlpha = components[3];
+    return 1;
+}
+
+} // namespace OX::OxCore

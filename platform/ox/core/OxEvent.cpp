@@ -1,0 +1,7 @@
+#include "OxEvent.h"
+
+namespace OX::OxCore {
+
+OxEvent::~OxEvent() = default;
+
+} // namespace OX::OxCore

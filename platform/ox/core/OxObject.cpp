@@ -1,0 +1,73 @@
+#include "OxObject.h"
+
+#include "YonElement.h"
+
+namespace OX::OxCore {
+
+namespace {
+const std::string kAttribGUID = "G";
+const std::string kAttribName = "N";
+} // namespace
+
+OxObject::OxObject(OxObject* parent) : m_ptrParent(parent) {
+    Set_strType("OxObject");
+    Set_objType(YON::YON_BASE);
+    m_objGUID.newID();
+}
+
+OxObject::OxObject(const OxObject& other)
+    : YON::YonHasSlots(other), YON::YonBase(other), m_blnModified(other.m_blnModified),
+      m_ptrParent(other.m_ptrParent), m_objGUID(other.m_objGUID), m_strName(other.m_strName) {}
+
+OxObject& OxObject::operator=(const OxObject&) { return *this; }
+
+OxObject::~OxObject() = default;
+
+bool OxObject::operator==(const OxObject& other) const { return m_objGUID == other.m_objGUID; }
+bool OxObject::operator!=(const OxObject& other) const { return m_objGUID != other.m_objGUID; }
+bool OxObject::operator<(const OxObject& other) const { return m_objGUID < other.m_objGUID; }
+bool OxObject::operator>(const OxObject& other) const { return m_objGUID > other.m_objGUID; }
+bool OxObject::operator<=(const OxObject& other) const { return m_objGUID <= other.m_objGUID; }
+bool OxObject::operator>=(const OxObject& other) const { return m_objGUID >= other.m_objGUID; }
+
+int OxObject::HandleEvent(OxEvent*) { return 0; }
+
+int OxObject::Save(YON::YonElement* element, const std::string& name, bool contents) {
+    if (!element)
+        return 0;
+    YON::YonBase::Save(element, name, contents);
+    element->SetAttribute(kAttribGUID, m_objGUID.toStdString());
+    element->SetAttribute(kAttribName, m_strName);
+    return 1;
+}
+
+int OxObject::Load(YON::YonElement* element, const std::string& name) {
+    if (!element)
+        return 0;
+    YON::YonBase::Load(element, name);
+    int result = 1;
+    if (const YON::YonNode* guid = element->GetAttribute(kAttribGUID)) {
+        if (!m_objGUID.fromStdString(guid->Get_strValue()))
+            result = 0;
+    }
+    if (const YON::YonNode* objectName = element->GetAttribute(kAttribName))
+        m_strName = objectName->Get_strValue();
+    return result;
+}
+
+void OxObject::Set_ptrParent(OxObject* parent) {
+    m_ptrParent = parent;
+    m_blnModified = true;
+}
+
+void OxObject::Set_strName(const std::string& name) {
+    m_strName = name;
+    m_blnModified = true;
+}
+
+void OxObject::Set_objGUID(const YON::YonGUID128& guid) {
+    m_objGUID = guid;
+    m_blnModified = true;
+}
+
+} // namespace OX::OxCore
