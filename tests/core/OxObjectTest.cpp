@@ -54,11 +54,11 @@ TEST(OxObject, EverySetterRaisesTheModifiedFlag) {
 }
 
 TEST(OxObject, CopyKeepsIdentityNameParentAndTypeButNoSignalRecords) {
+    YON::YonSignalBase signal; // outlives the objects that record it
     OxObject parent;
     OxObject source(&parent);
     source.Set_strName("source");
     source.Set_strType("OxDerived");
-    YON::YonSignalBase signal;
     source.SignalConnect(&signal);
 
     OxObject copy(source);
