@@ -1,0 +1,290 @@
+#include "OxTaskProperties.h"
+
+#include "OxBrush.h"
+#include "OxButton.h"
+#include "OxColor.h"
+#include "OxComboBox.h"
+#include "OxDateEditText.h"
+#include "OxDateTime.h"
+#include "OxDialogControls.h"
+#include "OxLabel.h"
+#include "OxListModelIndex.h"
+#include "OxListSelection.h"
+#include "OxListView.h"
+#include "OxProjectConstraint.h"
+#include "OxProjectModel.h"
+#include "OxProjTaskConstType.h"
+#include "OxProjectTask.h"
+#include "OxSimpleTextEdit.h"
+#include "OxTaskSelector.h"
+
+#include <new>
+#include <string>
+
+namespace OX::OxProject {
+
+using OX::OxCore::OxBrush;
+using OX::OxCore::OxColor;
+using OX::OxGui::OxButton;
+using OX::OxGui::OxComboBox;
+using OX::OxGui::OxLabel;
+using OX::OxGui::OxListView;
+using OX::OxGui::OxSimpleTextEdit;
+
+namespace {
+
+// Names constraint after its two tasks: A's name, "_TO_", B's name.
+void NameAfterTasks(OxProjectConstraint* constraint, const std::string& taskAName, OX::OxCore::OxObject* taskB) {
+    constraint->Set_strName(taskAName + "_TO_" + taskB->Get_strName());
+}
+
+} // namespace
+
+OxTaskProperties::OxTaskProperties(OX::OxCore::OxObject* parent)
+    : OX::OxGui::OxDialog(parent), m_objConstModel(nullptr) {
+    Set_strType("OxTaskProperties");
+    OX::OxCore::OxRectI frame(0, 550, 0, 600);
+    OxDialog::Set_objFrame(frame);
+    Set_blnDrawFrameText(false);
+    Set_objBackBrush(OxBrush(OxColor(200, 200, 200, 255), OX::OxCore::OxSolidBrush));
+    InitializeDialog();
+    PostPaint();
+}
+
+OxTaskProperties::~OxTaskProperties() { DeleteAllSubWidgets(); }
+
+void OxTaskProperties::InitializeControls() {
+    m_ptrLblName = OxMakeControl<OxLabel>(this, 25, 150, 25, 50, "Task Name");
+    m_ptrTxtName = OxMakeControl<OxSimpleTextEdit>(this, 175, 350, 25, 50, "nil");
+    m_ptrLblStart = OxMakeControl<OxLabel>(this, 25, 100, 50, 75, "Start Date");
+    m_ptrBtnSelStart = OxMakeControl<OxButton>(this, 175, 275, 50, 75, "sel");
+    m_ptrLblEnd = OxMakeControl<OxLabel>(this, 300, 375, 50, 75, "End Date");
+    m_ptrBtnSelEnd = OxMakeControl<OxButton>(this, 400, 500, 50, 75, "sel");
+    m_ptrLblStartYear = OxMakeControl<OxLabel>(this, 25, 150, 75, 100, "Year");
+    m_ptrTxtStartYear = OxMakeControl<OxSimpleTextEdit>(this, 175, 275, 75, 100, "nil");
+    m_ptrLblStartMonth = OxMakeControl<OxLabel>(this, 25, 150, 100, 125, "Month");
+    m_ptrTxtStartMonth = OxMakeControl<OxSimpleTextEdit>(this, 175, 275, 100, 125, "nil");
+    m_ptrLblStartDay = OxMakeControl<OxLabel>(this, 25, 150, 125, 150, "Day");
+    m_ptrTxtStartDay = OxMakeControl<OxSimpleTextEdit>(this, 175, 275, 125, 150, "nil");
+    m_ptrLblEndYear = OxMakeControl<OxLabel>(this, 300, 375, 75, 100, "Year");
+    m_ptrTxtEndYear = OxMakeControl<OxSimpleTextEdit>(this, 400, 500, 75, 100, "nil");
+    m_ptrLblEndMonth = OxMakeControl<OxLabel>(this, 300, 375, 100, 125, "Month");
+    m_ptrTxtEndMonth = OxMakeControl<OxSimpleTextEdit>(this, 400, 500, 100, 125, "nil");
+    m_ptrLblEndDay = OxMakeControl<OxLabel>(this, 300, 375, 125, 150, "Day");
+    m_ptrTxtEndDay = OxMakeControl<OxSimpleTextEdit>(this, 400, 500, 125, 150, "nil");
+    m_ptrBtnSelColor = OxMakeControl<OxButton>(this, 25, 200, 175, 200, "Sel. Color");
+    m_ptrBtnConstAdd = OxMakeControl<OxButton>(this, 25, 100, 225, 275, "ADD");
+    m_ptrBtnConstDel = OxMakeControl<OxButton>(this, 100, 175, 225, 275, "DEL");
+    m_ptrBtnConstDelAll = OxMakeControl<OxButton>(this, 175, 275, 225, 275, "DEL ALL");
+    m_ptrBtnConstSave = OxMakeControl<OxButton>(this, 275, 325, 225, 275, "SAVE");
+    m_ptrBtnConstTarget = OxMakeControl<OxButton>(this, 325, 450, 225, 275, "SEL Target");
+    m_ptrLstConstraints = OxMakeControl<OxListView>(this, 25, 450, 300, 500, nullptr);
+    if (m_ptrLstConstraints) {
+        OxColor yellow(255, 255, 0, 255);
+        m_ptrLstConstraints->Set_objSelColor(yellow);
+        m_ptrLstConstraints->Set_objBackBrush(OxBrush(OxColor(255, 255, 255, 255), OX::OxCore::OxSolidBrush));
+        m_ptrLstConstraints->SetListModel(&m_objConstModel);
+    }
+    m_ptrBtnOK = OxMakeControl<OxButton>(this, 25, 100, 525, 550, "OK");
+    m_ptrBtnCancel = OxMakeControl<OxButton>(this, 125, 200, 525, 550, "CANCEL");
+    m_ptrCmbConstType = OxMakeControl<OxComboBox>(this, 200, 450, 275, 300, "OxEndToBegin");
+    if (m_ptrCmbConstType) {
+        m_ptrCmbConstType->Set_objBackBrush(OxBrush(OxColor(255, 255, 255, 255), OX::OxCore::OxSolidBrush));
+        // The four text forms of the constraint type, in the order of their values.
+        for (int type = OxEndToBegin; type <= OxEndToEnd; ++type) {
+            m_ptrCmbConstType->AddItem(OX::OxGui::OxComboBoxItem(OxConstTypeToText(static_cast<OxProjTaskConstType>(type))));
+        }
+        m_ptrCmbConstType->Set_intWidth(200);
+        m_ptrCmbConstType->SetVisible(true);
+    }
+}
+
+void OxTaskProperties::InitializeActions() {
+    struct Wiring {
+        OxButton* button;
+        void (OxTaskProperties::*slot)();
+    };
+    const Wiring wirings[] = {
+        {m_ptrBtnOK, &OxTaskProperties::OnOK_Clicked},
+        {m_ptrBtnCancel, &OxTaskProperties::OnCancel_Clicked},
+        {m_ptrBtnSelColor, &OxTaskProperties::OnSelColor_Clicked},
+        {m_ptrBtnSelStart, &OxTaskProperties::OnSelStartDate_Clicked},
+        {m_ptrBtnSelEnd, &OxTaskProperties::OnSelEndDate_Clicked},
+        {m_ptrBtnConstAdd, &OxTaskProperties::OnConstraintAdd_Clicked},
+        {m_ptrBtnConstDel, &OxTaskProperties::OnConstraintDel_Clicked},
+        {m_ptrBtnConstDelAll, &OxTaskProperties::OnConstraintDelAll_Clicked},
+        {m_ptrBtnConstTarget, &OxTaskProperties::OnConstSelTarget_Clicked},
+        {m_ptrBtnConstSave, &OxTaskProperties::OnConstraintSave_Clicked},
+    };
+    for (const Wiring& wiring : wirings) {
+        if (wiring.button) {
+            wiring.button->sigClicked.Connect(this, wiring.slot);
+        }
+    }
+    if (m_ptrLstConstraints) {
+        m_ptrLstConstraints->sigSelChanged.Connect(this, &OxTaskProperties::OnConstraint_SelChanged);
+    }
+}
+
+void OxTaskProperties::OnUpdateData() {
+    if (!m_ptrTask) {
+        return;
+    }
+    if (m_ptrTxtName) {
+        m_ptrTxtName->SetTextString(m_ptrTask->Get_strName());
+    }
+    OxWriteDateEdits(m_ptrTask->Get_objStart(), m_ptrTxtStartYear, m_ptrTxtStartMonth, m_ptrTxtStartDay);
+    OxWriteDateEdits(m_ptrTask->Get_objEnd(), m_ptrTxtEndYear, m_ptrTxtEndMonth, m_ptrTxtEndDay);
+    if (m_ptrBtnSelColor) {
+        m_ptrBtnSelColor->Set_objBackBrush(OxBrush(m_ptrTask->Get_objColor(), OX::OxCore::OxSolidBrush));
+    }
+    if (m_ptrLstConstraints) {
+        m_objConstModel.SetCollectionPtr(m_ptrTask->GetConstCollPtr());
+        m_objConstModel.UpdateSyncModel();
+        m_ptrLstConstraints->Reset();
+    }
+}
+
+bool OxTaskProperties::HasConstraintContext() const {
+    return m_ptrModel && m_ptrTask && m_ptrTxtName && m_ptrLstConstraints;
+}
+
+void OxTaskProperties::RefreshConstraintList() {
+    m_objConstModel.UpdateSyncModel();
+    if (m_ptrLstConstraints) {
+        m_ptrLstConstraints->Reset();
+    }
+}
+
+void OxTaskProperties::OnOK_Clicked() {
+    if (m_ptrTask && m_ptrTxtName) {
+        m_ptrTask->Set_strName(m_ptrTxtName->GetTextString());
+    }
+    OxDateTime start;
+    OxDateTime end;
+    OxReadDateEdits(start, m_ptrTxtStartYear, m_ptrTxtStartMonth, m_ptrTxtStartDay);
+    OxReadDateEdits(end, m_ptrTxtEndYear, m_ptrTxtEndMonth, m_ptrTxtEndDay);
+    if (m_ptrTask) {
+        m_ptrTask->Set_objStart(start);
+        m_ptrTask->Set_objEnd(end);
+        const std::string taskName = m_ptrTask->Get_strName();
+        for (int i = 0; i < m_ptrTask->CountConstraints(); ++i) {
+            OxProjectConstraint* constraint = m_ptrTask->GetConstPtr(i);
+            OxProjectObject* other = constraint ? constraint->GetTaskBPtr() : nullptr;
+            if (other) {
+                constraint->SetTaskBPtr(other);
+                NameAfterTasks(constraint, taskName, other);
+            }
+        }
+    }
+    Accept();
+}
+
+void OxTaskProperties::OnCancel_Clicked() { Reject(); }
+
+void OxTaskProperties::OnSelColor_Clicked() {}
+
+void OxTaskProperties::OnSelStartDate_Clicked() {
+    if (!m_ptrTask) {
+        return;
+    }
+    OxPickDateIntoEdits(m_ptrTask->Get_objStart(), m_ptrTxtStartYear, m_ptrTxtStartMonth, m_ptrTxtStartDay);
+}
+
+void OxTaskProperties::OnSelEndDate_Clicked() {
+    if (!m_ptrTask) {
+        return;
+    }
+    OxPickDateIntoEdits(m_ptrTask->Get_objEnd(), m_ptrTxtEndYear, m_ptrTxtEndMonth, m_ptrTxtEndDay);
+}
+
+void OxTaskProperties::OnConstraintAdd_Clicked() {
+    if (!HasConstraintContext()) {
+        return;
+    }
+    OxProjectConstraint* constraint = new (std::nothrow) OxProjectConstraint(m_ptrTask);
+    if (constraint) {
+        constraint->Set_strName(m_ptrTxtName->GetTextString() + "_TO_");
+        m_ptrTask->AddConstraint(constraint);
+    }
+    RefreshConstraintList();
+}
+
+void OxTaskProperties::OnConstraintDel_Clicked() {
+    if (!HasConstraintContext()) {
+        return;
+    }
+    OX::OxGui::OxListSelection* selection = m_ptrLstConstraints->GetSelection();
+    OX::OxCore::OxListModelIndex* entry = selection ? selection->Get_ptrTopLeft() : nullptr;
+    if (entry) {
+        const int row = entry->Get_intRow();
+        if (m_ptrTask->GetConstPtr(row) == m_ptrConstraint) {
+            m_ptrConstraint = nullptr;
+        }
+        m_ptrTask->DeleteConstraint(row);
+    }
+    RefreshConstraintList();
+}
+
+void OxTaskProperties::OnConstraintDelAll_Clicked() {
+    if (!HasConstraintContext()) {
+        return;
+    }
+    m_ptrTask->DeleteAllConstraints();
+    m_ptrConstraint = nullptr;
+    RefreshConstraintList();
+}
+
+void OxTaskProperties::OnConstraint_SelChanged() {
+    if (!HasConstraintContext()) {
+        return;
+    }
+    OX::OxGui::OxListSelection* selection = m_ptrLstConstraints->GetSelection();
+    OX::OxCore::OxListModelIndex* entry = selection ? selection->Get_ptrTopLeft() : nullptr;
+    if (!entry) {
+        return;
+    }
+    m_ptrConstraint = static_cast<OxProjectConstraint*>(entry->Get_ptrData());
+    if (m_ptrConstraint && m_ptrCmbConstType) {
+        m_ptrCmbConstType->Set_strCurrIndex(OxConstTypeToText(m_ptrConstraint->Get_enmConstraintType()));
+    }
+}
+
+void OxTaskProperties::OnConstSelTarget_Clicked() {
+    if (!m_ptrModel || !m_ptrTask) {
+        return;
+    }
+    OxTaskSelector selector(nullptr);
+    selector.SetModelPtr(m_ptrModel);
+    if (selector.Exec() == 0 || !m_ptrTxtName || !m_ptrLstConstraints) {
+        return;
+    }
+    OxProjectTask* target = selector.Get_ptrSelTask();
+    if (m_ptrConstraint && target) {
+        m_ptrConstraint->SetTaskBPtr(target);
+        NameAfterTasks(m_ptrConstraint, m_ptrTask->Get_strName(), target);
+    }
+    RefreshConstraintList();
+}
+
+void OxTaskProperties::OnConstraintSave_Clicked() {
+    if (!HasConstraintContext()) {
+        return;
+    }
+    if (m_ptrConstraint) {
+        OxProjectObject* other = m_ptrConstraint->GetTaskBPtr();
+        if (other) {
+            m_ptrConstraint->SetTaskBPtr(other);
+            NameAfterTasks(m_ptrConstraint, m_ptrTask->Get_strName(), other);
+        }
+        if (m_ptrCmbConstType) {
+            OxProjTaskConstType type = m_ptrConstraint->Get_enmConstraintType();
+            if (OxConstTypeFromText(m_ptrCmbConstType->Get_strText(), type)) {
+                m_ptrConstraint->Set_enmConstraintType(type);
+            }
+        }
+    }
+    RefreshConstraintList();
+}
+
+} // namespace OX::OxProject
