@@ -1,0 +1,99 @@
+#pragma once
+// YonContainer<K, kt, V, vt>: the common base of the collection templates (list, vector, growable
+// array, keyed list map). It holds the key and item codes (YonObjectType) that select how keys and
+// items are written, the default key and item, the lock that guards changes and a trace printer.
+// The base stores no items: every query answers empty. Collections own their storage, never the
+// objects that pointer items point to. Collections are not copied.
+
+#include "YonBase.h"
+#include "YonDebugPrinter.h"
+#include "YonElement.h"
+#include "YonMemberIO.h"
+#include "YonObjectType.h"
+#include "YonSpinLock.h"
+
+#include <memory>
+#include <string>
+
+namespace YON {
+
+template <typename K, int kt, typename V, int vt> class YonContainer : public YonBase {
+public:
+    YonContainer()
+        : m_enmKeyType(static_cast<YonObjectType>(kt)), m_enmValueType(static_cast<YonObjectType>(vt)) {
+        Set_objType(YON_CONTAINER);
+    }
+    YonContainer(const YonContainer&) = delete;
+    YonContainer& operator=(const YonContainer&) = delete;
+    ~YonContainer() override = default;
+
+    /// Writes the container part: the YonBase part, the item type information (attribute "TObj" with
+    /// the item code's tag) and the dimension "1". 0 for a null element, 1 done, -1 on an exception.
+    int Save(YonElement* element, const std::string& name, bool contents) override {
+        if (!element)
+            return 0;
+        try {
+            SaveContainerPart(element, name, contents);
+            return 1;
+        } catch (...) {
+            return -1;
+        }
+    }
+    /// Reads the YonBase part. 0 for a null element, else 1.
+    int Load(YonElement* element, const std::string& name) override {
+        if (!element)
+            return 0;
+        return YonBase::Load(element, name);
+    }
+    virtual unsigned int Size() const { return 0; }
+    virtual unsigned int Count() const { return 0; }
+    /// Recounts the items where a kind can; the base has none and returns 0.
+    virtual unsigned int SyncSize() { return 0; }
+    virtual bool IsCollection() const { return true; }
+    virtual bool IsSorted() const { return false; }
+    virtual int GetStatus() const { return 0; }
+    virtual void Clear() {}
+    /// The item stored under key, by reference; the base holds none and answers the default item.
+    virtual V& At(const K&) { return DefaultItem(); }
+    virtual V& GetAt(const K& key) { return At(key); }
+
+    YonObjectType Get_enmKeyType() const { return m_enmKeyType; }
+    YonObjectType Get_enmValueType() const { return m_enmValueType; }
+    /// The collection's own trace printer (made on first use; the collections print nothing to it).
+    YonDebugPrinter& Get_objPrinter() {
+        if (!m_ptrPrinter)
+            m_ptrPrinter = std::make_unique<YonDebugPrinter>();
+        return *m_ptrPrinter;
+    }
+
+protected:
+    /// YonBase part, item type information and dimension of a collection element (element not null).
+    void SaveContainerPart(YonElement* element, const std::string& name, bool contents) {
+        YonBase::Save(element, name, contents);
+        std::string itemTag;
+        enumToString<YonObjectType>(m_enmValueType, itemTag);
+        SetAttribSubTypeInfo(element, "TObj", itemTag, "1");
+        SetAttribIntNumDim(element, "1");
+    }
+    /// The default item, reset to V's default, for accesses to a position or key that holds no item.
+    V& DefaultItem() {
+        m_objDefault = V{};
+        return m_objDefault;
+    }
+    /// The default key, reset to K's default.
+    K& DefaultKey() {
+        m_objDefaultKey = K{};
+        return m_objDefaultKey;
+    }
+
+    YonObjectType m_enmKeyType;
+    YonObjectType m_enmValueType;
+    K m_objDefaultKey{};
+    V m_objDefault{};
+    YonSpinLock m_objLock;
+
+private:
+    std::unique_ptr<YonDebugPrinter> m_ptrPrinter; ///< owned; null until first asked for
+};
+
+} // namespace YON

@@ -1,0 +1,371 @@
+#pragma once
+// YonMemberIO: the member routines that write one member of an object into an element tree and read
+// it back, one overload per member kind, and the item routines on which the collections' Save and
+// Load are built. Free functions only; nothing here owns anything, except that reading a pointer item
+// into a null pointer creates the object and hands it to the caller.
+//
+// Writing, YonWriteMember(parent, name, member, contents):
+//   null parent: returns 0. Otherwise gets or makes the sub-element `name` of parent (an existing one is
+//   reused), sets its type information (attribute "T" = type name, plus the type tag), then
+//     string  "YonString"/"YON_STRING", int "int"/"CPP_INT", bool "bool"/"CPP_BOOL" (decimal, 1 or 0),
+//     GUID    "YonGUID128"/"YON_GUID128" (text form):     the value becomes the element's value;
+//     object held by value (YonBase&): the object's Get_strType()/"YON_BASE";
+//     collection (YonContainer&): its Get_strType()/"STL_CONTAINER" for an StlVector, else "YON_CONTAINER";
+//     pointer item (YonBase*): the item's Get_strType()/"YON_BASE_PTR"; a null pointer makes no element
+//       and returns 0;
+//   objects, collections and pointer items then Save themselves into the element when contents is true
+//   (with the element, the member name and contents); with contents false only the typed element is
+//   made. The value kinds ignore contents. Result 1, or -1 when an exception was caught inside (or the
+//   member's own Save returned a negative result).
+//
+// Reading, YonReadMember(parent, name, member):
+//   null parent or no sub-element `name`: returns 0, member unchanged. Otherwise reads the value (string,
+//   int, bool, GUID) or calls the member's Load(sub-element, name). Result 1; -1 when an exception was
+//   caught inside, the member's own Load returned a negative result, or the text is not a value of the
+//   member's kind (the member is then unchanged).
+//   A pointer member that is null is first created from the element's "T" type name (see
+//   YonCreateItem); the caller owns the new object.
+
+#include "YonBase.h"
+#include "YonElement.h"
+#include "YonFactory.h"
+#include "YonGUID128.h"
+#include "YonObjectType.h"
+
+#include <string>
+#include <type_traits>
+
+namespace YON {
+
+template <typename K, int kt, typename V, int vt> class YonContainer;
+
+namespace YonMemberIODetail {
+
+/// The element of a member: the sub-element `name` of parent, made and typed when absent.
+inline YonElement* MakeTypedElement(YonElement* parent, const std::string& name, const std::string& typeName,
+                                    const std::string& typeTag) {
+    YonElement* element = GetOrMakeElement(parent, name);
+    SetAttribTypeInfo(element, typeName, typeTag);
+    return element;
+}
+
+/// The type name an element carries in attribute "T"; empty when absent.
+inline std::string TypeNameOf(const YonElement* element) {
+    const YonNode* attribute = element->GetAttribute("T");
+    return attribute ? attribute->Get_strValue() : std::string();
+}
+
+/// Reads the member `name` of parent with read(sub-element), following the reading contract.
+template <typename Read> int ReadSub(YonElement* parent, const std::string& name, Read&& read) {
+    if (!parent)
+        return 0;
+    try {
+        YonElement* element = parent->GetSubElement(name);
+        if (!element)
+            return 0;
+        return read(element);
+    } catch (...) {
+        return -1;
+    }
+}
+
+template <typename T>
+inline constexpr bool IsValueKind = std::is_same_v<T, std::string> || std::is_same_v<T, int> ||
+                                    std::is_same_v<T, bool> || std::is_same_v<T, YonGUID128>;
+
+} // namespace YonMemberIODetail
+
+// ---------------------------------------------------------------------------------------------------
+// Writing members
+
+inline int YonWriteMember(YonElement* parent, const std::string& name, const std::string& value,
+                          [[maybe_unused]] bool contents) {
+    if (!parent)
+        return 0;
+    try {
+        YonMemberIODetail::MakeTypedElement(parent, name, "YonString", "YON_STRING")->Set_strValue(value);
+        return 1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+/// A C string is written as a string (a null pointer as the empty string).
+inline int YonWriteMember(YonElement* parent, const std::string& name, const char* value, bool contents) {
+    if (!parent)
+        return 0;
+    try {
+        return YonWriteMember(parent, name, std::string(value ? value : ""), contents);
+    } catch (...) {
+        return -1;
+    }
+}
+
+inline int YonWriteMember(YonElement* parent, const std::string& name, int value,
+                          [[maybe_unused]] bool contents) {
+    if (!parent)
+        return 0;
+    try {
+        YonMemberIODetail::MakeTypedElement(parent, name, "int", "CPP_INT")->Set_strValue(value);
+        return 1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+inline int YonWriteMember(YonElement* parent, const std::string& name, bool value,
+                          [[maybe_unused]] bool contents) {
+    if (!parent)
+        return 0;
+    try {
+        YonMemberIODetail::MakeTypedElement(parent, name, "bool", "CPP_BOOL")->Set_strValue(value);
+        return 1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+inline int YonWriteMember(YonElement* parent, const std::string& name, const YonGUID128& value,
+                          [[maybe_unused]] bool contents) {
+    if (!parent)
+        return 0;
+    try {
+        YonMemberIODetail::MakeTypedElement(parent, name, "YonGUID128", "YON_GUID128")
+            ->Set_strValue(value.toStdString());
+        return 1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+/// Object held by value: type name from the object, tag "YON_BASE".
+inline int YonWriteMember(YonElement* parent, const std::string& name, YonBase& value, bool contents) {
+    if (!parent)
+        return 0;
+    try {
+        YonElement* element =
+            YonMemberIODetail::MakeTypedElement(parent, name, std::string(value.Get_strType()), "YON_BASE");
+        if (contents && value.Save(element, name, contents) < 0)
+            return -1;
+        return 1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+/// Collection: type name from the collection, tag from its object-type code ("STL_CONTAINER" for an
+/// StlVector, "YON_CONTAINER" for the list kinds and the map).
+template <typename K, int kt, typename V, int vt>
+int YonWriteMember(YonElement* parent, const std::string& name, YonContainer<K, kt, V, vt>& value,
+                   bool contents) {
+    if (!parent)
+        return 0;
+    try {
+        const char* tag = value.Get_objType() == STL_CONTAINER ? "STL_CONTAINER" : "YON_CONTAINER";
+        YonElement* element =
+            YonMemberIODetail::MakeTypedElement(parent, name, std::string(value.Get_strType()), tag);
+        if (contents && value.Save(element, name, contents) < 0)
+            return -1;
+        return 1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+/// Item held by pointer, with the given type tag. A null item makes no element and returns 0.
+inline int YonWritePointerMember(YonElement* parent, const std::string& name, YonBase* item, bool contents,
+                                 const char* typeTag) {
+    if (!parent || !item)
+        return 0;
+    try {
+        YonElement* element =
+            YonMemberIODetail::MakeTypedElement(parent, name, std::string(item->Get_strType()), typeTag);
+        if (contents && item->Save(element, name, contents) < 0)
+            return -1;
+        return 1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+/// Item held by pointer: type name from the item, tag "YON_BASE_PTR". A null item makes no element and
+/// returns 0.
+inline int YonWriteMember(YonElement* parent, const std::string& name, YonBase* item, bool contents) {
+    return YonWritePointerMember(parent, name, item, contents, "YON_BASE_PTR");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Creating pointer items while reading
+
+/// A new object for a pointer item of class P whose element names typeName: the base library's factory
+/// makes it when it knows typeName and the object is a P; otherwise P's own class is made without a
+/// parent (default constructor, else a constructor from a null parent pointer). Null when P cannot be
+/// made (an abstract class the factory does not know). The caller owns the object.
+template <typename P> P* YonCreateItem(const std::string& typeName) {
+    if constexpr (std::is_base_of_v<YonBase, P>) {
+        YonFactory<YonBase>* factory = GetBaseFactoryPtr();
+        if (factory && factory->DoesClassExist(typeName)) {
+            YonBase* made = factory->Create(typeName);
+            if (P* item = dynamic_cast<P*>(made))
+                return item;
+            delete made;
+        }
+    }
+    if constexpr (std::is_default_constructible_v<P>)
+        return new P();
+    else if constexpr (std::is_constructible_v<P, std::nullptr_t>)
+        return new P(nullptr);
+    else
+        return nullptr;
+}
+
+/// The starting value of a new collection item before it reads itself. For every item type it leaves
+/// the item unchanged and returns 0; specialise it to give items of one type another start.
+template <typename T> int SetDefaultVal(T&) { return 0; }
+
+namespace YonMemberIODetail {
+
+inline int LoadElement(YonElement* element, std::string& value) {
+    value = element->Get_strValue();
+    return 1;
+}
+inline int LoadElement(YonElement* element, int& value) { return element->Get_strValue(value) ? 1 : -1; }
+inline int LoadElement(YonElement* element, bool& value) { return element->Get_strValue(value) ? 1 : -1; }
+inline int LoadElement(YonElement* element, YonGUID128& value) {
+    return value.fromStdString(element->Get_strValue()) ? 1 : -1;
+}
+inline int LoadElement(YonElement* element, YonBase& value) {
+    return value.Load(element, element->Get_strName()) < 0 ? -1 : 1;
+}
+template <typename P> int LoadElement(YonElement* element, P*& item) {
+    if (!item)
+        item = YonCreateItem<P>(TypeNameOf(element));
+    if (!item)
+        return -1;
+    return item->Load(element, element->Get_strName()) < 0 ? -1 : 1;
+}
+
+} // namespace YonMemberIODetail
+
+// ---------------------------------------------------------------------------------------------------
+// Reading members
+
+inline int YonReadMember(YonElement* parent, const std::string& name, std::string& value) {
+    return YonMemberIODetail::ReadSub(parent, name,
+                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+}
+
+inline int YonReadMember(YonElement* parent, const std::string& name, int& value) {
+    return YonMemberIODetail::ReadSub(parent, name,
+                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+}
+
+inline int YonReadMember(YonElement* parent, const std::string& name, bool& value) {
+    return YonMemberIODetail::ReadSub(parent, name,
+                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+}
+
+inline int YonReadMember(YonElement* parent, const std::string& name, YonGUID128& value) {
+    return YonMemberIODetail::ReadSub(parent, name,
+                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+}
+
+/// Object held by value, or a collection: calls value.Load(sub-element, name).
+inline int YonReadMember(YonElement* parent, const std::string& name, YonBase& value) {
+    return YonMemberIODetail::ReadSub(parent, name,
+                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+}
+
+/// Item held by pointer: a null item is first created (YonCreateItem with the element's "T" type name;
+/// the caller owns it), then the item reads itself. -1 when no object could be created.
+template <typename P>
+    requires std::is_base_of_v<YonBase, P>
+int YonReadMember(YonElement* parent, const std::string& name, P*& item) {
+    return YonMemberIODetail::ReadSub(parent, name,
+                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, item); });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Items of collections, chosen by the item's object-type code and its C++ type
+
+/// Whether items of type T with code `code` are written and read at all: code -1 never is; otherwise
+/// strings, ints, bools, GUIDs, YonBase objects held by value and pointers to YonBase objects are.
+template <int code, typename T>
+inline constexpr bool YonIsEncodedItem =
+    code != YON_NOENCODE && (YonMemberIODetail::IsValueKind<T> || std::is_convertible_v<T&, YonBase&> ||
+                             (std::is_pointer_v<T> && std::is_convertible_v<T, YonBase*>));
+
+/// Writes item as the member `name` of parent by the routine of its kind. Pointer items get the tag
+/// "YON_OBJECT_PTR" for code 23 and "YON_BASE_PTR" otherwise. An item that is not encoded (see
+/// YonIsEncodedItem) writes nothing and returns 0.
+template <int code, typename T> int YonWriteItem(YonElement* parent, const std::string& name, T& item, bool contents) {
+    if constexpr (!YonIsEncodedItem<code, T>) {
+        return 0;
+    } else if constexpr (std::is_pointer_v<T>) {
+        return YonWritePointerMember(parent, name, item, contents,
+                                     code == YON_OBJECT_PTR ? "YON_OBJECT_PTR" : "YON_BASE_PTR");
+    } else {
+        return YonWriteMember(parent, name, item, contents);
+    }
+}
+
+/// Reads item from element itself (not from a sub-element): the value, or the item's Load with the
+/// element and its name; a null pointer item is created first. Exceptions give -1. An item that is not
+/// encoded reads nothing and returns 0.
+template <int code, typename T> int YonLoadItem(YonElement* element, T& item) {
+    if constexpr (!YonIsEncodedItem<code, T>) {
+        return 0;
+    } else {
+        if (!element)
+            return 0;
+        try {
+            return YonMemberIODetail::LoadElement(element, item);
+        } catch (...) {
+            return -1;
+        }
+    }
+}
+
+/// Reads item from the member `name` of parent (reading contract above).
+template <int code, typename T> int YonReadItem(YonElement* parent, const std::string& name, T& item) {
+    if constexpr (!YonIsEncodedItem<code, T>) {
+        return 0;
+    } else {
+        return YonMemberIODetail::ReadSub(parent, name, [&](YonElement* e) { return YonLoadItem<code>(e, item); });
+    }
+}
+
+/// The generic item loader of the collections: for each sub-element of element, in element order,
+/// whose name contains "IT_" anywhere, makes a new item (a pointer item through YonCreateItem with the
+/// sub-element's "T" type name, a value item default-constructed), applies SetDefaultVal, lets it read
+/// itself from the sub-element and hands it to append. Result 1, or -1 when an item read returned a
+/// negative result or a pointer item could not be created (that item is skipped). Items that are not
+/// encoded are not read.
+template <int code, typename T, typename Append> int YonLoadCollectionItems(YonElement* element, Append&& append) {
+    if constexpr (!YonIsEncodedItem<code, T>) {
+        return 1;
+    } else {
+        int result = 1;
+        const std::size_t count = element->CountSubElements();
+        for (std::size_t i = 0; i < count; ++i) {
+            YonElement* sub = element->GetSubElement(i);
+            if (!sub || sub->Get_strName().find("IT_") == std::string::npos)
+                continue;
+            T item{};
+            if constexpr (std::is_pointer_v<T>) {
+                item = YonCreateItem<std::remove_pointer_t<T>>(YonMemberIODetail::TypeNameOf(sub));
+                if (!item) {
+                    result = -1;
+                    continue;
+                }
+            }
+            SetDefaultVal(item);
+            if (YonLoadItem<code>(sub, item) < 0)
+                result = -1;
+            append(item);
+        }
+        return result;
+    }
+}
+
+} // namespace YON
