@@ -1,0 +1,74 @@
+// Scale of the foundation templates: the registry-sized GUID map (100,000 inserts, then a look-up of
+// every key, and its memory per entry) and reading a list of 100,000 items by position.
+
+#include "Yon1DList.h"
+#include "YonGUID128.h"
+#include "YonListMap.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kEntries = 100000;
+
+/// Stands in for a project object held by pointer in the registry.
+struct SomeObject {
+    int m_intValue = 0;
+};
+
+std::vector<YON::YonGUID128> MakeGuids() {
+    std::vector<YON::YonGUID128> ids(kEntries);
+    for (YON::YonGUID128& id : ids)
+        id.newID();
+    return ids;
+}
+
+void BM_GuidMapInsertThenFind(benchmark::State& state) {
+    const std::vector<YON::YonGUID128> ids = MakeGuids();
+    SomeObject object;
+    for (auto _ : state) {
+        YON::YonListMap<YON::YonGUID128, 29, SomeObject*, 23> map;
+        for (const YON::YonGUID128& id : ids)
+            map.insert(id, &object);
+        for (const YON::YonGUID128& id : ids)
+            benchmark::DoNotOptimize(map.find(id));
+    }
+    state.SetItemsProcessed(state.iterations() * kEntries * 2);
+}
+BENCHMARK(BM_GuidMapInsertThenFind)->Unit(benchmark::kMillisecond);
+
+void BM_GuidMapBytesPerEntry(benchmark::State& state) {
+    const std::vector<YON::YonGUID128> ids = MakeGuids();
+    SomeObject object;
+    double bytesPerEntry = 0;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        auto* map = new YON::YonListMap<YON::YonGUID128, 29, SomeObject*, 23>;
+        for (const YON::YonGUID128& id : ids)
+            map->insert(id, &object);
+        bytesPerEntry = static_cast<double>(mallinfo2().uordblks - before) / kEntries;
+        delete map;
+    }
+    state.counters["bytes_per_entry"] = bytesPerEntry;
+}
+BENCHMARK(BM_GuidMapBytesPerEntry)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ListReadByPosition(benchmark::State& state) {
+    std::vector<SomeObject> objects(kEntries);
+    YON::Yon1DList<SomeObject*, 21> list;
+    for (SomeObject& object : objects)
+        list.Append(&object);
+    for (auto _ : state) {
+        for (unsigned int position = 0; position < static_cast<unsigned int>(kEntries); ++position)
+            benchmark::DoNotOptimize(list.At(position));
+    }
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_ListReadByPosition)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
