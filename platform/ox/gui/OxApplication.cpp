@@ -1,0 +1,89 @@
+#include "OxApplication.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace OX::OxGui {
+
+namespace {
+
+/// Held by a plain pointer so that it is never destroyed behind the program's back at exit.
+OxApplication* g_ptrApplication = nullptr;
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+} // namespace
+
+struct OxApplication::Impl {
+    // Qt keeps references to the argument count and vector for the application's whole life.
+    int intArgc = 0;
+    std::vector<std::string> arrArgs;
+    std::vector<char*> arrArgv;
+    std::unique_ptr<QApplication> ptrApp;
+};
+
+OxApplication::OxApplication(int argc, char** argv) : m_ptrImpl(std::make_unique<Impl>()) {
+    Set_strType("OxApplication");
+    Impl& impl = *m_ptrImpl;
+    if (argc > 0 && argv) {
+        for (int i = 0; i < argc; ++i)
+            impl.arrArgs.emplace_back(argv[i] ? argv[i] : "");
+    } else {
+        impl.arrArgs.emplace_back("OxApplication");
+    }
+    for (std::string& arg : impl.arrArgs)
+        impl.arrArgv.push_back(arg.data());
+    impl.arrArgv.push_back(nullptr);
+    impl.intArgc = static_cast<int>(impl.arrArgs.size());
+    impl.ptrApp = std::make_unique<QApplication>(impl.intArgc, impl.arrArgv.data());
+    // One look on every platform, so that pictures and pixel checks do not depend on the desktop.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+OxApplication::~OxApplication() = default;
+
+int OxApplication::Execute() { return QApplication::exec(); }
+
+void OxApplication::Quit() {
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QApplication::quit();
+        return;
+    }
+    g_ptrApplication = nullptr;
+    delete this;
+}
+
+void OxApplication::Set_winID(std::uintptr_t id) {
+    m_intWinID = id;
+    SetModified(true);
+}
+
+void OxApplication::Set_ptrWindow(OxMainWindow* window) {
+    m_ptrWindow = window;
+    SetModified(true);
+}
+
+int OxApplicationInit(int argc, char** argv) {
+    if (g_ptrApplication)
+        return 1;
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM")) {
+        std::fputs("OxApplicationInit: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); "
+                   "run the program under xvfb-run or set QT_QPA_PLATFORM=offscreen\n",
+                   stderr);
+        return 0;
+    }
+    g_ptrApplication = new OxApplication(argc, argv);
+    return 1;
+}
+
+OxApplication* GetAppInstancePtr() { return g_ptrApplication; }
+
+} // namespace OX::OxGui

@@ -1,0 +1,51 @@
+#pragma once
+// OxApplication: the one application object of the process; it owns the Qt application and runs the
+// event loop. OxApplicationInit makes it; it lives until Quit is called outside an event loop. It knows
+// the program's main window (not owned) and that window's native handle.
+
+#include "OxObject.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace OX::OxGui {
+
+class OxApplication;
+class OxMainWindow;
+
+/// Makes the application once. argc and argv as a program's main receives them (argv[0] the program);
+/// argc 0 or a null argv passes no argument on. Returns 1 when the application exists afterwards.
+/// Without a display (none of DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM set) no application is made:
+/// one line on standard error says why, and 0 is returned.
+int OxApplicationInit(int argc, char** argv = nullptr);
+/// The application; null before OxApplicationInit, without a display, and after Quit outside a loop.
+OxApplication* GetAppInstancePtr();
+
+class OxApplication : public OX::OxCore::OxObject {
+public:
+    ~OxApplication() override;
+    OxApplication(const OxApplication&) = delete;
+    OxApplication& operator=(const OxApplication&) = delete;
+
+    /// Runs the event loop until Quit (or until the last window is closed); returns the loop's exit code.
+    int Execute();
+    /// Inside an event loop: every running loop returns (Execute returns 0). Outside one: the application
+    /// is destroyed and GetAppInstancePtr returns null afterwards; this object is gone when Quit returns.
+    void Quit();
+
+    void Set_winID(std::uintptr_t id);
+    std::uintptr_t Get_winID() const { return m_intWinID; }
+    void Set_ptrWindow(OxMainWindow* window);
+    OxMainWindow* Get_ptrWindow() const { return m_ptrWindow; }
+
+private:
+    friend int OxApplicationInit(int argc, char** argv);
+    struct Impl;
+    OxApplication(int argc, char** argv);
+
+    std::uintptr_t m_intWinID = 0;
+    OxMainWindow* m_ptrWindow = nullptr; ///< not owned
+    std::unique_ptr<Impl> m_ptrImpl;
+};
+
+} // namespace OX::OxGui

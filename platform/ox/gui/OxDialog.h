@@ -1,0 +1,54 @@
+#pragma once
+// OxDialog: a dialog window (a frame). InitializeDialog builds it through the virtual steps below; Exec
+// runs it modally (or hands it to the modal hook, see OxModalHook.h). Ownership as for every OxWidget:
+// its controls, created with the dialog as parent, are released with it (subclasses may release them
+// earlier with DeleteAllSubWidgets). Dialogs are usually made without a parent, on the stack.
+
+#include "OxFrame.h"
+
+namespace OX::OxGui {
+
+class OxDialog : public OxFrame {
+public:
+    explicit OxDialog(OX::OxCore::OxObject* parent = nullptr);
+
+    /// Runs InitializeControls, InitializeModels, InitializeActions, InitializeMenus and
+    /// InitializeContextMenus, in that order (so controls exist before actions connect them).
+    void InitializeDialog();
+
+    // Construction steps; the base ones do nothing.
+    virtual void InitializeControls();
+    virtual void InitializeModels();
+    virtual void InitializeActions();
+    virtual void InitializeMenus();
+    virtual void InitializeContextMenus();
+    /// Closes the dialog as accepted: Exec returns 1.
+    virtual void Accept();
+    /// Closes the dialog as rejected: Exec returns 0.
+    virtual void Reject();
+    /// Shows the dialog modally until it is accepted, rejected or closed; returns 1 when accepted, else
+    /// 0. With a modal hook installed, returns the hook's result instead, without a modal loop.
+    virtual int Exec();
+    /// Called when the window's size changes (by the program, the window system or the user), after the
+    /// frame has taken the new size. The base does nothing.
+    virtual void OnResizeWindow();
+
+    /// 1 when the dialog was last closed as accepted, 0 when rejected or closed otherwise, or not yet.
+    int Get_intResult() const { return m_intResult; }
+
+protected:
+    /// For subclasses backed by another Qt dialog (file dialogs, message boxes) or a plain window.
+    OxDialog(OX::OxCore::OxObject* parent, const OxQtBacking& backing);
+
+    void Set_intResult(int result) { m_intResult = result; }
+    /// Shows the dialog without a modal loop, calls the modal hook if one is installed and hides the
+    /// dialog again if it is still shown. Returns true (result set) when a hook ran.
+    bool ExecThroughHook(int& result);
+
+private:
+    void ConnectFinished();
+
+    int m_intResult = 0;
+};
+
+} // namespace OX::OxGui

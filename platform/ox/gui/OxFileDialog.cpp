@@ -1,0 +1,66 @@
+#include "OxFileDialog.h"
+
+#include "OxQtBacking.h"
+#include "OxQtConvert.h"
+#include "OxQtWidget.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QStringList>
+
+namespace OX::OxGui {
+
+namespace {
+
+OxQtBacking FileDialogBacking(bool save) {
+    return OxQtBacking{[save](OxWidget*) -> QWidget* {
+                           auto* dialog = new QFileDialog();
+                           // The toolkit's own dialog: the same look and behaviour on every desktop, and
+                           // scriptable in tests.
+                           dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+                           dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+                           dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+                           return dialog;
+                       },
+                       QPalette::NoRole};
+}
+
+QFileDialog* QtDialog(OxFileDialog* dialog) { return static_cast<QFileDialog*>(OxQtWidget(dialog)); }
+
+} // namespace
+
+OxFileDialog::OxFileDialog(OX::OxCore::OxObject* parent, bool save) : OxDialog(parent, FileDialogBacking(save)) {
+    Set_strType("OxFileDialog");
+    QFileDialog* dialog = QtDialog(this);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [this](const QString& path) { m_strFilePath = OxFromQt(path); });
+}
+
+int OxFileDialog::AddFilter(const std::string& name, const std::string& pattern) {
+    if (pattern.empty())
+        return 0;
+    const bool isExtension = pattern.find_first_of("*?") == std::string::npos;
+    m_arrFilters.push_back(name + " (" + (isExtension ? "*." + pattern : pattern) + ")");
+    QStringList filters;
+    for (const std::string& filter : m_arrFilters)
+        filters << OxToQt(filter);
+    QtDialog(this)->setNameFilters(filters);
+    SetModified(true);
+    return 1;
+}
+
+void OxFileDialog::Set_strDirectory(const std::string& directory) {
+    QtDialog(this)->setDirectory(OxToQt(directory));
+    SetModified(true);
+}
+
+void OxFileDialog::ChooseFile(const std::string& path) {
+    QFileDialog* dialog = QtDialog(this);
+    dialog->selectFile(OxToQt(path));
+    // QDialog's accept, not the file dialog's: no existence or overwrite question. The file dialog still
+    // reports the selection (fileSelected) as it ends.
+    dialog->QDialog::accept();
+    AssignVisible(false);
+}
+
+} // namespace OX::OxGui

@@ -1,0 +1,76 @@
+#include "OxMainWindow.h"
+
+#include "OxQtBacking.h"
+#include "OxQtPainted.h"
+#include "OxQtWidget.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QWidget>
+
+namespace OX::OxGui {
+
+namespace {
+
+OxQtBacking WindowBacking() {
+    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new OxQtPainted<QWidget>(owner); }, QPalette::NoRole};
+}
+
+/// Ends a local loop when the window it watches is hidden (closed by the user or the program).
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(QEventLoop& loop) : m_objLoop(loop) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            m_objLoop.exit(0);
+        return false;
+    }
+
+private:
+    QEventLoop& m_objLoop;
+};
+
+} // namespace
+
+OxMainWindow::OxMainWindow(OX::OxCore::OxObject* parent) : OxDialog(parent, WindowBacking()) {
+    Set_strType("OxMainWindow");
+}
+
+std::uintptr_t OxMainWindow::Get_winID() { return static_cast<std::uintptr_t>(OxQtWidget(this)->winId()); }
+
+void OxMainWindow::Accept() {
+    Set_intResult(1);
+    if (m_fnEndExec)
+        m_fnEndExec();
+    Hide();
+}
+
+void OxMainWindow::Reject() {
+    Set_intResult(0);
+    if (m_fnEndExec)
+        m_fnEndExec();
+    Hide();
+}
+
+int OxMainWindow::Exec() {
+    int result = 0;
+    if (ExecThroughHook(result))
+        return result;
+    QWidget* qt = OxQtWidget(this);
+    Set_intResult(0);
+    QEventLoop loop;
+    HideWatcher watcher(loop);
+    m_fnEndExec = [&loop] { loop.exit(0); };
+    qt->hide();
+    qt->setWindowModality(Qt::ApplicationModal);
+    Show();
+    qt->installEventFilter(&watcher);
+    loop.exec(QEventLoop::DialogExec);
+    qt->removeEventFilter(&watcher);
+    m_fnEndExec = nullptr;
+    Hide();
+    qt->setWindowModality(Qt::NonModal);
+    return Get_intResult();
+}
+
+} // namespace OX::OxGui

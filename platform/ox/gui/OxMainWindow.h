@@ -1,0 +1,33 @@
+#pragma once
+// OxMainWindow: the program's top-level window, a dialog-type frame backed by a plain Qt window (no
+// dialog behaviour such as closing on Escape). Exec runs it modally in a local event loop like a
+// dialog; a program normally shows it and runs the application's loop instead. Ownership as for every
+// OxWidget.
+
+#include "OxDialog.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace OX::OxGui {
+
+class OxMainWindow : public OxDialog {
+public:
+    explicit OxMainWindow(OX::OxCore::OxObject* parent = nullptr);
+
+    /// The native window handle (made on first request).
+    std::uintptr_t Get_winID();
+
+    /// Ends a running Exec as accepted (1) and hides the window.
+    void Accept() override;
+    /// Ends a running Exec as rejected (0) and hides the window.
+    void Reject() override;
+    /// Shows the window application-modal until Accept, Reject, closing or the application's Quit;
+    /// returns 1 when accepted, else 0. With a modal hook installed, returns the hook's result.
+    int Exec() override;
+
+private:
+    std::function<void()> m_fnEndExec; ///< set while Exec runs
+};
+
+} // namespace OX::OxGui

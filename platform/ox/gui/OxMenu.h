@@ -1,0 +1,28 @@
+#pragma once
+// OxMenu: a menu button showing the widget text; a click opens its popup at once, listing the appended
+// actions in order. Ownership as for every OxWidget: actions created with the menu as parent are
+// released with it; appending an action does not transfer it.
+
+#include "OxWidget.h"
+
+namespace OX::OxGui {
+
+class OxAction;
+
+class OxMenu : public OxWidget {
+public:
+    explicit OxMenu(OX::OxCore::OxObject* parent = nullptr);
+
+    void Set_strText(const std::string& text) override;
+    /// Appends action to the popup; the popup's background becomes the action's back brush when that is
+    /// solid (so the last appended entry's brush wins). Returns 1, or 0 for a null action.
+    int AddAction(OxAction* action);
+    /// The popup's width in pixels; 0 or less: as wide as its entries need (the start value).
+    void Set_intWidth(int width);
+    int Get_intWidth() const { return m_intWidth; }
+
+private:
+    int m_intWidth = 0;
+};
+
+} // namespace OX::OxGui

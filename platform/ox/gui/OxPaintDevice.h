@@ -1,0 +1,38 @@
+#pragma once
+// OxPaintDevice: what an OxPainter draws on. The toolkit's Qt device paints pixels; OxPaintLog records
+// the calls so that tests can check geometry without pixels. The painter owns neither the device nor
+// anything it is given; every argument is in the painter's coordinates (after its translations).
+
+#include "OxBrush.h"
+#include "OxPen.h"
+#include "OxPoint3DI.h"
+#include "OxRectI.h"
+
+#include <string>
+
+namespace OX::OxGui {
+
+class OxBitmap;
+
+class OxPaintDevice {
+public:
+    OxPaintDevice() = default;
+    OxPaintDevice(const OxPaintDevice&) = delete;
+    OxPaintDevice& operator=(const OxPaintDevice&) = delete;
+    virtual ~OxPaintDevice() = default;
+
+    virtual void SetPen(const OX::OxCore::OxPen& pen) = 0;
+    virtual void SetBrush(const OX::OxCore::OxBrush& brush) = 0;
+    /// Outline with the pen, fill with the brush; see OxPainter::OxDrawRect for the pixels covered.
+    virtual void DrawRect(const OX::OxCore::OxRectI& rect, bool antiAlias) = 0;
+    /// Fill only, with brush (the current brush is left as it is).
+    virtual void FillRect(const OX::OxCore::OxRectI& rect, const OX::OxCore::OxBrush& brush) = 0;
+    virtual void DrawLine(const OX::OxCore::OxPoint3DI& from, const OX::OxCore::OxPoint3DI& to, bool antiAlias) = 0;
+    /// Text in the pen's colour, its top-left corner at topLeft.
+    virtual void DrawText(const std::string& text, const OX::OxCore::OxPoint3DI& topLeft, bool antiAlias) = 0;
+    virtual void DrawBitmap(const OxBitmap& bitmap, const OX::OxCore::OxRectI& target) = 0;
+    /// Moves the origin by (dx, dy) pixels.
+    virtual void Translate(int dx, int dy) = 0;
+};
+
+} // namespace OX::OxGui

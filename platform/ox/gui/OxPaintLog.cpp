@@ -1,0 +1,80 @@
+#include "OxPaintLog.h"
+
+#include "OxBitmap.h"
+
+namespace OX::OxGui {
+
+using OX::OxCore::OxBrush;
+using OX::OxCore::OxPen;
+using OX::OxCore::OxPoint3DI;
+using OX::OxCore::OxRectI;
+
+OxPaintLog::Call& OxPaintLog::Record(Kind kind) {
+    Call& call = m_arrCalls.emplace_back();
+    call.enmKind = kind;
+    call.objPen = m_objPen;
+    call.objBrush = m_objBrush;
+    call.objOrigin = m_objOrigin;
+    return call;
+}
+
+void OxPaintLog::SetPen(const OxPen& pen) {
+    m_objPen = pen;
+    Record(Pen);
+}
+
+void OxPaintLog::SetBrush(const OxBrush& brush) {
+    m_objBrush = brush;
+    Record(Brush);
+}
+
+void OxPaintLog::DrawRect(const OxRectI& rect, bool antiAlias) {
+    Call& call = Record(Rect);
+    call.objRect = rect;
+    call.blnAntiAlias = antiAlias;
+}
+
+void OxPaintLog::FillRect(const OxRectI& rect, const OxBrush& brush) {
+    Call& call = Record(Fill);
+    call.objRect = rect;
+    call.objBrush = brush;
+}
+
+void OxPaintLog::DrawLine(const OxPoint3DI& from, const OxPoint3DI& to, bool antiAlias) {
+    Call& call = Record(Line);
+    call.objFrom = from;
+    call.objTo = to;
+    call.blnAntiAlias = antiAlias;
+}
+
+void OxPaintLog::DrawText(const std::string& text, const OxPoint3DI& topLeft, bool antiAlias) {
+    Call& call = Record(Text);
+    call.strText = text;
+    call.objFrom = topLeft;
+    call.blnAntiAlias = antiAlias;
+}
+
+void OxPaintLog::DrawBitmap(const OxBitmap& bitmap, const OxRectI& target) {
+    Call& call = Record(Bitmap);
+    call.objRect = target;
+    call.intBitmapWidth = bitmap.Width();
+    call.intBitmapHeight = bitmap.Height();
+}
+
+void OxPaintLog::Translate(int dx, int dy) {
+    Call& call = Record(Translate);
+    call.objFrom = OxPoint3DI(dx, dy);
+    m_objOrigin = OxPoint3DI(m_objOrigin.Get_intX() + dx, m_objOrigin.Get_intY() + dy);
+}
+
+std::vector<OxPaintLog::Call> OxPaintLog::Calls(Kind kind) const {
+    std::vector<Call> calls;
+    for (const Call& call : m_arrCalls)
+        if (call.enmKind == kind)
+            calls.push_back(call);
+    return calls;
+}
+
+void OxPaintLog::Clear() { m_arrCalls.clear(); }
+
+} // namespace OX::OxGui

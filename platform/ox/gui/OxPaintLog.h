@@ -1,0 +1,71 @@
+#pragma once
+// OxPaintLog: a paint device that draws nothing and records every call an OxPainter makes (pen, brush,
+// rectangle, fill, line, text, bitmap, translation), so that tests check painting geometry exactly:
+//
+//     OxPaintLog log;
+//     OxPainter painter(log);
+//     view.OnPaint(&painter);
+//     for (const auto& call : log.Calls(OxPaintLog::Rect)) ... call.objRect, call.objBrush ...
+//
+// Each drawing call is stamped with the pen, brush and origin in effect. The log owns its records.
+
+#include "OxPaintDevice.h"
+
+#include <string>
+#include <vector>
+
+namespace OX::OxGui {
+
+class OxPaintLog : public OxPaintDevice {
+public:
+    enum Kind { Pen, Brush, Rect, Fill, Line, Text, Bitmap, Translate };
+
+    struct Call {
+        Kind enmKind = Pen;
+        /// The pen in effect after the call (for Pen: the pen just set).
+        OX::OxCore::OxPen objPen;
+        /// The brush in effect after the call; for Fill the brush the fill used.
+        OX::OxCore::OxBrush objBrush;
+        /// Rect, Fill: the rectangle as given; Bitmap: the target.
+        OX::OxCore::OxRectI objRect;
+        /// Line: the first end; Text: the top-left corner; Translate: (dx, dy).
+        OX::OxCore::OxPoint3DI objFrom;
+        /// Line: the second end.
+        OX::OxCore::OxPoint3DI objTo;
+        /// The sum of the translations made before the call.
+        OX::OxCore::OxPoint3DI objOrigin;
+        /// Text: the text.
+        std::string strText;
+        bool blnAntiAlias = false;
+        /// Bitmap: its size.
+        int intBitmapWidth = 0;
+        int intBitmapHeight = 0;
+    };
+
+    OxPaintLog() = default;
+
+    void SetPen(const OX::OxCore::OxPen& pen) override;
+    void SetBrush(const OX::OxCore::OxBrush& brush) override;
+    void DrawRect(const OX::OxCore::OxRectI& rect, bool antiAlias) override;
+    void FillRect(const OX::OxCore::OxRectI& rect, const OX::OxCore::OxBrush& brush) override;
+    void DrawLine(const OX::OxCore::OxPoint3DI& from, const OX::OxCore::OxPoint3DI& to, bool antiAlias) override;
+    void DrawText(const std::string& text, const OX::OxCore::OxPoint3DI& topLeft, bool antiAlias) override;
+    void DrawBitmap(const OxBitmap& bitmap, const OX::OxCore::OxRectI& target) override;
+    void Translate(int dx, int dy) override;
+
+    /// Every call in order.
+    const std::vector<Call>& Get_arrCalls() const { return m_arrCalls; }
+    /// The calls of one kind, in order.
+    std::vector<Call> Calls(Kind kind) const;
+    void Clear();
+
+private:
+    Call& Record(Kind kind);
+
+    OX::OxCore::OxPen m_objPen;
+    OX::OxCore::OxBrush m_objBrush;
+    OX::OxCore::OxPoint3DI m_objOrigin;
+    std::vector<Call> m_arrCalls;
+};
+
+} // namespace OX::OxGui

@@ -1,0 +1,46 @@
+#include "OxPainter.h"
+
+#include "OxPaintDevice.h"
+
+namespace OX::OxGui {
+
+using OX::OxCore::OxBrush;
+using OX::OxCore::OxPen;
+using OX::OxCore::OxPoint3DI;
+using OX::OxCore::OxRectI;
+
+OxPainter::OxPainter(OxPaintDevice& device) : m_objDevice(device) {
+    m_objDevice.SetPen(m_objPen);
+    m_objDevice.SetBrush(m_objBrush);
+}
+
+void OxPainter::Set_objPen(const OxPen& pen) {
+    m_objPen = pen;
+    m_objDevice.SetPen(m_objPen);
+}
+
+void OxPainter::Set_objBrush(const OxBrush& brush) {
+    m_objBrush = brush;
+    m_objDevice.SetBrush(m_objBrush);
+}
+
+void OxPainter::OxDrawRect(const OxRectI& rect, bool antiAlias) { m_objDevice.DrawRect(rect, antiAlias); }
+
+void OxPainter::OxFillRect(const OxRectI& rect, const OxBrush& brush) { m_objDevice.FillRect(rect, brush); }
+
+void OxPainter::OxDrawLine(const OxPoint3DI& from, const OxPoint3DI& to, bool antiAlias) {
+    m_objDevice.DrawLine(from, to, antiAlias);
+}
+
+void OxPainter::OxDrawStaticText(const std::string& text, const OxPoint3DI& topLeft, bool antiAlias) {
+    m_objDevice.DrawText(text, topLeft, antiAlias);
+}
+
+void OxPainter::OxDrawBitmap(const OxBitmap& bitmap, const OxRectI& target) { m_objDevice.DrawBitmap(bitmap, target); }
+
+void OxPainter::OxTranslate(int dx, int dy) {
+    m_objOrigin = OxPoint3DI(m_objOrigin.Get_intX() + dx, m_objOrigin.Get_intY() + dy);
+    m_objDevice.Translate(dx, dy);
+}
+
+} // namespace OX::OxGui

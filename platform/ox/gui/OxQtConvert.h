@@ -1,0 +1,44 @@
+#pragma once
+// OxQtConvert (internal to the toolkit): every conversion between the toolkit's values and Qt's.
+// Strings are UTF-8 on the toolkit side.
+
+#include "OxBitmap.h"
+#include "OxBrush.h"
+#include "OxColor.h"
+#include "OxPen.h"
+#include "OxPoint3DI.h"
+#include "OxRectI.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QImage>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <string>
+
+namespace OX::OxGui {
+
+/// Components are clamped to 0 .. 255.
+QColor OxToQt(const OX::OxCore::OxColor& color);
+OX::OxCore::OxColor OxFromQt(const QColor& color);
+/// A solid pen of the colour and width (width 0 or less: a one-pixel cosmetic pen), square caps.
+QPen OxToQt(const OX::OxCore::OxPen& pen);
+/// OxSolidBrush: a solid brush of the colour; any other style: Qt::NoBrush.
+QBrush OxToQt(const OX::OxCore::OxBrush& brush);
+/// The widget geometry of a frame: x = left, y = top, width and height clamped to 0 or more.
+QRect OxToQtGeometry(const OX::OxCore::OxRectI& frame);
+/// The frame of a widget geometry: (x, x + width, y, y + height).
+OX::OxCore::OxRectI OxFromQt(const QRect& geometry);
+QPoint OxToQt(const OX::OxCore::OxPoint3DI& point);
+OX::OxCore::OxPoint3DI OxFromQt(const QPoint& point);
+QString OxToQt(const std::string& text);
+std::string OxFromQt(const QString& text);
+/// A null bitmap gives a null image.
+QImage OxToQt(const OxBitmap& bitmap);
+/// A null image gives a null bitmap; resourceID is kept in the bitmap.
+OxBitmap OxFromQt(const QImage& image, int resourceID);
+
+} // namespace OX::OxGui

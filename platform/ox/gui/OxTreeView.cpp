@@ -1,0 +1,239 @@
+#include "OxTreeView.h"
+
+#include "OxQtBacking.h"
+#include "OxQtTreeModelAdapter.h"
+#include "OxQtTreeWidget.h"
+#include "OxQtWidget.h"
+#include "OxTreeItemModel.h"
+#include "OxTreeModelIndex.h"
+#include "OxTreeSelection.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
+
+#include <cstdint>
+#include <map>
+#include <unordered_set>
+#include <vector>
+
+namespace OX::OxGui {
+
+using OX::OxCore::OxObject;
+using OX::OxCore::OxRectI;
+using OX::OxCore::OxTreeItemModel;
+using OX::OxCore::OxTreeModelIndex;
+
+namespace {
+
+OxQtBacking TreeBacking() {
+    return OxQtBacking{[](OxWidget*) -> QWidget* { return new OxQtTreeWidget(OxTreeView::c_intRowHeight); },
+                       QPalette::Base};
+}
+
+/// Where one pre-order row stood at the last walk over the on-screen rows.
+struct RowStamp {
+    std::uint32_t intGeneration = 0; ///< the walk that found the row on screen; 0: never
+    std::uint32_t intSlot = 0;       ///< its frame in Impl::arrFrames
+};
+
+} // namespace
+
+struct OxTreeView::Impl {
+    OxQtTreeWidget* ptrTree = nullptr; ///< owned by the OxWidget part
+    std::unique_ptr<OxQtTreeModelAdapter> ptrAdapter;
+    /// Context of every Qt connection made here; destroyed first, so that no slot outlives the view.
+    std::unique_ptr<QObject> ptrLinks;
+    OxTreeSelection objSelection;
+    /// Data pointers of the rows the user collapsed (rows without data pointer are not remembered).
+    std::unordered_set<const void*> setCollapsed;
+    std::map<int, int> mapColumnWidths; ///< column -> pixels, as SetColumnWidth asked
+
+    // The on-screen rows, recomputed lazily after anything that moves them: a walk over the rows inside
+    // the viewport stamps them with the walk's generation, so a row with an older stamp is not shown.
+    bool blnStale = true;
+    std::uint32_t intGeneration = 0;
+    std::vector<RowStamp> arrRows; ///< by pre-order row
+    std::vector<OxRectI> arrFrames; ///< frames of the rows found on screen, in the tree's parent's coordinates
+
+    OxTreeItemModel* Model() const { return ptrAdapter->GetTreeModel(); }
+    void AfterReset();
+    void RestoreExpansion();
+    void ApplyColumnWidths();
+    void FindOnScreenRows();
+    void RowsMoved();
+};
+
+void OxTreeView::Impl::AfterReset() {
+    RestoreExpansion();
+    ApplyColumnWidths();
+    RowsMoved();
+}
+
+void OxTreeView::Impl::RestoreExpansion() {
+    OxTreeItemModel* model = Model();
+    if (!model)
+        return;
+    std::unordered_set<const void*> stillCollapsed;
+    // Right after a reset Qt only records each expansion and lays the rows out once, later. Its signals
+    // are held back meanwhile: the view is told once, by the caller.
+    const QSignalBlocker blocker(ptrTree);
+    std::vector<OxTreeModelIndex*> pending{model->GetRootNodePtr()};
+    while (!pending.empty()) {
+        OxTreeModelIndex* node = pending.back();
+        pending.pop_back();
+        for (int i = node->CountChildren() - 1; i >= 0; --i) {
+            OxTreeModelIndex* child = node->GetChild(i);
+            if (!child || !child->HasChildren())
+                continue;
+            pending.push_back(child);
+            const void* data = child->Get_ptrData();
+            if (data && setCollapsed.count(data))
+                stillCollapsed.insert(data);
+            else
+                ptrTree->expand(ptrAdapter->IndexOf(child));
+        }
+    }
+    setCollapsed.swap(stillCollapsed);
+}
+
+void OxTreeView::Impl::ApplyColumnWidths() {
+    if (mapColumnWidths.empty())
+        return;
+    ptrTree->header()->setStretchLastSection(false);
+    for (const auto& [column, width] : mapColumnWidths)
+        ptrTree->setColumnWidth(column, width);
+}
+
+void OxTreeView::Impl::RowsMoved() {
+    blnStale = true;
+    if (QWidget* parent = ptrTree->parentWidget())
+        parent->update();
+}
+
+void OxTreeView::Impl::FindOnScreenRows() {
+    blnStale = false;
+    if (++intGeneration == 0) {
+        // The stamps wrapped around: forget them all rather than mistake an old one for new.
+        for (RowStamp& stamp : arrRows)
+            stamp.intGeneration = 0;
+        intGeneration = 1;
+    }
+    arrFrames.clear();
+    OxTreeItemModel* model = Model();
+    if (!model)
+        return;
+    arrRows.resize(model->Size());
+
+    const QWidget* viewport = ptrTree->viewport();
+    const int height = viewport->height();
+    QPoint offset = viewport->pos();
+    if (ptrTree->parentWidget())
+        offset += ptrTree->pos();
+    // Any x inside column 0 finds the row; the rows are walked in the order they are shown.
+    const int x = ptrTree->columnViewportPosition(0);
+    for (QModelIndex index = ptrTree->indexAt(QPoint(x, 0)); index.isValid(); index = ptrTree->indexBelow(index)) {
+        const QRect cell = ptrTree->visualRect(index);
+        if (cell.top() >= height)
+            break;
+        const int row = OxQtTreeModelAdapter::NodeOf(index)->Get_intRow();
+        if (row < 0 || static_cast<std::size_t>(row) >= arrRows.size())
+            continue;
+        const QRect frame = cell.translated(offset);
+        arrRows[static_cast<std::size_t>(row)] = RowStamp{intGeneration, static_cast<std::uint32_t>(arrFrames.size())};
+        arrFrames.emplace_back(frame.x(), frame.x() + frame.width(), frame.y(), frame.y() + frame.height());
+    }
+}
+
+OxTreeView::OxTreeView(OxObject* parent) : OxWidget(parent, TreeBacking()), m_ptrImpl(std::make_unique<Impl>()) {
+    Set_strType("OxTreeView");
+    Impl* impl = m_ptrImpl.get();
+    impl->ptrTree = static_cast<OxQtTreeWidget*>(OxQtWidget(this));
+    impl->ptrAdapter = std::make_unique<OxQtTreeModelAdapter>();
+    impl->ptrLinks = std::make_unique<QObject>();
+    OxQtTreeWidget* tree = impl->ptrTree;
+    tree->setModel(impl->ptrAdapter.get());
+
+    QObject::connect(tree, &QTreeView::collapsed, impl->ptrLinks.get(), [impl](const QModelIndex& index) {
+        if (const void* data = OxQtTreeModelAdapter::NodeOf(index)->Get_ptrData())
+            impl->setCollapsed.insert(data);
+    });
+    QObject::connect(tree, &QTreeView::expanded, impl->ptrLinks.get(), [impl](const QModelIndex& index) {
+        impl->setCollapsed.erase(OxQtTreeModelAdapter::NodeOf(index)->Get_ptrData());
+    });
+    QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, impl->ptrLinks.get(),
+                     [this] { sigSelChanged.Emit(); });
+    tree->SetChangeListener([impl] { impl->RowsMoved(); });
+}
+
+OxTreeView::~OxTreeView() {
+    // The Qt tree outlives this part (the OxWidget part deletes it): cut it off from everything here
+    // first. Qt's views cope with a model that goes away under them.
+    m_ptrImpl->ptrLinks.reset();
+    m_ptrImpl->ptrTree->SetChangeListener({});
+    m_ptrImpl->ptrAdapter.reset();
+}
+
+void OxTreeView::SetTreeModel(OxTreeItemModel* model) {
+    m_ptrImpl->ptrAdapter->SetTreeModel(model);
+    m_ptrImpl->AfterReset();
+}
+
+OxTreeItemModel* OxTreeView::GetTreeModel() const { return m_ptrImpl->Model(); }
+
+void OxTreeView::Reset() {
+    m_ptrImpl->ptrAdapter->Reset();
+    m_ptrImpl->AfterReset();
+}
+
+OxTreeSelection* OxTreeView::GetSelection() {
+    const QItemSelection selection = m_ptrImpl->ptrTree->selectionModel()->selection();
+    if (selection.isEmpty() || !m_ptrImpl->Model())
+        return nullptr;
+    OxTreeModelIndex* topLeft = OxQtTreeModelAdapter::NodeOf(selection.first().topLeft());
+    if (!topLeft)
+        return nullptr;
+    m_ptrImpl->objSelection.Set_ptrTopLeft(topLeft);
+    return &m_ptrImpl->objSelection;
+}
+
+unsigned OxTreeView::CountRows() const {
+    const OxTreeItemModel* model = m_ptrImpl->Model();
+    return model ? model->CountRows() : 0;
+}
+
+OxTreeModelIndex* OxTreeView::GetCellPtr(unsigned row) {
+    Impl& impl = *m_ptrImpl;
+    OxTreeItemModel* model = impl.Model();
+    OxTreeModelIndex* cell = model ? model->GetIndex(row) : nullptr;
+    if (!cell)
+        return nullptr;
+    if (impl.blnStale)
+        impl.FindOnScreenRows();
+    if (row < impl.arrRows.size() && impl.arrRows[row].intGeneration == impl.intGeneration) {
+        cell->Set_objFrame(impl.arrFrames[impl.arrRows[row].intSlot]);
+        cell->Set_blnVisible(true);
+    } else {
+        cell->Set_objFrame(OxRectI());
+        cell->Set_blnVisible(false);
+    }
+    return cell;
+}
+
+void OxTreeView::SetColumnWidth(int column, int width) {
+    if (column < 0 || width < 0)
+        return;
+    m_ptrImpl->mapColumnWidths[column] = width;
+    m_ptrImpl->ApplyColumnWidths();
+}
+
+int OxTreeView::SelectRow(unsigned row) {
+    OxTreeItemModel* model = m_ptrImpl->Model();
+    const QModelIndex index = m_ptrImpl->ptrAdapter->IndexOf(model ? model->GetIndex(row) : nullptr);
+    if (!index.isValid())
+        return 0;
+    m_ptrImpl->ptrTree->setCurrentIndex(index);
+    return 1;
+}
+
+} // namespace OX::OxGui

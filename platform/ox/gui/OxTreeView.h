@@ -1,0 +1,65 @@
+#pragma once
+// OxTreeView: the toolkit tree view. It shows an OxTreeItemModel (not owned; it must outlive its use here)
+// whose rows are the model's indexes in pre-order, in rows of 24 pixels, without a header; every row with
+// children starts expanded, and a row the user collapsed stays collapsed across Reset while its data
+// pointer is still in the tree. GetCellPtr tells where a row is on screen. The view owns its selection
+// object; scrolling, expanding and collapsing repaint the parent widget, so that whatever it draws beside
+// the rows can follow them. Ownership as for every OxWidget.
+
+#include "OxWidget.h"
+#include "YonSignal00.h"
+
+#include <memory>
+
+namespace OX::OxCore {
+class OxTreeItemModel;
+class OxTreeModelIndex;
+} // namespace OX::OxCore
+
+namespace OX::OxGui {
+
+class OxTreeSelection;
+
+class OxTreeView : public OxWidget {
+public:
+    /// Height of every row, in pixels.
+    static constexpr int c_intRowHeight = 24;
+
+    /// parent: as for OxWidget. No model: no rows.
+    explicit OxTreeView(OX::OxCore::OxObject* parent = nullptr);
+    ~OxTreeView() override;
+
+    /// Shows model (not owned; null shows no rows) and resets the view.
+    void SetTreeModel(OX::OxCore::OxTreeItemModel* model);
+    OX::OxCore::OxTreeItemModel* GetTreeModel() const;
+    /// Rebuilds the rows from the model's current indexes and drops the selection (without emitting
+    /// sigSelChanged). Call it right after the model rebuilds its indexes: until then the view still
+    /// refers to the old ones.
+    void Reset();
+    /// The selected row, or null when no row is selected. The object belongs to the view and stays valid
+    /// until the next GetSelection, Reset or the view's end.
+    OxTreeSelection* GetSelection();
+    /// Number of rows: the model's row count (0 without a model).
+    unsigned CountRows() const;
+    /// The model's index at pre-order row, or null outside 0 .. CountRows() - 1. Fills the index's frame
+    /// with the row's cell (left, right, top, bottom: right and bottom exclusive) in the coordinates of
+    /// the tree's parent widget, and its visible flag: set when the row lies at least partly inside the
+    /// viewport and no ancestor is collapsed; otherwise the flag is clear and the frame all zero. Whether
+    /// the window itself is on screen plays no part. Constant time per call.
+    OX::OxCore::OxTreeModelIndex* GetCellPtr(unsigned row);
+    /// Sets column's width in pixels, now and after every Reset; from then on the last column no longer
+    /// stretches to the view's width. A negative column or width is ignored.
+    void SetColumnWidth(int column, int width);
+    /// Selects row as a user would (through Qt, so sigSelChanged is emitted when the selection changes).
+    /// Returns 1, or 0 when there is no such row.
+    int SelectRow(unsigned row);
+
+    /// Emitted whenever the selected row changes (by the user or SelectRow).
+    YON::YonSignal00 sigSelChanged;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_ptrImpl;
+};
+
+} // namespace OX::OxGui
