@@ -1,100 +1,247 @@
 #include "YonElement.h"
 
-#include <charconv>
+#include "YonElementStore.h"
+
+#include <bit>
+#include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace YON {
 
-void YonNode::Set_strValue(int value) {
-    char buffer[16];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    m_strValue.assign(buffer, result.ptr);
-}
+namespace {
 
-void YonNode::Set_strValue(bool value) { m_strValue = value ? "1" : "0"; }
+// Elements with more sub-elements than this are searched by name through a hashed index.
+constexpr std::size_t kLinearSearchLimit = 16;
 
-bool YonNode::Get_strValue(int& value) const {
-    const char* first = m_strValue.data();
-    const char* last = first + m_strValue.size();
-    if (first != last && *first == '+')
-        ++first;
-    int parsed = 0;
-    auto result = std::from_chars(first, last, parsed);
-    if (result.ec != std::errc() || result.ptr != last || first == last)
-        return false;
-    value = parsed;
-    return true;
-}
+const std::string kAttribTypeName = "T";
+const std::string kAttribTypeTag = "t";
+const std::string kAttribNumDim = "D";
 
-bool YonNode::Get_strValue(bool& value) const {
-    if (m_strValue == "1" || m_strValue == "true") {
-        value = true;
-        return true;
+} // namespace
+
+YonElement::YonElement() = default;
+
+YonElement::YonElement(std::string name) : YonNode(std::move(name)) {}
+
+YonElement::~YonElement() {
+    DestroySubElements();
+    ReleaseAttributes();
+    if (!m_ptrParent && m_ptrStore) {
+        // This element owns the store: its own texts may live there, so free them first.
+        ReleaseTexts();
+        delete m_ptrStore;
+        m_ptrStore = nullptr;
     }
-    if (m_strValue == "0" || m_strValue == "false") {
-        value = false;
-        return true;
+}
+
+std::size_t YonElement::Capacity(std::size_t count) {
+    return count == 0 ? 0 : std::bit_ceil(count < 2 ? std::size_t{2} : count);
+}
+
+YonElementStore& YonElement::Store() {
+    if (!m_ptrStore)
+        m_ptrStore = new YonElementStore;
+    return *m_ptrStore;
+}
+
+YonElement* YonElement::AppendChild(std::string_view name) {
+    YonElementStore& store = Store();
+    const std::size_t count = m_intChildCount;
+    if (count == std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many sub-elements");
+    if (count == Capacity(count)) {
+        const std::size_t capacity = Capacity(count + 1);
+        auto grown = static_cast<YonElement**>(store.Allocate(capacity * sizeof(YonElement*)));
+        for (std::size_t i = 0; i < count; ++i)
+            grown[i] = m_arrChildren[i];
+        store.Free(m_arrChildren, Capacity(count) * sizeof(YonElement*));
+        m_arrChildren = grown;
     }
-    return false;
+    void* memory = store.Allocate(sizeof(YonElement));
+    YonElement* child = new (memory) YonElement(&store, this);
+    Assign(&store, child->m_hName, name, true);
+    m_arrChildren[count] = child;
+    m_intChildCount = static_cast<std::uint32_t>(count + 1);
+    return child;
 }
 
-struct YonElement::Impl {
-    std::vector<std::unique_ptr<YonElement>> children;
-    std::vector<std::unique_ptr<YonNode>> attributes;
-};
-
-YonElement::YonElement() : m_ptrImpl(std::make_unique<Impl>()) {}
-
-YonElement::YonElement(std::string name) : YonNode(std::move(name)), m_ptrImpl(std::make_unique<Impl>()) {}
-
-YonElement::~YonElement() = default;
-
-YonElement* YonElement::AddSubElement(const std::string& name) {
-    auto child = std::make_unique<YonElement>(name);
-    child->m_ptrParent = this;
-    m_ptrImpl->children.push_back(std::move(child));
-    return m_ptrImpl->children.back().get();
-}
+YonElement* YonElement::AddSubElement(const std::string& name) { return AppendChild(name); }
 
 YonElement* YonElement::GetSubElement(std::size_t position) const {
-    return position < m_ptrImpl->children.size() ? m_ptrImpl->children[position].get() : nullptr;
+    return position < m_intChildCount ? m_arrChildren[position] : nullptr;
 }
 
 YonElement* YonElement::GetSubElement(const std::string& name) const {
-    for (const auto& child : m_ptrImpl->children)
-        if (child->Get_strName() == name)
-            return child.get();
-    return nullptr;
+    if (m_intChildCount <= kLinearSearchLimit) {
+        for (std::size_t i = 0; i < m_intChildCount; ++i)
+            if (m_arrChildren[i]->Get_strName() == name)
+                return m_arrChildren[i];
+        return nullptr;
+    }
+    const std::ptrdiff_t position = m_ptrStore->IndexedFind(*this, name);
+    return position < 0 ? nullptr : m_arrChildren[position];
 }
 
-std::size_t YonElement::CountSubElements() const { return m_ptrImpl->children.size(); }
+void YonElement::AppendAttribute(std::string_view name, std::string_view value) {
+    YonElementStore& store = Store();
+    const std::size_t count = m_intAttribCount;
+    if (count == std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many attributes");
+    if (count == Capacity(count)) {
+        const std::size_t capacity = Capacity(count + 1);
+        auto grown = static_cast<Attrib*>(store.Allocate(capacity * sizeof(Attrib)));
+        for (std::size_t i = 0; i < count; ++i)
+            grown[i] = m_arrAttribs[i];
+        store.Free(m_arrAttribs, Capacity(count) * sizeof(Attrib));
+        m_arrAttribs = grown;
+    }
+    Attrib& made = m_arrAttribs[count];
+    made.hName = 0;
+    made.hValue = 0;
+    m_intAttribCount = static_cast<std::uint32_t>(count + 1);
+    Assign(&store, made.hName, name, true);
+    Assign(&store, made.hValue, value, false);
+}
+
+const std::string& YonElement::AttributeName(std::size_t position) const {
+    const Attrib& attrib = m_arrAttribs[position];
+    if (attrib.hValue == kMadeNode)
+        return reinterpret_cast<const YonNode*>(attrib.hName)->Get_strName();
+    return Text(attrib.hName);
+}
+
+const std::string& YonElement::AttributeValue(std::size_t position) const {
+    const Attrib& attrib = m_arrAttribs[position];
+    if (attrib.hValue == kMadeNode)
+        return reinterpret_cast<const YonNode*>(attrib.hName)->Get_strValue();
+    return Text(attrib.hValue);
+}
+
+YonNode* YonElement::MakeNode(std::size_t position) const {
+    Attrib& attrib = m_arrAttribs[position];
+    if (attrib.hValue == kMadeNode)
+        return reinterpret_cast<YonNode*>(attrib.hName);
+    // The texts move into the node unchanged: the node lives in the same store.
+    YonNode* node = new (m_ptrStore->Allocate(sizeof(YonNode))) YonNode(m_ptrStore);
+    node->m_hName = attrib.hName;
+    node->m_hValue = attrib.hValue;
+    attrib.hName = reinterpret_cast<std::uintptr_t>(node);
+    attrib.hValue = kMadeNode;
+    return node;
+}
 
 void YonElement::SetAttribute(const std::string& name, const std::string& value) {
-    if (YonNode* existing = GetAttribute(name)) {
-        existing->Set_strValue(value);
+    for (std::size_t i = 0; i < m_intAttribCount; ++i) {
+        if (AttributeName(i) != name)
+            continue;
+        Attrib& attrib = m_arrAttribs[i];
+        if (attrib.hValue == kMadeNode) {
+            reinterpret_cast<YonNode*>(attrib.hName)->Set_strValue(value);
+        } else {
+            Assign(m_ptrStore, attrib.hValue, value, false);
+        }
         return;
     }
-    auto attribute = std::make_unique<YonNode>(name);
-    attribute->Set_strValue(value);
-    m_ptrImpl->attributes.push_back(std::move(attribute));
+    AppendAttribute(name, value);
 }
 
 YonNode* YonElement::GetAttribute(const std::string& name) const {
-    for (const auto& attribute : m_ptrImpl->attributes)
-        if (attribute->Get_strName() == name)
-            return attribute.get();
+    for (std::size_t i = 0; i < m_intAttribCount; ++i)
+        if (AttributeName(i) == name)
+            return MakeNode(i);
     return nullptr;
 }
 
 YonNode* YonElement::GetAttribute(std::size_t position) const {
-    return position < m_ptrImpl->attributes.size() ? m_ptrImpl->attributes[position].get() : nullptr;
+    return position < m_intAttribCount ? MakeNode(position) : nullptr;
 }
 
-std::size_t YonElement::CountAttributes() const { return m_ptrImpl->attributes.size(); }
+void YonElement::ReleaseAttributes() {
+    for (std::size_t i = 0; i < m_intAttribCount; ++i) {
+        Attrib& attrib = m_arrAttribs[i];
+        if (attrib.hValue == kMadeNode) {
+            auto node = reinterpret_cast<YonNode*>(attrib.hName);
+            node->~YonNode();
+            m_ptrStore->Free(node, sizeof(YonNode));
+        } else {
+            Release(m_ptrStore, attrib.hName);
+            Release(m_ptrStore, attrib.hValue);
+        }
+    }
+    if (m_arrAttribs)
+        m_ptrStore->Free(m_arrAttribs, Capacity(m_intAttribCount) * sizeof(Attrib));
+    m_arrAttribs = nullptr;
+    m_intAttribCount = 0;
+}
+
+void YonElement::FreeChildArray() {
+    if (m_intChildCount > kLinearSearchLimit)
+        m_ptrStore->DropIndex(*this);
+    if (m_arrChildren)
+        m_ptrStore->Free(m_arrChildren, Capacity(m_intChildCount) * sizeof(YonElement*));
+    m_arrChildren = nullptr;
+    m_intChildCount = 0;
+}
+
+void YonElement::DestroySubElements() {
+    if (!m_intChildCount)
+        return;
+    // Post-order walk with an explicit stack, so that a tree of any depth is freed without recursion.
+    // Each frame is an element whose sub-elements are being destroyed and the next position to visit.
+    struct Frame {
+        YonElement* element;
+        std::size_t next;
+    };
+    std::vector<Frame> stack;
+    stack.reserve(16);
+    stack.push_back(Frame{this, 0});
+    YonElementStore* store = m_ptrStore;
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next < top.element->m_intChildCount) {
+            YonElement* child = top.element->m_arrChildren[top.next++];
+            if (child->m_intChildCount) {
+                stack.push_back(Frame{child, 0});
+            } else {
+                child->~YonElement();
+                store->Free(child, sizeof(YonElement));
+            }
+            continue;
+        }
+        YonElement* done = top.element;
+        stack.pop_back();
+        done->FreeChildArray();
+        if (done != this) {
+            done->~YonElement();
+            store->Free(done, sizeof(YonElement));
+        }
+    }
+}
 
 void YonElement::Clear() {
-    m_ptrImpl->children.clear();
-    m_ptrImpl->attributes.clear();
-    Set_strValue(std::string());
+    DestroySubElements();
+    ReleaseAttributes();
+    AssignValue(std::string_view());
+}
+
+bool YonElement::IsSameTree(const YonElement& other) const {
+    // Walk both trees in step, pre-order, with an explicit stack of element pairs.
+    std::vector<std::pair<const YonElement*, const YonElement*>> pending;
+    pending.emplace_back(this, &other);
+    while (!pending.empty()) {
+        const auto [a, b] = pending.back();
+        pending.pop_back();
+        if (a->Get_strName() != b->Get_strName() || a->Get_strValue() != b->Get_strValue() ||
+            a->m_intAttribCount != b->m_intAttribCount || a->m_intChildCount != b->m_intChildCount)
+            return false;
+        for (std::size_t i = 0; i < a->m_intAttribCount; ++i)
+            if (a->AttributeName(i) != b->AttributeName(i) || a->AttributeValue(i) != b->AttributeValue(i))
+                return false;
+        for (std::size_t i = a->m_intChildCount; i-- > 0;)
+            pending.emplace_back(a->m_arrChildren[i], b->m_arrChildren[i]);
+    }
+    return true;
 }
 
 YonElement* GetOrMakeElement(YonElement* parent, const std::string& name) {
@@ -108,8 +255,8 @@ YonElement* GetOrMakeElement(YonElement* parent, const std::string& name) {
 void SetAttribTypeInfo(YonElement* element, const std::string& typeName, const std::string& typeTag) {
     if (!element)
         return;
-    element->SetAttribute("T", typeName);
-    element->SetAttribute("t", typeTag);
+    element->SetAttribute(kAttribTypeName, typeName);
+    element->SetAttribute(kAttribTypeTag, typeTag);
 }
 
 void SetAttribSubTypeInfo(YonElement* element, const std::string& attribName, const std::string& itemTag,
@@ -122,7 +269,7 @@ void SetAttribSubTypeInfo(YonElement* element, const std::string& attribName, co
 
 void SetAttribIntNumDim(YonElement* element, const std::string& numDim) {
     if (element)
-        element->SetAttribute("D", numDim);
+        element->SetAttribute(kAttribNumDim, numDim);
 }
 
 } // namespace YON

@@ -1,44 +1,20 @@
 #pragma once
-// YonNode and YonElement: the in-memory element tree that plans are written into and read from.
-// A node has a name and a string value; an element adds attributes (nodes) and ordered sub-elements.
-// An element owns its attributes and sub-elements; the parent link is not owning.
-// (Public interface fixed here; the private layout belongs to the base library.)
+// YonElement: a node of the in-memory element tree that plans are written into and read from. It adds
+// attributes (nodes) and ordered sub-elements to a node. An element owns its attributes and sub-elements;
+// the parent link is not owning. An element made by its user (a root) owns the tree's store, where every
+// element below it lives; destroying or clearing any element frees its whole subtree without recursion.
+
+#include "YonNode.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace YON {
 
-class YonNode {
-public:
-    YonNode() = default;
-    explicit YonNode(std::string name) : m_strName(std::move(name)) {}
-    virtual ~YonNode() = default;
-
-    const std::string& Get_strName() const { return m_strName; }
-    void Set_strName(const std::string& name) { m_strName = name; }
-
-    void Set_strValue(const std::string& value) { m_strValue = value; }
-    void Set_strValue(std::string&& value) { m_strValue = std::move(value); }
-    void Set_strValue(const char* value) { m_strValue = value; }
-    /// Decimal.
-    void Set_strValue(int value);
-    /// "1" or "0".
-    void Set_strValue(bool value);
-
-    const std::string& Get_strValue() const { return m_strValue; }
-    void Get_strValue(std::string& value) const { value = m_strValue; }
-    /// Decimal with an optional sign; returns false (value unchanged) when the text is not an int.
-    bool Get_strValue(int& value) const;
-    /// "1" or "0" (also "true"/"false"); returns false (value unchanged) otherwise.
-    bool Get_strValue(bool& value) const;
-
-private:
-    std::string m_strName;
-    std::string m_strValue;
-};
+class YonElementStore;
 
 class YonElement : public YonNode {
 public:
@@ -54,34 +30,69 @@ public:
     YonElement* GetSubElement(std::size_t position) const;
     /// The first sub-element with that name; null when there is none. Constant time on average.
     YonElement* GetSubElement(const std::string& name) const;
-    std::size_t CountSubElements() const;
+    std::size_t CountSubElements() const { return m_intChildCount; }
 
-    /// Sets (adds or replaces) the attribute of that name.
+    /// Sets (adds or replaces) the attribute of that name. Linear in the number of attributes.
     void SetAttribute(const std::string& name, const std::string& value);
-    /// The attribute of that name; null when absent.
+    /// The attribute of that name; null when absent. The node stays valid as long as the element keeps
+    /// its attributes (until Clear or destruction).
     YonNode* GetAttribute(const std::string& name) const;
     /// The attribute at position; null outside 0 .. count - 1.
     YonNode* GetAttribute(std::size_t position) const;
-    std::size_t CountAttributes() const;
+    std::size_t CountAttributes() const { return m_intAttribCount; }
+    /// Name and value of the attribute at position (0 .. count - 1), without making a node for it.
+    const std::string& AttributeName(std::size_t position) const;
+    const std::string& AttributeValue(std::size_t position) const;
 
     YonElement* Get_ptrParent() const { return m_ptrParent; }
     /// Removes every attribute and sub-element and empties the value; the name stays.
     void Clear();
 
+    /// True when both trees have the same names, values, attributes (in order) and sub-elements (in
+    /// order), all the way down. Compares without recursion.
+    bool IsSameTree(const YonElement& other) const;
+
 private:
-    struct Impl;
-    YonElement* m_ptrParent = nullptr; ///< not owned
-    std::unique_ptr<Impl> m_ptrImpl;
+    friend class YonXDLReader;
+
+    // An attribute is a pair of text handles, or, once a caller asked for its node, that node.
+    struct Attrib {
+        std::uintptr_t hName;
+        std::uintptr_t hValue; ///< kMadeNode: hName holds the YonNode*
+    };
+    static constexpr std::uintptr_t kMadeNode = ~std::uintptr_t{0};
+
+    /// A sub-element placed in the parent's store.
+    YonElement(YonElementStore* store, YonElement* parent) : YonNode(store), m_ptrParent(parent) {}
+
+    YonElementStore& Store();
+    YonElement* AppendChild(std::string_view name);
+    /// Appends an attribute without looking for one of the same name.
+    void AppendAttribute(std::string_view name, std::string_view value);
+    void SetValueText(std::string_view value) { AssignValue(value); }
+    YonNode* MakeNode(std::size_t position) const;
+    void DestroySubElements();
+    void ReleaseAttributes();
+    void FreeChildArray();
+
+    static std::size_t Capacity(std::size_t count);
+
+    YonElement* m_ptrParent = nullptr;      ///< not owned
+    YonElement** m_arrChildren = nullptr;   ///< in the store; owned
+    Attrib* m_arrAttribs = nullptr;         ///< in the store; owned
+    std::uint32_t m_intChildCount = 0;
+    std::uint32_t m_intAttribCount = 0;
 };
 
 /// The sub-element of parent named name, appended when absent. Null for a null parent.
 YonElement* GetOrMakeElement(YonElement* parent, const std::string& name);
-/// Type name into attribute "T", type tag into attribute "t".
+/// Type name into attribute "T", type tag into attribute "t". Nothing for a null element.
 void SetAttribTypeInfo(YonElement* element, const std::string& typeName, const std::string& typeTag);
-/// Item type information of a collection element (attribute name, item tag, dimension of items).
+/// Item type information of a collection element: the item tag into attribute attribName, the item
+/// dimension into attribName followed by "D". Nothing for a null element.
 void SetAttribSubTypeInfo(YonElement* element, const std::string& attribName, const std::string& itemTag,
                           const std::string& itemDim);
-/// Number of dimensions of a collection element.
+/// Number of dimensions of a collection element, into attribute "D". Nothing for a null element.
 void SetAttribIntNumDim(YonElement* element, const std::string& numDim);
 
 } // namespace YON

@@ -1,0 +1,180 @@
+#include "YonElementStore.h"
+
+#include "YonElement.h"
+
+#include <bit>
+#include <cstring>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define YON_STORE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define YON_STORE_ASAN 1
+#endif
+#endif
+
+#ifdef YON_STORE_ASAN
+#include <sanitizer/asan_interface.h>
+#define YON_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define YON_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define YON_POISON(p, n) ((void)(p), (void)(n))
+#define YON_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace YON {
+
+namespace {
+
+constexpr std::size_t kLargestChunk = 4 * 1024 * 1024;
+
+std::uint64_t Mix(std::uint64_t x) {
+    x ^= x >> 32;
+    x *= 0xD6E8FEB86659FD93ull;
+    x ^= x >> 32;
+    return x;
+}
+
+std::uint64_t HashText(std::string_view text) {
+    const char* p = text.data();
+    std::size_t n = text.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    while (n >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = Mix(h ^ (word * 0xFF51AFD7ED558CCDull));
+        p += 8;
+        n -= 8;
+    }
+    if (n) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, n);
+        h = Mix(h ^ (word * 0xC4CEB9FE1A85EC53ull));
+    }
+    return h;
+}
+
+} // namespace
+
+YonElementStore::~YonElementStore() {
+    for (Slot& slot : m_arrTable) {
+        if (slot.text) {
+            YON_UNPOISON(const_cast<std::string*>(slot.text), sizeof(std::string));
+            slot.text->~basic_string();
+        }
+    }
+    for (Chunk& chunk : m_arrChunks)
+        YON_UNPOISON(chunk.memory.get(), chunk.size);
+}
+
+std::size_t YonElementStore::ClassOf(std::size_t bytes) {
+    const std::size_t rounded = std::bit_ceil(bytes < 16 ? std::size_t{16} : bytes);
+    return static_cast<std::size_t>(std::countr_zero(rounded)) - 4;
+}
+
+void* YonElementStore::Carve(std::size_t bytes) {
+    if (static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor) < bytes) {
+        const std::size_t size = m_intNextChunk;
+        m_arrChunks.push_back(Chunk{std::unique_ptr<std::byte[]>(new std::byte[size]), size});
+        m_ptrCursor = m_arrChunks.back().memory.get();
+        m_ptrChunkEnd = m_ptrCursor + size;
+        YON_POISON(m_ptrCursor, size);
+        if (m_intNextChunk < kLargestChunk)
+            m_intNextChunk *= 2;
+    }
+    void* block = m_ptrCursor;
+    m_ptrCursor += bytes;
+    return block;
+}
+
+void* YonElementStore::Allocate(std::size_t bytes) {
+    if (bytes > kLargestClass)
+        return ::operator new(bytes, std::align_val_t{16});
+    const std::size_t cls = ClassOf(bytes);
+    const std::size_t size = std::size_t{16} << cls;
+    void* block = m_arrFreeLists[cls];
+    if (block) {
+        YON_UNPOISON(block, size);
+        std::memcpy(&m_arrFreeLists[cls], block, sizeof(void*));
+    } else {
+        block = Carve(size);
+        YON_UNPOISON(block, size);
+    }
+    return block;
+}
+
+void YonElementStore::Free(void* block, std::size_t bytes) {
+    if (!block)
+        return;
+    if (bytes > kLargestClass) {
+        ::operator delete(block, std::align_val_t{16});
+        return;
+    }
+    const std::size_t cls = ClassOf(bytes);
+    std::memcpy(block, &m_arrFreeLists[cls], sizeof(void*));
+    m_arrFreeLists[cls] = block;
+    YON_POISON(block, std::size_t{16} << cls);
+}
+
+const std::string* YonElementStore::Share(std::string_view text) {
+    if (m_intShared * 2 >= m_arrTable.size())
+        GrowTable();
+    const std::uint64_t hash = HashText(text);
+    const std::size_t mask = m_arrTable.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& slot = m_arrTable[i];
+        if (!slot.text) {
+            std::string* made = new (Allocate(sizeof(std::string))) std::string(text);
+            slot.hash = hash;
+            slot.text = made;
+            ++m_intShared;
+            return made;
+        }
+        if (slot.hash == hash && *slot.text == text)
+            return slot.text;
+    }
+}
+
+void YonElementStore::GrowTable() {
+    std::vector<Slot> old(m_arrTable.empty() ? 256 : m_arrTable.size() * 2, Slot{0, nullptr});
+    old.swap(m_arrTable);
+    const std::size_t mask = m_arrTable.size() - 1;
+    for (const Slot& slot : old) {
+        if (!slot.text)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (m_arrTable[i].text)
+            i = (i + 1) & mask;
+        m_arrTable[i] = slot;
+    }
+}
+
+std::string* YonElementStore::MakeOwn(std::string_view text) {
+    return new (Allocate(sizeof(std::string))) std::string(text);
+}
+
+void YonElementStore::FreeOwn(std::string* text) {
+    if (!text)
+        return;
+    text->~basic_string();
+    Free(text, sizeof(std::string));
+}
+
+std::ptrdiff_t YonElementStore::IndexedFind(const YonElement& parent, std::string_view name) {
+    NameIndex& index = m_mapIndexes[&parent];
+    if (index.epoch != m_intRenameEpoch || index.covered > parent.CountSubElements()) {
+        index.first.clear();
+        index.covered = 0;
+        index.epoch = m_intRenameEpoch;
+    }
+    const std::size_t count = parent.CountSubElements();
+    for (; index.covered < count; ++index.covered)
+        index.first.emplace(parent.GetSubElement(index.covered)->Get_strName(), index.covered);
+    auto found = index.first.find(name);
+    return found == index.first.end() ? -1 : static_cast<std::ptrdiff_t>(found->second);
+}
+
+void YonElementStore::DropIndex(const YonElement& parent) { m_mapIndexes.erase(&parent); }
+
+} // namespace YON

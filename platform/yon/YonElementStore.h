@@ -1,0 +1,86 @@
+#pragma once
+// YonElementStore: the memory of one element tree. It hands out blocks for elements, materialised
+// attribute nodes and the child and attribute arrays, keeps one shared copy of each name and short value
+// (so a plan's millions of "int" and "m_intYear" texts exist once), and the by-name indexes of elements
+// with many sub-elements. The root element owns the store; every other node of the tree only points to it
+// and gives its blocks back when it is destroyed. Not thread-safe: one tree is used by one thread at a time.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace YON {
+
+class YonElement;
+
+class YonElementStore {
+public:
+    /// Values up to this length are shared (they fit a string's own buffer, so sharing costs no heap).
+    static constexpr std::size_t kShareLimit = 15;
+
+    YonElementStore() = default;
+    YonElementStore(const YonElementStore&) = delete;
+    YonElementStore& operator=(const YonElementStore&) = delete;
+    ~YonElementStore();
+
+    /// A block of at least bytes bytes, 16-aligned. Never null (throws std::bad_alloc).
+    void* Allocate(std::size_t bytes);
+    /// Gives back a block from Allocate with the same size.
+    void Free(void* block, std::size_t bytes);
+
+    /// The shared, immutable copy of text (made on first use); lives as long as the store.
+    const std::string* Share(std::string_view text);
+    /// A string of its own for one node, in the store's memory; give it back with FreeOwn.
+    std::string* MakeOwn(std::string_view text);
+    void FreeOwn(std::string* text);
+
+    /// Raised whenever a node of the tree is renamed; by-name indexes built before are stale.
+    void NoteRename() { ++m_intRenameEpoch; }
+
+    /// The position of the first sub-element of parent named name, from the index of parent (built or
+    /// brought up to date here); -1 when there is none.
+    std::ptrdiff_t IndexedFind(const YonElement& parent, std::string_view name);
+    /// Forgets the index of parent (its sub-elements are going away).
+    void DropIndex(const YonElement& parent);
+
+private:
+    struct Slot {
+        std::uint64_t hash;
+        const std::string* text;
+    };
+    struct NameIndex {
+        std::uint64_t epoch = 0;
+        std::size_t covered = 0; ///< the sub-elements 0 .. covered - 1 are in first
+        std::unordered_map<std::string_view, std::size_t> first;
+    };
+
+    static constexpr std::size_t kClassCount = 9;     ///< blocks of 16, 32, ... 4096 bytes
+    static constexpr std::size_t kLargestClass = 4096;
+
+    static std::size_t ClassOf(std::size_t bytes);
+    void* Carve(std::size_t bytes);
+    void GrowTable();
+
+    struct Chunk {
+        std::unique_ptr<std::byte[]> memory;
+        std::size_t size;
+    };
+
+    std::vector<Chunk> m_arrChunks;
+    std::byte* m_ptrCursor = nullptr;
+    std::byte* m_ptrChunkEnd = nullptr;
+    std::size_t m_intNextChunk = 64 * 1024;
+    void* m_arrFreeLists[kClassCount] = {};
+
+    std::vector<Slot> m_arrTable; ///< open addressing, size a power of two, at most half full
+    std::size_t m_intShared = 0;
+
+    std::uint64_t m_intRenameEpoch = 0;
+    std::unordered_map<const YonElement*, NameIndex> m_mapIndexes;
+};
+
+} // namespace YON

@@ -1,0 +1,128 @@
+#include "YonNode.h"
+
+#include "YonElementStore.h"
+
+#include <charconv>
+#include <utility>
+
+namespace YON {
+
+const std::string YonNode::s_strEmpty;
+
+YonNode::YonNode(std::string name) {
+    if (!name.empty())
+        m_hName = reinterpret_cast<std::uintptr_t>(new std::string(std::move(name))) | kHeap;
+}
+
+YonNode::YonNode(const YonNode& other) {
+    Assign(nullptr, m_hName, other.Get_strName(), true);
+    Assign(nullptr, m_hValue, other.Get_strValue(), false);
+}
+
+YonNode& YonNode::operator=(const YonNode& other) {
+    if (this != &other) {
+        AssignName(other.Get_strName());
+        AssignValue(other.Get_strValue());
+    }
+    return *this;
+}
+
+YonNode::~YonNode() { ReleaseTexts(); }
+
+void YonNode::Set_strName(const std::string& name) { AssignName(name); }
+
+void YonNode::Set_strValue(std::string&& value) {
+    if (!m_ptrStore && (m_hValue & kKindMask) == kHeap) {
+        *Pointer(m_hValue) = std::move(value);
+        return;
+    }
+    if (!m_ptrStore && !m_hValue) {
+        if (!value.empty())
+            m_hValue = reinterpret_cast<std::uintptr_t>(new std::string(std::move(value))) | kHeap;
+        return;
+    }
+    AssignValue(value);
+}
+
+void YonNode::Set_strValue(int value) {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    AssignValue(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+void YonNode::Set_strValue(bool value) { AssignValue(value ? "1" : "0"); }
+
+bool YonNode::Get_strValue(int& value) const {
+    const std::string& text = Get_strValue();
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    if (first == last || *first == '+')
+        return false;
+    int parsed = 0;
+    const auto result = std::from_chars(first, last, parsed);
+    if (result.ec != std::errc() || result.ptr != last)
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool YonNode::Get_strValue(bool& value) const {
+    const std::string& text = Get_strValue();
+    if (text == "1" || text == "true") {
+        value = true;
+        return true;
+    }
+    if (text == "0" || text == "false") {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+void YonNode::AssignName(std::string_view name) {
+    Assign(m_ptrStore, m_hName, name, true);
+    if (m_ptrStore)
+        m_ptrStore->NoteRename();
+}
+
+void YonNode::Assign(YonElementStore* store, std::uintptr_t& handle, std::string_view text, bool shareable) {
+    const std::uintptr_t kind = handle & kKindMask;
+    if (handle && kind != kShared) {
+        Pointer(handle)->assign(text.data(), text.size());
+        return;
+    }
+    if (text.empty()) {
+        handle = 0;
+        return;
+    }
+    if (!store) {
+        handle = reinterpret_cast<std::uintptr_t>(new std::string(text)) | kHeap;
+    } else if (shareable || text.size() <= YonElementStore::kShareLimit) {
+        handle = reinterpret_cast<std::uintptr_t>(store->Share(text)) | kShared;
+    } else {
+        handle = reinterpret_cast<std::uintptr_t>(store->MakeOwn(text)) | kStoreOwn;
+    }
+}
+
+void YonNode::Release(YonElementStore* store, std::uintptr_t& handle) {
+    switch (handle & kKindMask) {
+    case kHeap:
+        delete Pointer(handle);
+        break;
+    case kStoreOwn:
+        store->FreeOwn(Pointer(handle));
+        break;
+    default:
+        break;
+    }
+    handle = 0;
+}
+
+void YonNode::ReleaseTexts() {
+    Release(m_ptrStore, m_hName);
+    Release(m_ptrStore, m_hValue);
+}
+
+} // namespace YON

@@ -1,0 +1,215 @@
+#include "YonXDLReader.h"
+
+#include "YonElement.h"
+#include "YonElementIndex.h"
+#include "YonXDLText.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <unordered_set>
+
+namespace YON {
+
+namespace {
+
+// Elements with more attributes than this are checked for repeated names through a hashed set.
+constexpr std::size_t kLinearAttribCheck = 16;
+
+// Raised where the text is refused; place is a position in the parse buffer (null when unknown).
+struct Refusal {
+    const char* place;
+    std::string reason;
+};
+
+} // namespace
+
+// Converts the parsed document into the element tree, walking it without recursion.
+class YonXDLReader::TreeBuilder {
+public:
+    explicit TreeBuilder(YonElementIndex& index) : m_objIndex(index) {}
+
+    void Build(pugi::xml_node top, YonElement& root) {
+        Fill(top, root);
+        pugi::xml_node node = top;
+        YonElement* element = &root;
+        std::size_t depth = 1;
+        for (;;) {
+            if (pugi::xml_node child = FirstElement(node)) {
+                if (++depth > YonXDLReader::kMaxDepth)
+                    throw Refusal{child.name(), "elements are nested deeper than " +
+                                                    std::to_string(YonXDLReader::kMaxDepth) + " levels"};
+                node = child;
+                element = Open(child, *element);
+                continue;
+            }
+            for (;;) {
+                if (node == top)
+                    return;
+                if (pugi::xml_node sibling = NextElement(node)) {
+                    node = sibling;
+                    element = Open(sibling, *element->Get_ptrParent());
+                    break;
+                }
+                node = node.parent();
+                element = element->Get_ptrParent();
+                --depth;
+            }
+        }
+    }
+
+private:
+    pugi::xml_node Checked(pugi::xml_node node, pugi::xml_node parent) {
+        for (; node; node = node.next_sibling()) {
+            if (node.type() == pugi::node_element)
+                return node;
+            if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+                throw Refusal{node.value(), "element \"" + std::string(parent.name()) + "\" holds character data"};
+        }
+        return node;
+    }
+    pugi::xml_node FirstElement(pugi::xml_node node) { return Checked(node.first_child(), node); }
+    pugi::xml_node NextElement(pugi::xml_node node) { return Checked(node.next_sibling(), node.parent()); }
+
+    YonElement* Open(pugi::xml_node node, YonElement& parent) {
+        std::string_view name;
+        if (!YonXDLText::ReadName(node.name(), m_strScratch, name))
+            throw Refusal{node.name(), "an element name holds bytes that are not UTF-8"};
+        YonElement* element = parent.AppendChild(name);
+        Fill(node, *element);
+        return element;
+    }
+
+    // Attributes and value of node into element (whose name is set already).
+    void Fill(pugi::xml_node node, YonElement& element) {
+        m_objIndex.CountElement();
+        bool valueSeen = false;
+        for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
+            const char* xmlName = attribute.name();
+            std::string_view value;
+            const char* reason = nullptr;
+            const char* failedAt = nullptr;
+            if (!YonXDLText::ReadValue(attribute.value(), m_strValueScratch, value, reason, failedAt))
+                throw Refusal{failedAt, std::string("an attribute value holds ") + reason};
+            if (std::strcmp(xmlName, YonXDLText::kValueAttribute) == 0) {
+                if (valueSeen)
+                    throw Refusal{xmlName, "an attribute is repeated"};
+                valueSeen = true;
+                element.SetValueText(value);
+                continue;
+            }
+            std::string_view name;
+            if (!YonXDLText::ReadName(xmlName, m_strScratch, name))
+                throw Refusal{xmlName, "an attribute name holds bytes that are not UTF-8"};
+            if (IsRepeated(element, name))
+                throw Refusal{xmlName, "an attribute is repeated"};
+            element.AppendAttribute(name, value);
+        }
+    }
+
+    bool IsRepeated(const YonElement& element, std::string_view name) {
+        const std::size_t count = element.CountAttributes();
+        if (count < kLinearAttribCheck) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (element.AttributeName(i) == name)
+                    return true;
+            return false;
+        }
+        // The set holds views of the element's own name texts, which live as long as the tree.
+        if (m_ptrSetOwner != &element) {
+            m_setNames.clear();
+            m_intSetCovered = 0;
+            m_ptrSetOwner = &element;
+        }
+        for (; m_intSetCovered < count; ++m_intSetCovered)
+            m_setNames.insert(element.AttributeName(m_intSetCovered));
+        return m_setNames.count(name) != 0;
+    }
+
+    YonElementIndex& m_objIndex;
+    std::string m_strScratch;
+    std::string m_strValueScratch;
+    std::unordered_set<std::string_view> m_setNames;
+    const YonElement* m_ptrSetOwner = nullptr;
+    std::size_t m_intSetCovered = 0;
+};
+
+namespace {
+
+std::string Place(const std::string& text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+    const std::size_t lineStart = text.rfind('\n', offset ? offset - 1 : 0);
+    const std::size_t column = lineStart == std::string::npos || offset == 0 ? offset + 1 : offset - lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
+}
+
+} // namespace
+
+int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElementIndex& index) {
+    index.Reset();
+    m_strError.clear();
+    if (!root) {
+        m_strError = "there is no element to read into";
+        return 0;
+    }
+    const std::string rootName = root->Get_strName();
+    root->Clear();
+
+    // pugixml parses in place; the extra blank is the terminator it consumes in fragment mode.
+    const std::size_t size = text.size();
+    std::unique_ptr<char[]> buffer;
+    try {
+        if (const void* nul = std::memchr(text.data(), '\0', size))
+            throw Refusal{nullptr, Place(text, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())) +
+                                       "the text holds a NUL byte"};
+        buffer.reset(new char[size + 1]);
+        std::memcpy(buffer.get(), text.data(), size);
+        buffer[size] = ' ';
+        pugi::xml_document document;
+        // A fragment, so that character data and further elements outside the root stay visible and
+        // are refused below instead of being dropped.
+        const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+            buffer.get(), size + 1, pugi::parse_minimal | pugi::parse_fragment | pugi::parse_cdata, pugi::encoding_utf8);
+        if (!parsed)
+            throw Refusal{nullptr, Place(text, static_cast<std::size_t>(parsed.offset)) +
+                                       "the text is not well-formed XML (" + parsed.description() + ")"};
+        pugi::xml_node top;
+        for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+            if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+                throw Refusal{node.value(), "character data stands outside the root element"};
+            if (node.type() != pugi::node_element)
+                continue;
+            if (top)
+                throw Refusal{node.name(), "the text has more than one root element"};
+            top = node;
+        }
+        if (!top)
+            throw Refusal{nullptr, "the text has no root element"};
+
+        std::string_view name;
+        std::string scratch;
+        if (!YonXDLText::ReadName(top.name(), scratch, name))
+            throw Refusal{top.name(), "an element name holds bytes that are not UTF-8"};
+        root->Set_strName(std::string(name));
+        TreeBuilder(index).Build(top, *root);
+    } catch (const Refusal& refusal) {
+        m_strError = refusal.place ? Place(text, static_cast<std::size_t>(refusal.place - buffer.get())) + refusal.reason
+                                   : refusal.reason;
+    } catch (const std::bad_alloc&) {
+        m_strError = "there is not enough memory to read the text";
+    }
+    if (m_strError.empty())
+        return 1;
+    root->Clear();
+    root->Set_strName(rootName);
+    index.Reset();
+    return 0;
+}
+
+} // namespace YON

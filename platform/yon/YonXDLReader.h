@@ -1,0 +1,34 @@
+#pragma once
+// YonXDLReader: parses XDL text (XML 1.0 in UTF-8, as YonXDLWriter writes it) into an element tree. The
+// text's single top element becomes the root element itself (name, value, attributes, sub-elements).
+// A text that is not well-formed XML, that holds character data, or that nests elements deeper than
+// kMaxDepth levels is refused whole: the root is left empty and Get_strError tells why and where.
+// The reader keeps nothing of the text or the tree; the caller owns both.
+
+#include <cstddef>
+#include <string>
+
+namespace YON {
+
+class YonElement;
+class YonElementIndex;
+
+class YonXDLReader {
+public:
+    /// The deepest nesting read: the root is level 1.
+    static constexpr std::size_t kMaxDepth = 1000;
+
+    /// Empties root, then reads text into it. Returns 1, or 0 when refused (root empty, its name as it
+    /// was; index reset) or when root is null. index is reset, then counts the elements read.
+    int LoadXDLTree(YonElement* root, const std::string& text, YonElementIndex& index);
+    /// Why the last LoadXDLTree returned 0 ("line L, column C: ..." where a place is known); empty after
+    /// a success.
+    const std::string& Get_strError() const { return m_strError; }
+
+private:
+    class TreeBuilder;
+
+    std::string m_strError;
+};
+
+} // namespace YON

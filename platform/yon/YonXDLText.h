@@ -1,0 +1,54 @@
+#pragma once
+// YonXDLText: the encoding rules shared by the XDL writer and reader, so that any name and any value
+// (any bytes at all) survives the trip through XML 1.0 text exactly.
+//
+// Names. A name made of ASCII letters, digits, '_', '-' and '.', starting with a letter and not with
+// "xml" in any case, is written as it stands. A name starting with '_' (followed only by such characters)
+// is written with one more '_' in front. Any other name (empty, non-ASCII, with blanks or symbols) is
+// written as '_' followed by the lower-case hex digits of its bytes. The attribute name "v" is hex-written
+// too, since "v" carries the element's value.
+//
+// Values. A backslash is written as two; a byte that XML 1.0 cannot carry (control characters other than
+// tab, line feed and carriage return, bytes that are not part of valid UTF-8, the non-characters U+FFFE
+// and U+FFFF) as "\x" and two lower-case hex digits. Then the usual XML escapes apply, and tab, line
+// feed and carriage return are written as character references, so that a written text never holds a
+// line break inside a value. Reading undoes both layers; a backslash that starts no known sequence is
+// kept as it stands. Stateless: all operations are static.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace YON {
+
+class YonXDLText {
+public:
+    /// The XML attribute that holds an element's value.
+    static constexpr char kValueAttribute[] = "v";
+
+    /// At most this many characters are written for a name of length n.
+    static constexpr std::size_t MaxNameSize(std::size_t n) { return 2 * n + 2; }
+    /// At most this many characters are written for a value of length n.
+    static constexpr std::size_t MaxValueSize(std::size_t n) { return 6 * n; }
+
+    /// Writes the XML form of name at out and returns the position after it. attribute: an attribute
+    /// name (where "v" is taken).
+    static char* WriteName(char* out, std::string_view name, bool attribute);
+    /// Writes the escaped form of value (for a double-quoted attribute) at out; returns the end.
+    static char* WriteValue(char* out, std::string_view value);
+
+    /// Decodes an XML name read from a text (NUL-terminated). Sets name to a view of xmlName itself or of
+    /// scratch. Returns false when the name is not valid UTF-8 or is a malformed hex form.
+    static bool ReadName(const char* xmlName, std::string& scratch, std::string_view& name);
+    /// Decodes a raw, NUL-terminated attribute value as XML 1.0 reads it (references, blanks of tab and
+    /// line ends turned into spaces) and then the backslash layer. Sets value to a view of raw or of
+    /// scratch. On a fault returns false with reason set and failedAt pointing into raw.
+    static bool ReadValue(const char* raw, std::string& scratch, std::string_view& value, const char*& reason,
+                          const char*& failedAt);
+
+    /// The length (2 to 4) of the valid UTF-8 sequence of a character XML may carry that starts at p,
+    /// reading no further than end; 0 when there is none.
+    static std::size_t Utf8Length(const unsigned char* p, const unsigned char* end);
+};
+
+} // namespace YON

@@ -1,0 +1,1 @@
+#include "YonElement.h"
