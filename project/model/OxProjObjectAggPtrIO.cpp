@@ -1,0 +1,28 @@
+// Writing and reading a reference: only the GUID is stored.
+#include "OxProjObjectAggPtr.h"
+
+#include "YonElement.h"
+#include "YonMemberIO.h"
+
+namespace OX::OxProject {
+
+int OxProjObjectAggPtr::Save(YON::YonElement* element, const std::string& name, bool contents) {
+    if (!element)
+        return 0;
+    YON::YonBase::Save(element, name, contents);
+    int result = 1;
+    result &= YON::YonWriteMember(element, "m_objGUID", m_objGUID, contents);
+    return result;
+}
+
+int OxProjObjectAggPtr::Load(YON::YonElement* element, const std::string& name) {
+    if (!element)
+        return 0;
+    YON::YonBase::Load(element, name);
+    int result = 1;
+    result &= YON::YonReadMember(element, "m_objGUID", m_objGUID);
+    m_ptrObject = nullptr;
+    return result;
+}
+
+} // namespace OX::OxProject

@@ -1,0 +1,87 @@
+#pragma once
+// OxProjectConstraint: a dependency link between a task A and a task B of the plan, of one of four
+// kinds (OxProjTaskConstType). It names both tasks by GUID reference (OxProjObjectAggPtr) and owns
+// neither; setting a task tells that task nothing. It belongs to one owner: the task that holds it in
+// its constraint collection (normally its task A) or the project model; the owner deletes it.
+// Its toolkit parent is always null, and it never enters the registry.
+//
+// Every constraint keeps the registry's task reference index (OxTaskRefIndex) up to date with the GUID
+// of its task B, so that deleting a task can delete the constraints of other owners that point at it.
+// When a constraint goes, it also takes the references that its task B keeps to it (the task's
+// referencing-constraint collection) with it, so that none of them outlives it.
+
+#include "OxColor.h"
+#include "OxProjObjectAggPtr.h"
+#include "OxProjTaskConstType.h"
+#include "OxProjectObject.h"
+
+#include <cstddef>
+#include <string>
+
+namespace OX::OxProject {
+
+class OxProjectModel;
+class OxProjectTask;
+class OxTaskRefIndex;
+
+class OxProjectConstraint : public OxProjectObject {
+public:
+    /// parent is accepted but not kept: the toolkit parent stays null. Type OxEndToBegin, opaque white,
+    /// both references empty, no owner.
+    explicit OxProjectConstraint(OX::OxCore::OxObject* parent = nullptr);
+    /// Copies the identity, the type, the colour and both references; the copy has no owner.
+    OxProjectConstraint(const OxProjectConstraint& other);
+    /// Copies the type, the colour and both references (the identity and the owner stay).
+    OxProjectConstraint& operator=(const OxProjectConstraint& other);
+    /// Neither task is touched, except that task B forgets its references to this constraint.
+    ~OxProjectConstraint() override;
+
+    /// Task A, resolved through the registry when needed; null when unset or not registered.
+    OxProjectObject* GetTaskAPtr();
+    /// Task B, likewise.
+    OxProjectObject* GetTaskBPtr();
+    /// A non-null task: the reference points at it; null: the reference is emptied. No modified flag.
+    void SetTaskAPtr(OxProjectObject* task);
+    void SetTaskBPtr(OxProjectObject* task);
+
+    OxProjTaskConstType Get_enmConstraintType() const { return m_enmConstraintType; }
+    /// Stores the value unchecked (also outside the four kinds) and raises the modified flag.
+    void Set_enmConstraintType(OxProjTaskConstType type);
+    OX::OxCore::OxColor Get_objColor() const { return m_objColor; }
+    /// Raises the modified flag.
+    void Set_objColor(const OX::OxCore::OxColor& color);
+
+    /// The references as they stand (no look-up).
+    const OxProjObjectAggPtr& Get_ptrTaskA() const { return m_ptrTaskA; }
+    const OxProjObjectAggPtr& Get_ptrTaskB() const { return m_ptrTaskB; }
+    /// The task whose constraint collection holds this constraint; null when a task does not own it.
+    OxProjectTask* Get_ptrOwnerTask() const { return m_ptrOwnerTask; }
+    /// The model whose project-level collection holds this constraint; null when it does not.
+    OxProjectModel* Get_ptrOwnerModel() const { return m_ptrOwnerModel; }
+
+    /// Writes the toolkit part, "m_strName", "m_enmConstraintType" (its text form), "m_ptrTaskA" and
+    /// "m_ptrTaskB", passing contents on. 0 for a null element.
+    int Save(YON::YonElement* element, const std::string& name, bool contents) override;
+    /// Reads the same, in the same order; the references come back holding GUIDs only. A type text
+    /// that is none of the four names (nor empty) leaves the type as it was. 0 for a null element.
+    int Load(YON::YonElement* element, const std::string& name) override;
+
+private:
+    friend class OxProjectModel;
+    friend class OxProjectTask;
+    friend class OxTaskRefIndex;
+
+    /// Moves this constraint's record in the task reference index from before, the GUID task B's
+    /// reference held before a change, to the GUID it holds now.
+    void ReindexTaskB(const YON::YonGUID128& before);
+
+    OxProjTaskConstType m_enmConstraintType = OxEndToBegin;
+    OX::OxCore::OxColor m_objColor{255, 255, 255, 255};
+    OxProjObjectAggPtr m_ptrTaskA;
+    OxProjObjectAggPtr m_ptrTaskB;
+    OxProjectTask* m_ptrOwnerTask = nullptr;   ///< not owned; set by OxProjectTask::AddConstraint
+    OxProjectModel* m_ptrOwnerModel = nullptr; ///< not owned; set by OxProjectModel::CreateConstraint
+    std::size_t m_intRefSlot = 0;              ///< position in the task reference index, kept by it
+};
+
+} // namespace OX::OxProject

@@ -1,0 +1,40 @@
+// Writing and reading a constraint: the toolkit part, the name, the type's text form and the two
+// references (GUIDs only). The colour is not stored.
+#include "OxProjectConstraint.h"
+
+#include "YonElement.h"
+#include "YonMemberIO.h"
+
+namespace OX::OxProject {
+
+int OxProjectConstraint::Save(YON::YonElement* element, const std::string& name, bool contents) {
+    if (!element)
+        return 0;
+    OxObject::Save(element, name, contents);
+    int result = 1;
+    result &= YON::YonWriteMember(element, "m_strName", m_strName, contents);
+    result &= YON::YonWriteMember(element, "m_enmConstraintType", OxConstTypeToText(m_enmConstraintType), contents);
+    result &= YON::YonWriteMember(element, "m_ptrTaskA", m_ptrTaskA, contents);
+    result &= YON::YonWriteMember(element, "m_ptrTaskB", m_ptrTaskB, contents);
+    return result;
+}
+
+int OxProjectConstraint::Load(YON::YonElement* element, const std::string& name) {
+    if (!element)
+        return 0;
+    OxObject::Load(element, name);
+    int result = 1;
+    result &= YON::YonReadMember(element, "m_strName", m_strName);
+    std::string typeText;
+    const int typeResult = YON::YonReadMember(element, "m_enmConstraintType", typeText);
+    if (typeResult == 1)
+        OxConstTypeFromText(typeText, m_enmConstraintType);
+    result &= typeResult;
+    result &= YON::YonReadMember(element, "m_ptrTaskA", m_ptrTaskA);
+    const YON::YonGUID128 before = m_ptrTaskB.Get_objGUID();
+    result &= YON::YonReadMember(element, "m_ptrTaskB", m_ptrTaskB);
+    ReindexTaskB(before);
+    return result;
+}
+
+} // namespace OX::OxProject

@@ -1,0 +1,186 @@
+#include "OxProjectModel.h"
+
+#include "OxProjectConstraint.h"
+#include "OxProjectTask.h"
+#include "OxTreeModelIndex.h"
+
+namespace OX::OxProject {
+
+OxProjectModel::OxProjectModel(OX::OxCore::OxObject*) : OxTreeItemModel(nullptr) {}
+
+OxProjectModel::~OxProjectModel() {
+    m_blnTreeOwed = false;
+    DeleteAllConstraints();
+    DeleteAllSubTasks();
+}
+
+void OxProjectModel::Set_objStart(const OxDateTime& start) {
+    m_objStart = start;
+    SetModified(true);
+}
+
+void OxProjectModel::Set_objEnd(const OxDateTime& end) {
+    m_objEnd = end;
+    SetModified(true);
+}
+
+OxProjectTask* OxProjectModel::CreateSubTask(const std::string& name) {
+    if (name.empty())
+        return nullptr;
+    auto* task = new OxProjectTask(this);
+    task->Set_strName(name);
+    m_arrTaskColl.Append(task);
+    m_blnTreeOwed = true;
+    return task;
+}
+
+OxProjectTask* OxProjectModel::GetSubTaskPtr(int index) {
+    if (index < 0 || index >= CountSubTasks())
+        return nullptr;
+    return m_arrTaskColl.At(static_cast<unsigned int>(index));
+}
+
+int OxProjectModel::DeleteSubTask(int index) {
+    if (index < 0 || index >= CountSubTasks())
+        return 0;
+    SyncTreeIfOwed();
+    OxProjectTask* task = m_arrTaskColl.At(static_cast<unsigned int>(index));
+    m_arrTaskColl.RemoveAt(static_cast<unsigned int>(index));
+    delete task;
+    return 1;
+}
+
+int OxProjectModel::DeleteSubTask(OxProjectTask* task) {
+    SyncTreeIfOwed();
+    int position = 0;
+    m_arrTaskColl.MoveFirst();
+    for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
+         node = m_arrTaskColl.MoveNext(), ++position)
+        if (node->Get_objData() == task)
+            return DeleteSubTask(position);
+    return 0;
+}
+
+void OxProjectModel::DeleteAllSubTasks() {
+    SyncTreeIfOwed();
+    m_arrTaskColl.MoveFirst();
+    for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
+         node = m_arrTaskColl.MoveNext())
+        delete node->Get_objData();
+    m_arrTaskColl.Clear();
+}
+
+OxProjectConstraint* OxProjectModel::CreateConstraint() {
+    auto* constraint = new OxProjectConstraint();
+    constraint->m_ptrOwnerModel = this;
+    m_arrConstraintColl.Append(constraint);
+    m_blnTreeOwed = true;
+    return constraint;
+}
+
+OxProjectConstraint* OxProjectModel::GetConstraintPtr(int index) {
+    if (index < 0 || index >= CountConstraints())
+        return nullptr;
+    return m_arrConstraintColl.At(static_cast<unsigned int>(index));
+}
+
+int OxProjectModel::DeleteConstraint(int index) {
+    if (index < 0 || index >= CountConstraints())
+        return 0;
+    SyncTreeIfOwed();
+    OxProjectConstraint* constraint = m_arrConstraintColl.At(static_cast<unsigned int>(index));
+    m_arrConstraintColl.RemoveAt(static_cast<unsigned int>(index));
+    delete constraint;
+    return 1;
+}
+
+int OxProjectModel::DeleteConstraint(OxProjectConstraint* constraint) {
+    SyncTreeIfOwed();
+    int position = 0;
+    m_arrConstraintColl.MoveFirst();
+    for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext(); node && node != m_arrConstraintColl.End();
+         node = m_arrConstraintColl.MoveNext(), ++position)
+        if (node->Get_objData() == constraint)
+            return DeleteConstraint(position);
+    return 0;
+}
+
+void OxProjectModel::DeleteAllConstraints() {
+    SyncTreeIfOwed();
+    m_arrConstraintColl.MoveFirst();
+    for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext(); node && node != m_arrConstraintColl.End();
+         node = m_arrConstraintColl.MoveNext())
+        delete node->Get_objData();
+    m_arrConstraintColl.Clear();
+}
+
+OX::OxCore::OxVariant OxProjectModel::GetData(unsigned, unsigned) { return {}; }
+
+void OxProjectModel::UpdateSyncModel() {
+    m_blnTreeOwed = false;
+    DeleteAllIndexes();
+    OX::OxCore::OxTreeModelIndex* root = OxTreeItemModel::GetRootNodePtr();
+    root->ClearChildren();
+    if (m_arrTaskColl.IsEmpty())
+        return;
+    m_arrTaskColl.MoveFirst();
+    for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
+         node = m_arrTaskColl.MoveNext()) {
+        OxProjectTask* task = node->Get_objData();
+        if (!task)
+            continue;
+        OX::OxCore::OxTreeModelIndex* index = CreateIndex(OxTreeItemModel::Size(), 0, task);
+        index->Set_strText(task->Get_strName());
+        index->Set_ptrData(task);
+        root->AddChild(index);
+        index->Set_ptrParent(root);
+        task->TreeLoadTask(this, index);
+    }
+    int counter = 0;
+    root->ReIndexNode(counter, 0);
+}
+
+void OxProjectModel::UpdateSyncNode(OX::OxCore::OxTreeModelIndex*) {}
+
+void OxProjectModel::SyncTreeIfOwed() const {
+    // The owed rebuild changes only the tree item model part, which every reader expects to be in step.
+    if (m_blnTreeOwed)
+        const_cast<OxProjectModel*>(this)->UpdateSyncModel();
+}
+
+unsigned OxProjectModel::Size() const {
+    SyncTreeIfOwed();
+    return OxTreeItemModel::Size();
+}
+
+unsigned OxProjectModel::CountRows() const {
+    SyncTreeIfOwed();
+    return OxTreeItemModel::CountRows();
+}
+
+OX::OxCore::OxTreeModelIndex* OxProjectModel::GetIndex(unsigned row) {
+    SyncTreeIfOwed();
+    return OxTreeItemModel::GetIndex(row);
+}
+
+void* OxProjectModel::GetDataPtr(unsigned row) {
+    SyncTreeIfOwed();
+    return OxTreeItemModel::GetDataPtr(row);
+}
+
+int OxProjectModel::Getflags(unsigned row, unsigned column) {
+    SyncTreeIfOwed();
+    return OxTreeItemModel::Getflags(row, column);
+}
+
+int OxProjectModel::SetItemDataPtr(unsigned row, void* data) {
+    SyncTreeIfOwed();
+    return OxTreeItemModel::SetItemDataPtr(row, data);
+}
+
+OX::OxCore::OxTreeModelIndex* OxProjectModel::GetRootNodePtr() {
+    SyncTreeIfOwed();
+    return OxTreeItemModel::GetRootNodePtr();
+}
+
+} // namespace OX::OxProject

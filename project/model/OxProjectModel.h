@@ -1,0 +1,109 @@
+#pragma once
+// OxProjectModel: the root of a plan (the project's start and end dates, the top-level tasks and the
+// project-level constraints, all owned) and at the same time the tree item model that the project
+// view's tree shows: one tree index per task in pre-order, each carrying its task as data pointer.
+// The indexes belong to the tree item model part; their data pointers are not owned. Not copied.
+//
+// Tree rebuild. UpdateSyncModel rebuilds every index from the task tree, in time linear in the number
+// of tasks. CreateSubTask and CreateConstraint owe such a rebuild; it is made once, when the tree is
+// next read (Size, CountRows, GetIndex, GetDataPtr, Getflags, SetItemDataPtr, GetRootNodePtr) or
+// before the next deletion, so that adding many tasks one after another costs linear time in all.
+// The tree then shows the tasks as they are at that moment. Deleting does not rebuild the tree.
+
+#include "OxDateTime.h"
+#include "OxTreeItemModel.h"
+#include "OxVariant.h"
+#include "Yon1DList.h"
+
+#include <string>
+
+namespace OX::OxProject {
+
+class OxProjectConstraint;
+class OxProjectTask;
+
+class OxProjectModel : public OX::OxCore::OxTreeItemModel {
+public:
+    using TaskColl = YON::Yon1DList<OxProjectTask*, 21>;
+    using ConstraintColl = YON::Yon1DList<OxProjectConstraint*, 21>;
+
+    /// parent is not passed on: the toolkit parent stays null. Both dates 1 January 1900, no tasks,
+    /// no constraints, no indexes.
+    explicit OxProjectModel(OX::OxCore::OxObject* parent = nullptr);
+    OxProjectModel(const OxProjectModel&) = delete;
+    OxProjectModel& operator=(const OxProjectModel&) = delete;
+    /// Deletes the project-level constraints, then every task with its subtree.
+    ~OxProjectModel() override;
+
+    OxDateTime Get_objStart() const { return m_objStart; }
+    /// Raises the modified flag.
+    void Set_objStart(const OxDateTime& start);
+    OxDateTime Get_objEnd() const { return m_objEnd; }
+    /// Raises the modified flag.
+    void Set_objEnd(const OxDateTime& end);
+
+    /// Creates a top-level task (toolkit parent: the model) named name, appends it and returns it; the
+    /// tree is rebuilt (see above). An empty name creates nothing and gives null.
+    OxProjectTask* CreateSubTask(const std::string& name);
+    int CountSubTasks() const { return static_cast<int>(m_arrTaskColl.Size()); }
+    /// Null outside 0 .. count - 1. Reading consecutive indexes costs constant time each.
+    OxProjectTask* GetSubTaskPtr(int index);
+    /// Deletes the top-level task at index (with its subtree) and removes its slot: 1; 0 outside
+    /// 0 .. count - 1.
+    int DeleteSubTask(int index);
+    /// The same for the first slot holding task: 1; 0 when task is not a top-level task.
+    int DeleteSubTask(OxProjectTask* task);
+    /// Deletes every top-level task in order, then empties the list.
+    void DeleteAllSubTasks();
+
+    /// Creates a project-level constraint with neither task set, appends it and returns it; the tree is
+    /// rebuilt (see above).
+    OxProjectConstraint* CreateConstraint();
+    int CountConstraints() const { return static_cast<int>(m_arrConstraintColl.Size()); }
+    /// Null outside 0 .. count - 1.
+    OxProjectConstraint* GetConstraintPtr(int index);
+    /// Deletes the project-level constraint at index and removes its slot: 1; 0 outside 0 .. count - 1.
+    int DeleteConstraint(int index);
+    /// The same for the first slot holding constraint: 1; 0 when the model does not hold it.
+    int DeleteConstraint(OxProjectConstraint* constraint);
+    /// Deletes every project-level constraint, then empties the list.
+    void DeleteAllConstraints();
+
+    /// Always 1.
+    int CountColumns() const override { return 1; }
+    /// Always an empty variant; the tree shows each index's text.
+    OX::OxCore::OxVariant GetData(unsigned row, unsigned column) override;
+    /// Rebuilds all tree indexes from the task tree now and renumbers them (not when there is no task).
+    void UpdateSyncModel() override;
+    /// Has no effect.
+    void UpdateSyncNode(OX::OxCore::OxTreeModelIndex* index) override;
+
+    // Readers of the tree: each first makes a rebuild that is owed.
+    unsigned Size() const override;
+    unsigned CountRows() const override;
+    OX::OxCore::OxTreeModelIndex* GetIndex(unsigned row) override;
+    void* GetDataPtr(unsigned row) override;
+    int Getflags(unsigned row, unsigned column) override;
+    int SetItemDataPtr(unsigned row, void* data) override;
+    OX::OxCore::OxTreeModelIndex* GetRootNodePtr();
+
+    /// Writes the toolkit part, "m_objStart", "m_objEnd", "m_arrTaskColl" and "m_arrConstraintColl"
+    /// (always with contents). 0 for a null element.
+    int Save(YON::YonElement* element, const std::string& name, bool contents) override;
+    /// Reads the toolkit part and the dates, and appends a top-level task per "IT_" element of
+    /// "m_arrTaskColl" to the tasks already held. Project-level constraints are not read. 0 for a null
+    /// element.
+    int Load(YON::YonElement* element, const std::string& name) override;
+
+private:
+    /// Makes the rebuild owed by CreateSubTask or CreateConstraint, if any.
+    void SyncTreeIfOwed() const;
+
+    OxDateTime m_objStart;
+    OxDateTime m_objEnd;
+    ConstraintColl m_arrConstraintColl; ///< owned constraints
+    TaskColl m_arrTaskColl;             ///< owned top-level tasks
+    mutable bool m_blnTreeOwed = false; ///< a rebuild is owed (the readers make it)
+};
+
+} // namespace OX::OxProject

@@ -1,0 +1,45 @@
+// Writing and reading a plan: the model's toolkit part, the project dates, the top-level tasks and the
+// project-level constraints. Reading appends the tasks read to those already held and does not read
+// the project-level constraints back.
+#include "OxProjectModel.h"
+
+#include "OxProjectConstraint.h"
+#include "OxProjectTask.h"
+#include "YonElement.h"
+#include "YonMemberIO.h"
+
+namespace OX::OxProject {
+
+int OxProjectModel::Save(YON::YonElement* element, const std::string& name, bool contents) {
+    if (!element)
+        return 0;
+    OxObject::Save(element, name, contents);
+    int result = 1;
+    result &= YON::YonWriteMember(element, "m_objStart", m_objStart, true);
+    result &= YON::YonWriteMember(element, "m_objEnd", m_objEnd, true);
+    result &= YON::YonWriteMember(element, "m_arrTaskColl", m_arrTaskColl, true);
+    result &= YON::YonWriteMember(element, "m_arrConstraintColl", m_arrConstraintColl, true);
+    return result;
+}
+
+int OxProjectModel::Load(YON::YonElement* element, const std::string& name) {
+    if (!element)
+        return 0;
+    OxObject::Load(element, name);
+    int result = 1;
+    result &= YON::YonReadMember(element, "m_objStart", m_objStart);
+    result &= YON::YonReadMember(element, "m_objEnd", m_objEnd);
+    if (YON::YonElement* tasks = element->GetSubElement("m_arrTaskColl")) {
+        const std::size_t count = tasks->CountSubElements();
+        for (std::size_t position = 0; position < count; ++position) {
+            YON::YonElement* item = tasks->GetSubElement(position);
+            if (!item || item->Get_strName().find("IT_") == std::string::npos)
+                continue;
+            OxProjectTask* task = CreateSubTask("NewTask");
+            result &= task->Load(item, item->Get_strName());
+        }
+    }
+    return result;
+}
+
+} // namespace OX::OxProject

@@ -1,0 +1,133 @@
+#include "OxProjectObjectMap.h"
+
+#include "OxProjectObject.h"
+
+namespace OX::OxProject {
+
+namespace {
+
+// Holds a registry's lock for one scope, with the registry's GUID as owner key.
+class RegistryLock {
+public:
+    RegistryLock(YON::YonSpinLock& lock, const YON::YonGUID128& owner) : m_objLock(lock), m_objOwner(owner) {
+        m_objLock.lock(m_objOwner);
+    }
+    ~RegistryLock() { m_objLock.unlock(m_objOwner); }
+    RegistryLock(const RegistryLock&) = delete;
+    RegistryLock& operator=(const RegistryLock&) = delete;
+
+private:
+    YON::YonSpinLock& m_objLock;
+    const YON::YonGUID128& m_objOwner;
+};
+
+} // namespace
+
+OxProjectObjectMap::OxProjectObjectMap() { m_objRegistryGUID.newID(); }
+
+OxProjectObjectMap::~OxProjectObjectMap() { ClearRegistry(); }
+
+int OxProjectObjectMap::RegisterProjObject(OxProjectObject* object) {
+    if (!object)
+        return 0;
+    return RegisterProjObject(object, object->Get_objGUID());
+}
+
+int OxProjectObjectMap::RegisterProjObject(OxProjectObject* object, const YON::YonGUID128& guid) {
+    if (!object)
+        return 0;
+    RegistryLock lock(m_objLock, m_objRegistryGUID);
+    InsertEntry(guid, object);
+    return 1;
+}
+
+int OxProjectObjectMap::UnRegisterProjObject(const YON::YonGUID128& guid) {
+    RegistryLock lock(m_objLock, m_objRegistryGUID);
+    if (!m_objMap.IsEmpty())
+        EraseEntry(guid);
+    return 1;
+}
+
+int OxProjectObjectMap::UnRegisterProjObject(OxProjectObject* object) {
+    if (!object)
+        return 0;
+    RegistryLock lock(m_objLock, m_objRegistryGUID);
+    const YON::YonGUID128 guid = object->Get_objGUID();
+    ObjectMap::Node* node = m_objMap.IsEmpty() ? nullptr : m_objMap.find(guid);
+    if (node && node->Get_objValue() == object)
+        EraseEntry(guid);
+    return 1;
+}
+
+int OxProjectObjectMap::UpdateProjObject(const YON::YonGUID128& guid, OxProjectObject* object) {
+    if (!object)
+        return 0;
+    RegistryLock lock(m_objLock, m_objRegistryGUID);
+    return InsertEntry(guid, object) == 2 ? 1 : 0;
+}
+
+int OxProjectObjectMap::UpdateProjObject(OxProjectObject* object, const YON::YonGUID128& guid) {
+    if (!object)
+        return 0;
+    RegistryLock lock(m_objLock, m_objRegistryGUID);
+    const auto range = m_mapReverse.equal_range(object);
+    int result = 0;
+    if (range.first != range.second) {
+        auto first = range.first;
+        for (auto it = range.first; it != range.second; ++it)
+            if (it->second.first < first->second.first)
+                first = it;
+        const YON::YonGUID128 oldKey = first->second.second;
+        EraseEntry(oldKey);
+        result = 1;
+    }
+    InsertEntry(guid, object);
+    return result;
+}
+
+OxProjectObject* OxProjectObjectMap::GetProjObjectPtr(const YON::YonGUID128& guid) {
+    if (m_objMap.IsEmpty())
+        return nullptr;
+    ObjectMap::Node* node = m_objMap.find(guid);
+    return node ? node->Get_objValue() : nullptr;
+}
+
+bool OxProjectObjectMap::DoesProjObjectExist(const YON::YonGUID128& guid) { return GetProjObjectPtr(guid) != nullptr; }
+
+void OxProjectObjectMap::ClearRegistry() {
+    RegistryLock lock(m_objLock, m_objRegistryGUID);
+    m_objMap.Clear();
+    m_mapReverse.clear();
+}
+
+int OxProjectObjectMap::InsertEntry(const YON::YonGUID128& guid, OxProjectObject* object) {
+    if (ObjectMap::Node* existing = m_objMap.IsEmpty() ? nullptr : m_objMap.find(guid)) {
+        OxProjectObject* previous = existing->Get_objValue();
+        if (previous != object)
+            m_mapReverse.emplace(object, std::make_pair(TakeReverse(previous, guid), guid));
+    } else {
+        m_mapReverse.emplace(object, std::make_pair(m_intNextSequence++, guid));
+    }
+    return m_objMap.insert(guid, object);
+}
+
+int OxProjectObjectMap::EraseEntry(const YON::YonGUID128& guid) {
+    ObjectMap::Node* node = m_objMap.find(guid);
+    if (!node)
+        return 0;
+    TakeReverse(node->Get_objValue(), guid);
+    return m_objMap.erase(guid);
+}
+
+std::uint64_t OxProjectObjectMap::TakeReverse(OxProjectObject* object, const YON::YonGUID128& guid) {
+    const auto range = m_mapReverse.equal_range(object);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second.second == guid) {
+            const std::uint64_t sequence = it->second.first;
+            m_mapReverse.erase(it);
+            return sequence;
+        }
+    return m_intNextSequence++;
+}
+
+} // namespace OX::OxProject

@@ -1,0 +1,89 @@
+#pragma once
+// OxProjectObjectMap: the process-wide registry that maps GUIDs to live project objects, so that GUID
+// references (OxProjObjectAggPtr) find their targets again after a file has been read. Reached through
+// OxProjectObject::GetProjObjRegistry; one instance per process, never copied. It never owns the
+// objects it maps, and nothing in it deletes one.
+//
+// Entries keep their insertion order. Look-ups by GUID and by object take constant time on average:
+// beside the keyed list map the registry keeps a reverse index from each object to the keys whose
+// entries point at it. It also holds the index of which constraints name which task GUID as their
+// task B (GetTaskRefIndex), which task deletion consults.
+//
+// Locking: the changing operations (ClearRegistry included, which also empties the reverse index) hold
+// the registry lock with the registry's own GUID as owner key, and the map's operations take the map's
+// lock inside it. The look-ups take no lock: every caller runs on the one event thread.
+
+#include "OxTaskRefIndex.h"
+#include "YonGUID128.h"
+#include "YonListMap.h"
+#include "YonSpinLock.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+namespace OX::OxProject {
+
+class OxProjectObject;
+
+class OxProjectObjectMap {
+public:
+    using ObjectMap = YON::YonListMap<YON::YonGUID128, 29, OxProjectObject*, 23>;
+
+    /// Empty, with a fresh registry GUID.
+    OxProjectObjectMap();
+    OxProjectObjectMap(const OxProjectObjectMap&) = delete;
+    OxProjectObjectMap& operator=(const OxProjectObjectMap&) = delete;
+    /// Empties the registry; the objects are untouched.
+    virtual ~OxProjectObjectMap();
+
+    /// Enters object under its own GUID (an entry with that key now points to it). 0 for a null
+    /// object (nothing changes), else 1.
+    int RegisterProjObject(OxProjectObject* object);
+    /// The same under guid instead of the object's own GUID; an object may so stand under several keys.
+    int RegisterProjObject(OxProjectObject* object, const YON::YonGUID128& guid);
+    /// Removes the entry keyed guid, if any. Always 1.
+    int UnRegisterProjObject(const YON::YonGUID128& guid);
+    /// Removes the entry keyed by the object's GUID, but only when that entry points at this very object
+    /// (a twin that shares the GUID but is no longer registered leaves the live one in place). 0 for a
+    /// null object, else 1.
+    int UnRegisterProjObject(OxProjectObject* object);
+    /// The entry keyed guid now points to object: 1 when guid was a key, 0 when the entry was appended.
+    /// 0 for a null object (nothing changes).
+    int UpdateProjObject(const YON::YonGUID128& guid, OxProjectObject* object);
+    /// Re-keys object: the first entry (in entry order) that points at it is erased and object is
+    /// inserted under guid (an entry with that key now points to it, else one is appended). 1 when the
+    /// object had an entry, 0 when it had none (it is then just inserted). 0 for a null object.
+    int UpdateProjObject(OxProjectObject* object, const YON::YonGUID128& guid);
+    /// The object registered under guid; null when none is.
+    OxProjectObject* GetProjObjectPtr(const YON::YonGUID128& guid);
+    /// True when an entry keyed guid exists and points at an object.
+    bool DoesProjObjectExist(const YON::YonGUID128& guid);
+    /// Removes every entry; the objects are untouched. The task reference index is kept: it follows
+    /// the constraints, which live on.
+    void ClearRegistry();
+    /// Number of entries.
+    unsigned int CountProjObjects() const { return m_objMap.Size(); }
+
+    /// Which constraints name which task GUID as their task B.
+    OxTaskRefIndex& GetTaskRefIndex() { return m_objTaskRefIndex; }
+
+private:
+    /// Inserts (guid, object) into the map, keeping the reverse index in step. Registry lock held.
+    int InsertEntry(const YON::YonGUID128& guid, OxProjectObject* object);
+    /// Erases the entry keyed guid, keeping the reverse index in step. Registry lock held.
+    int EraseEntry(const YON::YonGUID128& guid);
+    /// Removes (object, guid) from the reverse index and returns the entry's sequence number.
+    std::uint64_t TakeReverse(OxProjectObject* object, const YON::YonGUID128& guid);
+
+    ObjectMap m_objMap;
+    YON::YonSpinLock m_objLock;
+    YON::YonGUID128 m_objRegistryGUID;
+    /// object -> (sequence number of the entry, its key), one record per entry. Sequence numbers grow
+    /// with each appended entry, so the smallest one of an object is its first entry in entry order.
+    std::unordered_multimap<const OxProjectObject*, std::pair<std::uint64_t, YON::YonGUID128>> m_mapReverse;
+    std::uint64_t m_intNextSequence = 0;
+    OxTaskRefIndex m_objTaskRefIndex;
+};
+
+} // namespace OX::OxProject

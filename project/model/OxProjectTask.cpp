@@ -1,0 +1,223 @@
+#include "OxProjectTask.h"
+
+#include "OxProjectConstraint.h"
+#include "OxProjectModel.h"
+#include "OxProjectObjectMap.h"
+#include "OxTreeItemModel.h"
+#include "OxTreeModelIndex.h"
+
+#include <vector>
+
+namespace OX::OxProject {
+
+OxProjectTask::OxProjectTask(OX::OxCore::OxObject* parent) : OxProjectObject(parent) {
+    m_objStart.Set_intDay(1);
+    m_objStart.Set_intMonth(1);
+    m_objStart.Set_intYear(2016);
+    m_objEnd.Set_intDay(25);
+    m_objEnd.Set_intMonth(5);
+    m_objEnd.Set_intYear(2016);
+    if (OxProjectObjectMap* registry = GetProjObjRegistry())
+        registry->RegisterProjObject(this);
+}
+
+OxProjectTask::~OxProjectTask() {
+    DeleteAllSubTasks();
+    DeleteAllConstraints();
+    DropReferringConstraints();
+    RemoveAllRefConstraints();
+    if (OxProjectObjectMap* registry = GetProjObjRegistry())
+        registry->UnRegisterProjObject(this);
+}
+
+void OxProjectTask::Set_objStart(const OxDateTime& start) {
+    m_objStart = start;
+    SetModified(true);
+}
+
+void OxProjectTask::Set_objEnd(const OxDateTime& end) {
+    m_objEnd = end;
+    SetModified(true);
+}
+
+void OxProjectTask::Set_objColor(const OX::OxCore::OxColor& color) {
+    m_objColor = color;
+    SetModified(true);
+}
+
+void OxProjectTask::Set_objDrawFrame(const OX::OxCore::OxRectI& frame) {
+    m_objDrawFrame = frame;
+    SetModified(true);
+}
+
+void OxProjectTask::Set_blnDerived(bool derived) {
+    m_blnDerived = derived;
+    SetModified(true);
+}
+
+void OxProjectTask::Set_blnVisible(bool visible) {
+    m_blnVisible = visible;
+    SetModified(true);
+}
+
+OxProjectTask* OxProjectTask::CreateSubTask(const std::string& name) {
+    auto* task = new OxProjectTask(this);
+    task->Set_strName(name);
+    m_arrSubTasks.Append(task);
+    return task;
+}
+
+OxProjectTask* OxProjectTask::GetSubTaskPtr(int index) {
+    if (index < 0 || index >= CountSubTasks())
+        return nullptr;
+    return m_arrSubTasks.At(static_cast<unsigned int>(index));
+}
+
+int OxProjectTask::DeleteSubTask(int index) {
+    if (index < 0 || index >= CountSubTasks())
+        return 0;
+    OxProjectTask* task = m_arrSubTasks.At(static_cast<unsigned int>(index));
+    m_arrSubTasks.RemoveAt(static_cast<unsigned int>(index));
+    delete task;
+    return 1;
+}
+
+int OxProjectTask::DeleteSubTask(OxProjectTask* task) {
+    const int count = CountSubTasks();
+    for (int index = 0; index < count; ++index)
+        if (m_arrSubTasks.At(static_cast<unsigned int>(index)) == task)
+            return DeleteSubTask(index);
+    return 0;
+}
+
+void OxProjectTask::DeleteAllSubTasks() {
+    const unsigned int count = m_arrSubTasks.Size();
+    for (unsigned int index = 0; index < count; ++index)
+        delete m_arrSubTasks.At(index);
+    m_arrSubTasks.Clear();
+}
+
+void OxProjectTask::AddConstraint(OxProjectConstraint* constraint) {
+    if (!constraint)
+        return;
+    constraint->SetTaskAPtr(this);
+    constraint->m_ptrOwnerTask = this;
+    m_arrConstraints.Append(constraint);
+}
+
+OxProjectConstraint* OxProjectTask::GetConstPtr(int index) {
+    if (index < 0 || index >= CountConstraints())
+        return nullptr;
+    return m_arrConstraints.At(static_cast<unsigned int>(index));
+}
+
+void OxProjectTask::DeleteConstraint(int index) {
+    if (index < 0 || index >= CountConstraints())
+        return;
+    OxProjectConstraint* constraint = m_arrConstraints.At(static_cast<unsigned int>(index));
+    m_arrConstraints.RemoveAt(static_cast<unsigned int>(index));
+    delete constraint; // its destructor removes task B's references to it
+}
+
+void OxProjectTask::DeleteConstraint(OxProjectConstraint* constraint) {
+    if (constraint)
+        DeleteHeldConstraint(constraint);
+}
+
+bool OxProjectTask::DeleteHeldConstraint(OxProjectConstraint* constraint) {
+    const int count = CountConstraints();
+    for (int index = 0; index < count; ++index)
+        if (m_arrConstraints.At(static_cast<unsigned int>(index)) == constraint) {
+            DeleteConstraint(index);
+            return true;
+        }
+    return false;
+}
+
+void OxProjectTask::DeleteAllConstraints() {
+    const unsigned int count = m_arrConstraints.Size();
+    for (unsigned int index = 0; index < count; ++index)
+        delete m_arrConstraints.At(index);
+    m_arrConstraints.Clear();
+}
+
+void OxProjectTask::AddRefConstraint(OxProjectConstraint* constraint) {
+    if (!constraint)
+        return;
+    OxProjObjectAggPtr reference;
+    reference.SetObjPtr(constraint);
+    m_arrRefConstraints.Append(reference);
+}
+
+void OxProjectTask::RemoveRefConstraint(int index) {
+    if (index < 0 || index >= CountRefConstraints())
+        return;
+    m_arrRefConstraints.RemoveAt(static_cast<unsigned int>(index));
+}
+
+void OxProjectTask::RemoveRefConstraint(OxProjectConstraint* constraint) {
+    if (!constraint)
+        return;
+    const int count = CountRefConstraints();
+    for (int index = 0; index < count; ++index)
+        if (m_arrRefConstraints.At(static_cast<unsigned int>(index)).GetObjPtr() == constraint) {
+            RemoveRefConstraint(index);
+            return;
+        }
+}
+
+void OxProjectTask::RemoveAllRefConstraints() { m_arrRefConstraints.Clear(); }
+
+void OxProjectTask::RemoveRefConstraints(OxProjectConstraint* constraint) {
+    for (int index = CountRefConstraints() - 1; index >= 0; --index)
+        if (m_arrRefConstraints.At(static_cast<unsigned int>(index)).GetObjPtr() == constraint)
+            RemoveRefConstraint(index);
+}
+
+void OxProjectTask::DropReferringConstraints() {
+    OxProjectObjectMap* registry = GetProjObjRegistry();
+    if (!registry)
+        return;
+    const std::vector<OxProjectConstraint*> holders = registry->GetTaskRefIndex().GetHolders(Get_objGUID());
+    for (OxProjectConstraint* constraint : holders) {
+        // A constraint that names this GUID but reaches another task (a twin read from a second copy of
+        // the same file) is left alone.
+        if (constraint->GetTaskBPtr() != this)
+            continue;
+        bool deleted = false;
+        if (OxProjectTask* owner = constraint->m_ptrOwnerTask)
+            deleted = owner->DeleteHeldConstraint(constraint);
+        else if (OxProjectModel* model = constraint->m_ptrOwnerModel)
+            deleted = model->DeleteConstraint(constraint) == 1;
+        if (!deleted)
+            constraint->SetTaskBPtr(nullptr);
+    }
+}
+
+void OxProjectTask::ForgetOldIdentity(const YON::YonGUID128& oldGuid) {
+    OxProjectObjectMap* registry = GetProjObjRegistry();
+    if (!registry)
+        return;
+    for (OxProjectConstraint* constraint : registry->GetTaskRefIndex().GetHolders(oldGuid))
+        if (constraint->m_ptrTaskB.Get_ptrObject() == this)
+            constraint->m_ptrTaskB.SyncObjPtr();
+}
+
+void OxProjectTask::TreeLoadTask(OX::OxCore::OxTreeItemModel* model, OX::OxCore::OxTreeModelIndex* parentIndex) {
+    if (!model || !parentIndex)
+        return;
+    const unsigned int count = m_arrSubTasks.Size();
+    for (unsigned int position = 0; position < count; ++position) {
+        OxProjectTask* task = m_arrSubTasks.At(position);
+        if (!task)
+            continue;
+        OX::OxCore::OxTreeModelIndex* index = model->CreateIndex(model->Size(), 0, task);
+        index->Set_strText(task->Get_strName());
+        index->Set_ptrData(task);
+        parentIndex->AddChild(index);
+        index->Set_ptrParent(parentIndex);
+        task->TreeLoadTask(model, index);
+    }
+}
+
+} // namespace OX::OxProject

@@ -1,0 +1,145 @@
+#pragma once
+// OxProjectTask: one activity of the plan: a named bar with start and end dates and a colour, drawn as
+// one row of the chart. Tasks form a tree: a task owns its subtasks (in insertion order) and the
+// constraints in its constraint collection (normally those whose task A it is), and keeps non-owning
+// references to constraints that end at it. The chart writes the bar's rectangle and drawn flag into
+// it on every paint. Every task is registered in the project-object registry from its construction to
+// its destruction. Tasks are identity objects and are never copied.
+//
+// Deleting a task (by any path: DeleteSubTask, DeleteAllSubTasks, or the destruction of its owner)
+// deletes its whole subtree and, for each deleted task, the constraints of other owners whose task B
+// is that task, so that no reference ever reaches a deleted task. A constraint without an owner that
+// points at it has its task B reference emptied instead.
+
+#include "OxColor.h"
+#include "OxDateTime.h"
+#include "OxProjObjectAggPtr.h"
+#include "OxProjectObject.h"
+#include "OxRectI.h"
+#include "StlVector.h"
+
+#include <string>
+
+namespace OX::OxCore {
+class OxTreeItemModel;
+class OxTreeModelIndex;
+} // namespace OX::OxCore
+
+namespace OX::OxProject {
+
+class OxProjectConstraint;
+
+class OxProjectTask : public OxProjectObject {
+public:
+    using SubTaskColl = YON::StlVector<OxProjectTask*, 21>;
+    using ConstraintColl = YON::StlVector<OxProjectConstraint*, 21>;
+    using RefConstraintColl = YON::StlVector<OxProjObjectAggPtr, 20>;
+
+    /// parent: the toolkit parent (the owning task, or the model for a top-level task), not owned.
+    /// Start 1 January 2016, end 25 May 2016, opaque white, zero draw frame, both flags false, empty
+    /// collections; registered under its fresh GUID.
+    explicit OxProjectTask(OX::OxCore::OxObject* parent = nullptr);
+    OxProjectTask(const OxProjectTask&) = delete;
+    OxProjectTask& operator=(const OxProjectTask&) = delete;
+    /// Deletes the subtree and the owned constraints, drops the constraints of others that point at
+    /// this task, forgets its references and leaves the registry.
+    ~OxProjectTask() override;
+
+    // Getters return copies; setters assign and raise the modified flag.
+    OxDateTime Get_objStart() const { return m_objStart; }
+    void Set_objStart(const OxDateTime& start);
+    OxDateTime Get_objEnd() const { return m_objEnd; }
+    void Set_objEnd(const OxDateTime& end);
+    OX::OxCore::OxColor Get_objColor() const { return m_objColor; }
+    void Set_objColor(const OX::OxCore::OxColor& color);
+    /// The bar's rectangle in the last paint pass (not saved).
+    OX::OxCore::OxRectI Get_objDrawFrame() const { return m_objDrawFrame; }
+    void Set_objDrawFrame(const OX::OxCore::OxRectI& frame);
+    bool Get_blnDerived() const { return m_blnDerived; }
+    void Set_blnDerived(bool derived);
+    /// Whether the bar was drawn in the last paint pass (not saved).
+    bool Get_blnVisible() const { return m_blnVisible; }
+    void Set_blnVisible(bool visible);
+    /// The owned constraint collection itself.
+    ConstraintColl* GetConstCollPtr() { return &m_arrConstraints; }
+    /// The owned subtask collection itself.
+    SubTaskColl* GetSubTaskCollPtr() { return &m_arrSubTasks; }
+
+    /// Creates a subtask (toolkit parent: this task) named name (also an empty name), appends it and
+    /// returns it. Refreshes no tree.
+    OxProjectTask* CreateSubTask(const std::string& name);
+    int CountSubTasks() const { return static_cast<int>(m_arrSubTasks.Size()); }
+    /// Null outside 0 .. count - 1.
+    OxProjectTask* GetSubTaskPtr(int index);
+    /// Deletes the subtask at index and removes its slot: 1; 0 outside 0 .. count - 1.
+    int DeleteSubTask(int index);
+    /// Deletes the first slot's subtask that is task and removes the slot: 1; 0 when task is not a
+    /// direct subtask (deeper levels are not searched).
+    int DeleteSubTask(OxProjectTask* task);
+    /// Deletes every subtask in order (each with its subtree), then empties the collection.
+    void DeleteAllSubTasks();
+
+    /// Takes ownership of constraint, makes this task its task A and appends it. Null is ignored.
+    /// Task B learns nothing.
+    void AddConstraint(OxProjectConstraint* constraint);
+    int CountConstraints() const { return static_cast<int>(m_arrConstraints.Size()); }
+    /// Null outside 0 .. count - 1.
+    OxProjectConstraint* GetConstPtr(int index);
+    /// Deletes the constraint at index and removes its slot; task B forgets its references to it.
+    /// Nothing happens outside 0 .. count - 1.
+    void DeleteConstraint(int index);
+    /// The same for the first slot holding constraint; null or a constraint not held is ignored.
+    void DeleteConstraint(OxProjectConstraint* constraint);
+    /// Deletes every constraint in order, then empties the collection.
+    void DeleteAllConstraints();
+
+    /// Appends a reference to constraint (a constraint whose task B this task is). Null is ignored.
+    void AddRefConstraint(OxProjectConstraint* constraint);
+    int CountRefConstraints() const { return static_cast<int>(m_arrRefConstraints.Size()); }
+    /// Removes the reference at index; nothing outside 0 .. count - 1.
+    void RemoveRefConstraint(int index);
+    /// Removes the first reference to constraint; null is ignored.
+    void RemoveRefConstraint(OxProjectConstraint* constraint);
+    /// Empties the references; the constraints are untouched.
+    void RemoveAllRefConstraints();
+
+    /// Adds one index per subtask below parentIndex, recursively, in pre-order: each index's row is the
+    /// model's Size() when it is created, its text the subtask's name, its data the subtask. Nothing
+    /// happens for a null model or a null parent index.
+    void TreeLoadTask(OX::OxCore::OxTreeItemModel* model, OX::OxCore::OxTreeModelIndex* parentIndex);
+    /// Has no effect: no dates are derived from subtasks.
+    void Update() {}
+
+    /// Writes the toolkit part, "m_strName", "m_blnDerived", "m_objStart", "m_objEnd", "m_objColor",
+    /// "m_arrSubTasks" and "m_arrConstraints" (always with contents). 0 for a null element.
+    int Save(YON::YonElement* element, const std::string& name, bool contents) override;
+    /// Reads the same back: takes the saved GUID (and re-keys the registry to it), creates a subtask
+    /// per "IT_" element of "m_arrSubTasks" and a constraint per "IT_" element of "m_arrConstraints"
+    /// (whose task A becomes this task). 0 for a null element.
+    int Load(YON::YonElement* element, const std::string& name) override;
+
+private:
+    friend class OxProjectConstraint;
+
+    /// Removes every reference to constraint (a constraint that is going).
+    void RemoveRefConstraints(OxProjectConstraint* constraint);
+    /// Deletes or detaches the constraints of other owners whose task B resolves to this task.
+    void DropReferringConstraints();
+    /// Deletes the first slot holding constraint: true when there was one.
+    bool DeleteHeldConstraint(OxProjectConstraint* constraint);
+    /// Drops the cached task B of the constraints that still name oldGuid and point at this task (its
+    /// identity changed while they pointed at it).
+    void ForgetOldIdentity(const YON::YonGUID128& oldGuid);
+
+    OxDateTime m_objStart;
+    OxDateTime m_objEnd;
+    OX::OxCore::OxColor m_objColor{255, 255, 255, 255};
+    OX::OxCore::OxRectI m_objDrawFrame;
+    bool m_blnDerived = false;
+    bool m_blnVisible = false;
+    ConstraintColl m_arrConstraints;       ///< owned constraints
+    RefConstraintColl m_arrRefConstraints; ///< references only; not saved
+    SubTaskColl m_arrSubTasks;             ///< owned subtasks
+};
+
+} // namespace OX::OxProject

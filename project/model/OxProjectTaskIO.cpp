@@ -1,0 +1,74 @@
+// Writing and reading a task with its subtree and its owned constraints. Reading creates the subtasks
+// and constraints and re-keys the task in the registry to the GUID it was saved with, so that
+// references by GUID find it.
+#include "OxProjectTask.h"
+
+#include "OxProjectConstraint.h"
+#include "OxProjectObjectMap.h"
+#include "YonElement.h"
+#include "YonMemberIO.h"
+
+namespace OX::OxProject {
+
+namespace {
+
+// Calls read(item element) for every sub-element of collection whose name holds "IT_" anywhere, in
+// element order, and ANDs the results into result. A null collection has no items.
+template <typename Read> void ReadItems(YON::YonElement* collection, int& result, Read&& read) {
+    if (!collection)
+        return;
+    const std::size_t count = collection->CountSubElements();
+    for (std::size_t position = 0; position < count; ++position) {
+        YON::YonElement* item = collection->GetSubElement(position);
+        if (item && item->Get_strName().find("IT_") != std::string::npos)
+            result &= read(item);
+    }
+}
+
+} // namespace
+
+int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool contents) {
+    if (!element)
+        return 0;
+    OxObject::Save(element, name, contents);
+    int result = 1;
+    result &= YON::YonWriteMember(element, "m_strName", m_strName, true);
+    result &= YON::YonWriteMember(element, "m_blnDerived", m_blnDerived, true);
+    result &= YON::YonWriteMember(element, "m_objStart", m_objStart, true);
+    result &= YON::YonWriteMember(element, "m_objEnd", m_objEnd, true);
+    result &= YON::YonWriteMember(element, "m_objColor", m_objColor, true);
+    result &= YON::YonWriteMember(element, "m_arrSubTasks", m_arrSubTasks, true);
+    result &= YON::YonWriteMember(element, "m_arrConstraints", m_arrConstraints, true);
+    return result;
+}
+
+int OxProjectTask::Load(YON::YonElement* element, const std::string& name) {
+    if (!element)
+        return 0;
+    const YON::YonGUID128 before = Get_objGUID();
+    OxObject::Load(element, name);
+    if (OxProjectObjectMap* registry = GetProjObjRegistry())
+        registry->UpdateProjObject(this, Get_objGUID());
+    if (Get_objGUID() != before)
+        ForgetOldIdentity(before);
+
+    int result = 1;
+    result &= YON::YonReadMember(element, "m_strName", m_strName);
+    result &= YON::YonReadMember(element, "m_blnDerived", m_blnDerived);
+    result &= YON::YonReadMember(element, "m_objStart", m_objStart);
+    result &= YON::YonReadMember(element, "m_objEnd", m_objEnd);
+    result &= YON::YonReadMember(element, "m_objColor", m_objColor);
+    ReadItems(element->GetSubElement("m_arrSubTasks"), result, [this](YON::YonElement* item) {
+        OxProjectTask* task = CreateSubTask("NewSubTask");
+        return task->Load(item, item->Get_strName());
+    });
+    ReadItems(element->GetSubElement("m_arrConstraints"), result, [this](YON::YonElement* item) {
+        auto* constraint = new OxProjectConstraint(this);
+        const int itemResult = constraint->Load(item, item->Get_strName());
+        AddConstraint(constraint);
+        return itemResult;
+    });
+    return result;
+}
+
+} // namespace OX::OxProject
