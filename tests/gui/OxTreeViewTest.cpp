@@ -1,0 +1,368 @@
+// Tree view over a small task tree: cell frames and visible flags (scrolling, collapsing, moving), rows
+// kept expanded or collapsed across Reset, selection and its signal, column widths, the Qt adapter.
+
+#include "OxQtWidget.h"
+#include "OxTreeItemModel.h"
+#include "OxTreeModelIndex.h"
+#include "OxTreeSelection.h"
+#include "OxTreeView.h"
+#include "OxWidget.h"
+#include "YonHasSlots.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using OX::OxCore::OxRectI;
+using OX::OxCore::OxTreeModelIndex;
+using OX::OxCore::OxVariant;
+using OX::OxGui::OxTreeView;
+using OX::OxGui::OxWidget;
+
+constexpr int kRow = OxTreeView::c_intRowHeight;
+
+/// A named node with children; the tree model carries the node as each index's data pointer.
+struct Task {
+    std::string strName;
+    std::vector<std::unique_ptr<Task>> arrChildren;
+
+    Task* Add(const std::string& name) {
+        arrChildren.push_back(std::make_unique<Task>());
+        arrChildren.back()->strName = name;
+        return arrChildren.back().get();
+    }
+};
+
+/// Mirrors the children of a root Task into indexes, in pre-order, as a planner's model does.
+class TaskTreeModel : public OX::OxCore::OxTreeItemModel {
+public:
+    Task objRoot;
+
+    int CountColumns() const override { return 1; }
+    OxVariant GetData(unsigned, unsigned) override { return OxVariant(); }
+    void UpdateSyncNode(OxTreeModelIndex*) override {}
+    void UpdateSyncModel() override {
+        DeleteAllIndexes();
+        AddBelow(GetRootNodePtr(), objRoot);
+        int counter = 0;
+        GetRootNodePtr()->ReIndexNode(counter, 0);
+    }
+
+private:
+    void AddBelow(OxTreeModelIndex* parent, Task& task) {
+        for (auto& child : task.arrChildren) {
+            OxTreeModelIndex* index = CreateIndex(Size(), 0, child.get());
+            index->Set_strText(child->strName);
+            parent->AddChild(index);
+            AddBelow(index, *child);
+        }
+    }
+};
+
+class SelectionCounter : public YON::YonHasSlots {
+public:
+    int intCalls = 0;
+    void OnSelChanged() { ++intCalls; }
+};
+
+/// A shown window with a tree at (10, 260, 20, 20 + height) inside it.
+class TreeViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_ptrHost = std::make_unique<OxWidget>();
+        m_ptrHost->Set_objFrame(OxRectI(0, 300, 0, 400));
+        m_ptrTree = new OxTreeView(m_ptrHost.get());
+        PlaceTree(OxRectI(10, 260, 20, 20 + 5 * kRow + 2 * Frame()));
+        m_ptrHost->AddSubWidget(m_ptrTree);
+        m_ptrHost->Show();
+        m_ptrTree->SetTreeModel(&m_objModel);
+    }
+
+    void PlaceTree(const OxRectI& frame) {
+        m_ptrTree->Set_objFrame(frame);
+        QApplication::processEvents();
+    }
+    QTreeView* Qt() { return static_cast<QTreeView*>(OX::OxGui::OxQtWidget(m_ptrTree)); }
+    int Frame() { return Qt()->frameWidth(); }
+    void Rebuild() {
+        m_objModel.UpdateSyncModel();
+        m_ptrTree->Reset();
+    }
+    /// A flat tree of count rows named R0, R1, ...
+    void MakeFlat(int count) {
+        for (int i = 0; i < count; ++i)
+            m_objModel.objRoot.Add("R" + std::to_string(i));
+        Rebuild();
+    }
+    /// A (A1 (A11), A2), B
+    void MakeThreeLevels() {
+        Task* a = m_objModel.objRoot.Add("A");
+        a->Add("A1")->Add("A11");
+        a->Add("A2");
+        m_objModel.objRoot.Add("B");
+        Rebuild();
+    }
+    /// The rows whose visible flag GetCellPtr sets, in row order.
+    std::vector<unsigned> VisibleRows() {
+        std::vector<unsigned> rows;
+        for (unsigned row = 0; row < m_ptrTree->CountRows(); ++row)
+            if (m_ptrTree->GetCellPtr(row)->Get_blnVisible())
+                rows.push_back(row);
+        return rows;
+    }
+    int Top(unsigned row) { return m_ptrTree->GetCellPtr(row)->Get_objFrame().Get_intTop(); }
+
+    TaskTreeModel m_objModel; // outlives the views
+    std::unique_ptr<OxWidget> m_ptrHost;
+    OxTreeView* m_ptrTree = nullptr; ///< released by the host
+};
+
+TEST_F(TreeViewTest, CellFramesLieInTheParentsCoordinatesOneRowHeightApart) {
+    MakeThreeLevels();
+    ASSERT_EQ(m_ptrTree->CountRows(), 5u); // A, A1, A11, A2, B
+    const int firstTop = 20 + Frame();
+    for (unsigned row = 0; row < 5; ++row) {
+        const OxTreeModelIndex* cell = m_ptrTree->GetCellPtr(row);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->Get_blnVisible()) << row;
+        EXPECT_EQ(cell->Get_objFrame().Get_intTop(), firstTop + static_cast<int>(row) * kRow) << row;
+        EXPECT_EQ(cell->Get_objFrame().Height(), kRow) << row;
+        EXPECT_GT(cell->Get_objFrame().Get_intLeft(), 10) << row;
+        EXPECT_LE(cell->Get_objFrame().Get_intRight(), 260) << row;
+    }
+    // Deeper rows are indented: the cell starts right of its parent's.
+    EXPECT_GT(m_ptrTree->GetCellPtr(1)->Get_objFrame().Get_intLeft(), m_ptrTree->GetCellPtr(0)->Get_objFrame().Get_intLeft());
+    EXPECT_GT(m_ptrTree->GetCellPtr(2)->Get_objFrame().Get_intLeft(), m_ptrTree->GetCellPtr(1)->Get_objFrame().Get_intLeft());
+    EXPECT_EQ(m_ptrTree->GetCellPtr(5), nullptr);
+}
+
+TEST_F(TreeViewTest, ScrollingShowsTheRowsInsideTheViewportOnly) {
+    MakeFlat(20);
+    const int firstTop = 20 + Frame();
+    struct Case {
+        const char* name;
+        int scroll; // first row shown
+    };
+    const Case cases[] = {
+        {"unscrolled tree shows the first five rows", 0},
+        {"rows scrolled above the viewport are hidden", 3},
+        {"scrolled to the end the last row is shown", 15},
+    };
+    for (const Case& c : cases) {
+        Qt()->verticalScrollBar()->setValue(c.scroll);
+        std::vector<unsigned> expected;
+        for (int row = c.scroll; row < c.scroll + 5; ++row)
+            expected.push_back(static_cast<unsigned>(row));
+        EXPECT_EQ(VisibleRows(), expected) << c.name;
+        EXPECT_EQ(Top(static_cast<unsigned>(c.scroll)), firstTop) << c.name;
+        EXPECT_EQ(Top(static_cast<unsigned>(c.scroll) + 4), firstTop + 4 * kRow) << c.name;
+        if (c.scroll > 0)
+            EXPECT_EQ(m_ptrTree->GetCellPtr(0)->Get_objFrame(), OxRectI()) << c.name;
+    }
+}
+
+TEST_F(TreeViewTest, ARowCutByTheViewportsBottomCountsAsShown) {
+    MakeFlat(10);
+    PlaceTree(OxRectI(10, 260, 20, 20 + 3 * kRow + kRow / 2 + 2 * Frame()));
+    EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3}));
+}
+
+TEST_F(TreeViewTest, CollapsingHidesTheSubtreeAndMovesTheRowsBelowUp) {
+    MakeThreeLevels();
+    Qt()->collapse(Qt()->model()->index(0, 0)); // A, as a click on its arrow does
+    EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 4}));
+    EXPECT_EQ(Top(4), 20 + Frame() + kRow);
+    EXPECT_EQ(m_ptrTree->GetCellPtr(2)->Get_objFrame(), OxRectI());
+
+    Qt()->expand(Qt()->model()->index(0, 0));
+    EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(TreeViewTest, FramesFollowTheTreeWhenItMoves) {
+    MakeFlat(2);
+    const OxRectI before = m_ptrTree->GetCellPtr(1)->Get_objFrame();
+    PlaceTree(OxRectI(40, 290, 60, 60 + 5 * kRow + 2 * Frame()));
+    const OxRectI after = m_ptrTree->GetCellPtr(1)->Get_objFrame();
+    EXPECT_EQ(after.Get_intLeft() - before.Get_intLeft(), 30);
+    EXPECT_EQ(after.Get_intTop() - before.Get_intTop(), 40);
+}
+
+TEST_F(TreeViewTest, ACollapsedRowStaysCollapsedAcrossResetAndNewRowsStartExpanded) {
+    MakeThreeLevels();
+    Qt()->collapse(Qt()->model()->index(0, 0)); // A
+    Task* b = m_objModel.objRoot.arrChildren[1].get();
+    b->Add("B1");
+    m_objModel.objRoot.Add("C")->Add("C1");
+    Rebuild(); // A, A1, A11, A2, B, B1, C, C1
+    EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 4, 5, 6, 7}));
+
+    // A row that leaves the tree is forgotten: a new task in its place starts expanded.
+    m_objModel.objRoot.arrChildren.erase(m_objModel.objRoot.arrChildren.begin());
+    Rebuild(); // B, B1, C, C1
+    m_objModel.objRoot.Add("D")->Add("D1");
+    Rebuild(); // B, B1, C, C1, D, D1
+    EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(TreeViewTest, SelectionIsReportedAndSignalledAndResetDropsIt) {
+    MakeThreeLevels();
+    SelectionCounter counter;
+    m_ptrTree->sigSelChanged.Connect(&counter, &SelectionCounter::OnSelChanged);
+    EXPECT_EQ(m_ptrTree->GetSelection(), nullptr);
+
+    ASSERT_EQ(m_ptrTree->SelectRow(2), 1);
+    EXPECT_EQ(counter.intCalls, 1);
+    ASSERT_NE(m_ptrTree->GetSelection(), nullptr);
+    EXPECT_EQ(m_ptrTree->GetSelection()->Get_ptrTopLeft(), m_objModel.GetIndex(2));
+    EXPECT_EQ(m_ptrTree->GetSelection()->Get_ptrTopLeft()->Get_strText(), "A11");
+
+    ASSERT_EQ(m_ptrTree->SelectRow(4), 1);
+    EXPECT_EQ(counter.intCalls, 2);
+    EXPECT_EQ(m_ptrTree->GetSelection()->Get_ptrTopLeft(), m_objModel.GetIndex(4));
+
+    EXPECT_EQ(m_ptrTree->SelectRow(5), 0);
+    EXPECT_EQ(m_ptrTree->GetSelection()->Get_ptrTopLeft(), m_objModel.GetIndex(4));
+
+    Rebuild();
+    EXPECT_EQ(m_ptrTree->GetSelection(), nullptr);
+    EXPECT_EQ(counter.intCalls, 2);
+}
+
+TEST_F(TreeViewTest, ColumnWidthHoldsAcrossReset) {
+    MakeFlat(2);
+    m_ptrTree->SetColumnWidth(0, 120);
+    const int viewportLeft = 10 + Frame();
+    EXPECT_EQ(m_ptrTree->GetCellPtr(0)->Get_objFrame().Get_intRight(), viewportLeft + 120);
+    m_objModel.objRoot.Add("R2");
+    Rebuild();
+    EXPECT_EQ(m_ptrTree->GetCellPtr(2)->Get_objFrame().Get_intRight(), viewportLeft + 120);
+}
+
+TEST_F(TreeViewTest, WithoutModelThereAreNoRows) {
+    m_ptrTree->SetTreeModel(nullptr);
+    EXPECT_EQ(m_ptrTree->CountRows(), 0u);
+    EXPECT_EQ(m_ptrTree->GetCellPtr(0), nullptr);
+    EXPECT_EQ(m_ptrTree->SelectRow(0), 0);
+    EXPECT_EQ(m_ptrTree->GetSelection(), nullptr);
+}
+
+/// Counts the host's paints: the chart beside a tree is painted by the tree's parent.
+class PaintCountingWidget : public OxWidget {
+public:
+    int intPaints = 0;
+    int OnPaint(OX::OxGui::OxPainter* painter) override {
+        ++intPaints;
+        return OxWidget::OnPaint(painter);
+    }
+};
+
+TEST(TreeViewParentTest, ScrollingExpandingAndCollapsingRepaintTheParent) {
+    TaskTreeModel model;
+    for (int i = 0; i < 10; ++i)
+        model.objRoot.Add("R" + std::to_string(i))->Add("C");
+    model.UpdateSyncModel();
+    PaintCountingWidget host;
+    host.Set_objFrame(OxRectI(0, 300, 0, 200));
+    auto* tree = new OxTreeView(&host);
+    tree->Set_objFrame(OxRectI(0, 250, 0, 100));
+    host.AddSubWidget(tree);
+    tree->SetTreeModel(&model);
+    host.Show();
+    auto* qt = static_cast<QTreeView*>(OX::OxGui::OxQtWidget(tree));
+    struct Case {
+        const char* name;
+        void (*act)(QTreeView*);
+    };
+    const Case cases[] = {
+        {"scroll", [](QTreeView* t) { t->verticalScrollBar()->setValue(3); }},
+        {"collapse", [](QTreeView* t) { t->collapse(t->model()->index(4, 0)); }},
+        {"expand", [](QTreeView* t) { t->expand(t->model()->index(4, 0)); }},
+    };
+    for (const Case& c : cases) {
+        QApplication::processEvents();
+        const int before = host.intPaints;
+        c.act(qt);
+        QApplication::processEvents();
+        EXPECT_GT(host.intPaints, before) << c.name;
+    }
+}
+
+TEST(TreeViewAdapterTest, PassesQtsModelTesterThroughRebuilds) {
+    TaskTreeModel model;
+    Task* a = model.objRoot.Add("A");
+    a->Add("A1")->Add("A11");
+    a->Add("A2");
+    model.objRoot.Add("B");
+    model.UpdateSyncModel();
+    OxTreeView tree;
+    tree.SetTreeModel(&model);
+    QAbstractItemModel* adapter = static_cast<QTreeView*>(OX::OxGui::OxQtWidget(&tree))->model();
+
+    static std::vector<std::string> failures;
+    failures.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (context.category && std::string(context.category) == "qt.modeltest")
+                failures.push_back(text.toStdString());
+        });
+    {
+        QAbstractItemModelTester tester(adapter, QAbstractItemModelTester::FailureReportingMode::Warning);
+        model.objRoot.Add("C")->Add("C1");
+        model.UpdateSyncModel();
+        tree.Reset();
+        model.objRoot.arrChildren.erase(model.objRoot.arrChildren.begin());
+        model.UpdateSyncModel();
+        tree.Reset();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+
+    // The rows Qt sees are the model's: B, C and C1 below C.
+    ASSERT_EQ(adapter->rowCount(), 2);
+    const QModelIndex c = adapter->index(1, 0);
+    EXPECT_EQ(adapter->data(c).toString().toStdString(), "C");
+    ASSERT_EQ(adapter->rowCount(c), 1);
+    EXPECT_EQ(adapter->parent(adapter->index(0, 0, c)), c);
+}
+
+TEST(TreeViewPictureTest, RendersRowsOfTwentyFourPixelsWithTheSelectedRowHighlighted) {
+    TaskTreeModel model;
+    Task* design = model.objRoot.Add("Design");
+    design->Add("Sketch")->Add("Review sketch");
+    design->Add("Prototype");
+    model.objRoot.Add("Build")->Add("Frame");
+    model.objRoot.Add("Test");
+    model.UpdateSyncModel();
+    OxWidget host;
+    host.Set_objFrame(OxRectI(0, 260, 0, 200));
+    auto* tree = new OxTreeView(&host);
+    tree->Set_objFrame(OxRectI(0, 250, 10, 190));
+    host.AddSubWidget(tree);
+    tree->SetTreeModel(&model);
+    tree->SetColumnWidth(0, 200);
+    tree->SelectRow(2);
+    ASSERT_EQ(host.RenderToPng("tree-view.png"), 1);
+
+    QImage picture("tree-view.png");
+    ASSERT_FALSE(picture.isNull());
+    const QColor highlight = static_cast<QTreeView*>(OX::OxGui::OxQtWidget(tree))->palette().color(QPalette::Highlight);
+    const OxRectI cell = tree->GetCellPtr(2)->Get_objFrame();
+    const int x = cell.Get_intRight() - 3; // right of the text
+    auto highlighted = [&](int y) { return picture.pixelColor(x, y).rgb() == highlight.rgb(); };
+    EXPECT_FALSE(highlighted(cell.Get_intTop() - 1));
+    EXPECT_TRUE(highlighted(cell.Get_intTop() + 1));
+    EXPECT_TRUE(highlighted(cell.Get_intBottom() - 2));
+    EXPECT_FALSE(highlighted(cell.Get_intBottom()));
+}
+
+} // namespace
