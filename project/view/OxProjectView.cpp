@@ -1,0 +1,532 @@
+#include "OxProjectView.h"
+
+#include "OxAction.h"
+#include "OxBrush.h"
+#include "OxColor.h"
+#include "OxDateRuler.h"
+#include "OxFileOpenDialog.h"
+#include "OxFileSaveDialog.h"
+#include "OxHorizScrollBar.h"
+#include "OxMenu.h"
+#include "OxMessageBox.h"
+#include "OxPainter.h"
+#include "OxPen.h"
+#include "OxPlanFile.h"
+#include "OxPoint3DI.h"
+#include "OxProjectConstraint.h"
+#include "OxProjectModel.h"
+#include "OxProjectObjectMap.h"
+#include "OxProjectProperties.h"
+#include "OxProjectTask.h"
+#include "OxRectI.h"
+#include "OxTaskProperties.h"
+#include "OxTreeModelIndex.h"
+#include "OxTreeSelection.h"
+#include "OxTreeView.h"
+
+#include <new>
+
+namespace OX::OxProject {
+
+using OX::OxCore::OxBrush;
+using OX::OxCore::OxColor;
+using OX::OxCore::OxPen;
+using OX::OxCore::OxPoint3DI;
+using OX::OxCore::OxRectI;
+using OX::OxCore::OxSolidBrush;
+using OX::OxCore::OxTreeModelIndex;
+using OX::OxGui::OxAction;
+using OX::OxGui::OxFileOpenDialog;
+using OX::OxGui::OxFileSaveDialog;
+using OX::OxGui::OxHorizScrollBar;
+using OX::OxGui::OxMenu;
+using OX::OxGui::OxMessageBox;
+using OX::OxGui::OxPainter;
+using OX::OxGui::OxTreeSelection;
+using OX::OxGui::OxTreeView;
+
+namespace {
+
+/// Width and height of the tree column and the ruler, the scroll bar's height, and the least extent of
+/// the view, in pixels.
+constexpr int c_intTreeWidth = 250;
+constexpr int c_intRulerHeight = 50;
+constexpr int c_intScrollHeight = 25;
+constexpr int c_intMinExtent = 500;
+/// How far a bar stays inside its row at the top and at the bottom, in pixels.
+constexpr int c_intBarInset = 5;
+
+const OxColor c_objBlack(0, 0, 0, 255);
+const OxColor c_objWhite(255, 255, 255, 255);
+const OxColor c_objBlue(0, 0, 255, 255);
+const OxColor c_objRed(255, 0, 0, 255);
+
+/// A menu of the view: frame, grey back brush, text, visible, popup width 200; added to the view's
+/// sub-widgets when add is set. Null when it could not be made.
+OxMenu* MakeMenu(OxProjectView* view, const OxRectI& frame, const char* text, bool add) {
+    auto* menu = new (std::nothrow) OxMenu(view);
+    if (!menu)
+        return nullptr;
+    menu->Set_objFrame(frame);
+    menu->Set_objBackBrush(OxBrush(OxColor(180, 180, 180, 255), OxSolidBrush));
+    menu->Set_strText(text);
+    menu->SetVisible(true);
+    menu->Set_intWidth(200);
+    if (add)
+        view->AddSubWidget(menu);
+    return menu;
+}
+
+/// An entry of menu (which becomes its parent), appended to it. Null without a menu or when it could not
+/// be made.
+OxAction* MakeAction(OxMenu* menu, const char* text) {
+    if (!menu)
+        return nullptr;
+    auto* action = new (std::nothrow) OxAction(menu);
+    if (!action)
+        return nullptr;
+    action->Set_objBackBrush(OxBrush(OxColor(200, 200, 200, 255), OxSolidBrush));
+    action->Set_strText(text);
+    menu->AddAction(action);
+    return action;
+}
+
+/// A date filled by month, year and day, in that order.
+OxDateTime MakeDate(int year, int month, int day) {
+    OxDateTime date;
+    date.Set_intMonth(month);
+    date.Set_intYear(year);
+    date.Set_intDay(day);
+    return date;
+}
+
+OxPen MakePen(float width) {
+    OxPen pen;
+    pen.Set_objColor(c_objBlack);
+    pen.Set_sngWidth(width);
+    return pen;
+}
+
+/// The bar of a task shown in a row whose cell is cell.
+OxRectI BarRect(const OxRectI& cell, float start, float end) {
+    OxRectI bar = cell;
+    bar.Set_intLeft(static_cast<int>(start));
+    bar.Set_intRight(static_cast<int>(end));
+    bar.Set_intTop(cell.Get_intTop() + c_intBarInset);
+    bar.Set_intBottom(cell.Get_intBottom() - c_intBarInset);
+    return bar;
+}
+
+OxProjectTask* TaskOf(const OxTreeModelIndex* cell) {
+    return cell ? static_cast<OxProjectTask*>(cell->Get_ptrData()) : nullptr;
+}
+
+} // namespace
+
+OxProjectView::OxProjectView(OX::OxCore::OxObject* parent) : OxFrame(parent) {
+    Set_strType("OxProjectView");
+    InitializeControls();
+    InitializeActions();
+    InitializeModels();
+}
+
+OxProjectView::~OxProjectView() {
+    // The tree must not show the model after it is gone.
+    if (m_ptrTreeView)
+        m_ptrTreeView->SetTreeModel(nullptr);
+    m_ptrModel.reset();
+}
+
+void OxProjectView::InitializeControls() {
+    Set_strText("OxProjectView");
+
+    m_ptrMenuProject = MakeMenu(this, OxRectI(0, 75, 0, 25), "Project", true);
+    m_ptrActFileNew = MakeAction(m_ptrMenuProject, "NEW Project");
+    m_ptrActFileOpen = MakeAction(m_ptrMenuProject, "OPEN Project");
+    m_ptrActFileSave = MakeAction(m_ptrMenuProject, "SAVE Project");
+    m_ptrActFileSaveAs = MakeAction(m_ptrMenuProject, "SAVE AS Project");
+    m_ptrActFileClose = MakeAction(m_ptrMenuProject, "CLOSE Project");
+    m_ptrActFileProperties = MakeAction(m_ptrMenuProject, "Proj. Properties");
+
+    m_ptrMenuTask = MakeMenu(this, OxRectI(75, 125, 0, 25), "Task", true);
+    m_ptrActTaskProperties = MakeAction(m_ptrMenuTask, "Task Properties");
+    m_ptrActTaskAdd = MakeAction(m_ptrMenuTask, "Add Task");
+    m_ptrActTaskAddSubTask = MakeAction(m_ptrMenuTask, "Add SubTask");
+    m_ptrActTaskDelete = MakeAction(m_ptrMenuTask, "Delete Task");
+    m_ptrActTaskDeleteAll = MakeAction(m_ptrMenuTask, "Delete ALL Tasks");
+
+    m_ptrMenuConstraint = MakeMenu(this, OxRectI(125, 225, 0, 25), "Constraint", false);
+    m_ptrActConstProperties = MakeAction(m_ptrMenuConstraint, "Constraint Props.");
+    m_ptrActConstAdd = MakeAction(m_ptrMenuConstraint, "Add Constraint");
+    m_ptrActConstDelete = MakeAction(m_ptrMenuConstraint, "Delete Constraint");
+    m_ptrActConstDeleteAll = MakeAction(m_ptrMenuConstraint, "Delete ALL Constraint");
+
+    m_ptrDateRuler = new (std::nothrow) OxDateRuler(this);
+    if (m_ptrDateRuler) {
+        m_ptrDateRuler->Set_objFrame(OxRectI(c_intTreeWidth, 500, 0, c_intRulerHeight));
+        AddSubWidget(m_ptrDateRuler);
+    }
+
+    m_ptrHorizScroll = new (std::nothrow) OxHorizScrollBar(this);
+    if (m_ptrHorizScroll) {
+        if (m_ptrDateRuler)
+            m_ptrDateRuler->Set_ptrHorizScroll(m_ptrHorizScroll);
+        AddSubWidget(m_ptrHorizScroll);
+    }
+
+    m_ptrTreeView = new (std::nothrow) OxTreeView(this);
+    if (m_ptrTreeView) {
+        m_ptrTreeView->Set_objFrame(OxRectI(0, c_intTreeWidth, c_intRulerHeight, 250));
+        m_ptrTreeView->Set_objBackBrush(OxBrush(c_objWhite, OxSolidBrush));
+        AddSubWidget(m_ptrTreeView);
+    }
+
+    if (m_ptrDateRuler) {
+        m_ptrDateRuler->Set_dtStart(MakeDate(2016, 1, 1));
+        m_ptrDateRuler->Set_dtEnd(MakeDate(2017, 5, 25));
+        m_ptrDateRuler->OnUpdateRange(2);
+    }
+}
+
+void OxProjectView::InitializeActions() {
+    struct Wiring {
+        OxAction* action;
+        void (OxProjectView::*slot)();
+    };
+    const Wiring wirings[] = {
+        {m_ptrActFileNew, &OxProjectView::OnFileNew_Clicked},
+        {m_ptrActFileOpen, &OxProjectView::OnFileOpen_Clicked},
+        {m_ptrActFileSave, &OxProjectView::OnFileSave_Clicked},
+        {m_ptrActFileSaveAs, &OxProjectView::OnFileSaveAs_Clicked},
+        {m_ptrActFileClose, &OxProjectView::OnFileClose_Clicked},
+        {m_ptrActFileProperties, &OxProjectView::OnFileProperties_Clicked},
+        {m_ptrActTaskProperties, &OxProjectView::OnTaskProperties_Clicked},
+        {m_ptrActTaskAdd, &OxProjectView::OnTaskAdd_Clicked},
+        {m_ptrActTaskAddSubTask, &OxProjectView::OnTaskAddSubTask_Clicked},
+        {m_ptrActTaskDelete, &OxProjectView::OnTaskDelete_Clicked},
+        {m_ptrActTaskDeleteAll, &OxProjectView::OnTaskDeleteAll_Clicked},
+    };
+    for (const Wiring& wiring : wirings)
+        if (wiring.action)
+            wiring.action->sigClicked.Connect(this, wiring.slot);
+    // The ruler takes its new range first (its own connection is older), then the view repaints.
+    if (m_ptrDateRuler && m_ptrDateRuler->Get_ptrSelMode())
+        m_ptrDateRuler->Get_ptrSelMode()->sigIndexChanged.Connect(this, &OxProjectView::OnSelMode_Changed);
+}
+
+void OxProjectView::InitializeModels() {
+    m_ptrModel.reset(new (std::nothrow) OxProjectModel(this));
+    if (m_ptrModel && m_ptrTreeView) {
+        m_ptrTreeView->SetTreeModel(m_ptrModel.get());
+        m_ptrTreeView->Reset();
+    }
+}
+
+void OxProjectView::Set_objFrame(OxRectI& frame) {
+    OxRectI placed = frame;
+    if (placed.Width() <= c_intMinExtent)
+        placed.Set_intRight(placed.Get_intLeft() + c_intMinExtent);
+    if (placed.Height() <= c_intMinExtent)
+        placed.Set_intBottom(placed.Get_intTop() + c_intMinExtent);
+    AssignFrame(placed);
+    SetModified(true);
+    Set_objViewFrame(OxRectI(placed.Get_intLeft() + c_intTreeWidth, placed.Get_intRight(),
+                             placed.Get_intTop() + c_intRulerHeight, placed.Get_intBottom() - c_intScrollHeight));
+
+    const int width = placed.Width();
+    const int height = placed.Height();
+    if (m_ptrTreeView)
+        m_ptrTreeView->Set_objFrame(OxRectI(0, c_intTreeWidth, c_intRulerHeight, height - c_intScrollHeight));
+    if (m_ptrMenuProject)
+        m_ptrMenuProject->Set_objFrame(OxRectI(0, 75, 0, 25));
+    if (m_ptrDateRuler)
+        m_ptrDateRuler->Set_objFrame(OxRectI(c_intTreeWidth, width, 0, c_intRulerHeight));
+    if (m_ptrHorizScroll)
+        m_ptrHorizScroll->Set_objFrame(OxRectI(c_intTreeWidth, width, height - c_intScrollHeight, height));
+}
+
+int OxProjectView::HandleEvent(OX::OxCore::OxEvent*) { return 1; }
+
+int OxProjectView::OnPaint(OxPainter* painter) {
+    if (!painter)
+        return 0;
+    const OxPen thin = MakePen(1.0f);
+    painter->Set_objPen(thin);
+    OxFrame::OnPaint(painter);
+    painter->Set_objBrush(OxBrush(c_objWhite, OxSolidBrush));
+    painter->OxDrawRect(Get_objViewFrame(), false);
+
+    YON::YonGUID128 owner;
+    owner.newID();
+    m_objLock.lock(owner);
+    if (!m_ptrTreeView || !m_ptrDateRuler) {
+        m_objLock.unlock(owner);
+        return 0;
+    }
+    // Rows and ruler positions are in the view's own coordinates; the painter draws in its parent's.
+    const OxRectI frame = Get_objFrame();
+    const bool shifted = frame.Get_intLeft() != 0 || frame.Get_intTop() != 0;
+    if (shifted)
+        painter->OxTranslate(frame.Get_intLeft(), frame.Get_intTop());
+
+    const unsigned rows = m_ptrTreeView->CountRows();
+    for (unsigned row = 0; row < rows; ++row) {
+        OxTreeModelIndex* cell = m_ptrTreeView->GetCellPtr(row);
+        OxProjectTask* task = TaskOf(cell);
+        if (!task)
+            continue;
+        if (cell->Get_blnVisible()) {
+            const OxRectI bar = BarRect(cell->Get_objFrame(), m_ptrDateRuler->GetDatePos(task->Get_objStart()),
+                                        m_ptrDateRuler->GetDatePos(task->Get_objEnd()));
+            task->Set_objDrawFrame(bar);
+            task->Set_blnVisible(true);
+            painter->Set_objBrush(OxBrush(cell->HasChildren() ? c_objBlue : c_objRed, OxSolidBrush));
+            painter->OxDrawRect(bar, false);
+        } else {
+            OxRectI none;
+            task->Set_objDrawFrame(none.Zero());
+            task->Set_blnVisible(false);
+        }
+    }
+    for (unsigned row = 0; row < rows; ++row) {
+        OxTreeModelIndex* cell = m_ptrTreeView->GetCellPtr(row);
+        OxProjectTask* task = TaskOf(cell);
+        if (task && cell->Get_blnVisible())
+            DrawContraints(painter, task);
+    }
+
+    if (shifted)
+        painter->OxTranslate(-frame.Get_intLeft(), -frame.Get_intTop());
+    m_objLock.unlock(owner);
+    return 1;
+}
+
+int OxProjectView::DrawContraints(OxPainter* painter, OxProjectTask* task) {
+    if (!painter || !task)
+        return 0;
+    const OxPen thin = MakePen(1.0f);
+    OxPen thick = thin;
+    thick.Set_sngWidth(3.0f);
+    painter->Set_objPen(thick);
+    if (task->Get_blnVisible()) {
+        const int count = task->CountConstraints();
+        for (int i = 0; i < count; ++i) {
+            OxProjectConstraint* constraint = task->GetConstPtr(i);
+            if (!constraint)
+                continue;
+            auto* other = dynamic_cast<OxProjectTask*>(constraint->GetTaskBPtr());
+            if (!other || !other->Get_blnVisible())
+                continue;
+            const OxRectI a = task->Get_objDrawFrame();
+            const OxRectI b = other->Get_objDrawFrame();
+            switch (constraint->Get_enmConstraintType()) {
+            case OxEndToBegin:
+                painter->OxDrawLine(OxPoint3DI(a.Get_intRight(), a.Get_intBottom()),
+                                    OxPoint3DI(b.Get_intLeft(), b.Get_intBottom()), false);
+                break;
+            case OxBeginToEnd:
+                painter->OxDrawLine(OxPoint3DI(a.Get_intLeft(), a.Get_intBottom()),
+                                    OxPoint3DI(b.Get_intRight(), b.Get_intBottom()), false);
+                break;
+            case OxBeginToBegin:
+                painter->OxDrawLine(OxPoint3DI(a.Get_intLeft(), a.Get_intBottom()),
+                                    OxPoint3DI(b.Get_intLeft(), b.Get_intBottom()), false);
+                break;
+            case OxEndToEnd:
+                painter->OxDrawLine(OxPoint3DI(a.Get_intRight(), a.Get_intBottom()),
+                                    OxPoint3DI(b.Get_intRight(), b.Get_intBottom()), false);
+                break;
+            }
+        }
+    }
+    painter->Set_objPen(thin);
+    return 1;
+}
+
+OxProjectTask* OxProjectView::GetSelectedTask() {
+    if (!m_ptrTreeView)
+        return nullptr;
+    OxTreeSelection* selection = m_ptrTreeView->GetSelection();
+    if (!selection)
+        return nullptr;
+    OxTreeModelIndex* topLeft = selection->Get_ptrTopLeft();
+    if (!topLeft)
+        return nullptr;
+    m_ptrSelTask = TaskOf(topLeft);
+    return m_ptrSelTask;
+}
+
+OxDateTime OxProjectView::GetProjectStart() { return m_ptrModel ? m_ptrModel->Get_objStart() : OxDateTime(); }
+
+OxDateTime OxProjectView::GetProjectEnd() { return m_ptrModel ? m_ptrModel->Get_objEnd() : OxDateTime(); }
+
+void OxProjectView::SetProjectStart(const OxDateTime& start) {
+    if (m_ptrModel)
+        m_ptrModel->Set_objStart(start);
+    if (m_ptrDateRuler)
+        m_ptrDateRuler->Set_dtStart(start);
+}
+
+void OxProjectView::SetProjectEnd(const OxDateTime& end) {
+    if (m_ptrModel)
+        m_ptrModel->Set_objEnd(end);
+    if (m_ptrDateRuler)
+        m_ptrDateRuler->Set_dtEnd(end);
+}
+
+void OxProjectView::Set_strFilePath(const std::string& path) {
+    m_strFilePath = path;
+    SetModified(true);
+}
+
+void OxProjectView::ResetTree() {
+    if (m_ptrTreeView)
+        m_ptrTreeView->Reset();
+}
+
+void OxProjectView::ClearProject() {
+    if (!m_ptrModel)
+        return;
+    YON::YonGUID128 owner;
+    owner.newID();
+    m_objLock.lock(owner);
+    m_ptrModel->DeleteAllConstraints();
+    m_ptrModel->DeleteAllSubTasks();
+    m_ptrSelTask = nullptr;
+    if (OxProjectObjectMap* registry = OxProjectObject::GetProjObjRegistry())
+        registry->ClearRegistry();
+    m_ptrModel->UpdateSyncModel();
+    ResetTree();
+    m_objLock.unlock(owner);
+}
+
+void OxProjectView::OnFileNew_Clicked() { ClearProject(); }
+
+void OxProjectView::OnFileClose_Clicked() { ClearProject(); }
+
+void OxProjectView::OnFileOpen_Clicked() {
+    if (!m_ptrModel || !m_ptrTreeView)
+        return;
+    OxFileOpenDialog dialog(nullptr);
+    dialog.AddFilter("All", "*");
+    dialog.AddFilter("OxProject", "xml");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    const std::string path = dialog.Get_strFilePath();
+    std::string error;
+    // A file that cannot be read or is not a plan adds nothing and keeps the current path, so that the next
+    // SAVE never overwrites a file that was never a plan.
+    if (!OxPlanFile::Open(*m_ptrModel, path, error)) {
+        OxMessageBox::Show(this, "OPEN Project", error);
+        return;
+    }
+    Set_strFilePath(path);
+    ResetTree();
+}
+
+void OxProjectView::OnFileSave_Clicked() {
+    if (!m_ptrModel)
+        return;
+    if (m_strFilePath.empty()) {
+        OnFileSaveAs_Clicked();
+        return;
+    }
+    SaveTo(m_strFilePath);
+}
+
+void OxProjectView::OnFileSaveAs_Clicked() {
+    if (!m_ptrModel)
+        return;
+    OxFileSaveDialog dialog(nullptr);
+    dialog.AddFilter("All", "*");
+    dialog.AddFilter("OxProject", "xml");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    Set_strFilePath(dialog.Get_strFilePath());
+    SaveTo(m_strFilePath);
+}
+
+void OxProjectView::SaveTo(const std::string& path) {
+    std::string error;
+    // The previous file stays whole until the new text is on disk; a failure is said, never silent.
+    if (!OxPlanFile::Save(*m_ptrModel, path, error))
+        OxMessageBox::Show(this, "SAVE Project", error);
+}
+
+void OxProjectView::OnFileProperties_Clicked() {
+    if (!m_ptrModel)
+        return;
+    OxProjectProperties dialog(nullptr);
+    dialog.SetProjectView(this);
+    dialog.Exec();
+}
+
+void OxProjectView::OnTaskProperties_Clicked() {
+    if (!m_ptrTreeView)
+        return;
+    m_ptrSelTask = GetSelectedTask();
+    if (!m_ptrSelTask)
+        return;
+    OxTaskProperties dialog(nullptr);
+    dialog.Set_ptrModel(m_ptrModel.get());
+    dialog.Set_ptrTask(m_ptrSelTask);
+    dialog.OnUpdateData();
+    if (!dialog.Exec())
+        return;
+    // The names may have changed: the rows take them over in place, without a rebuild.
+    const unsigned rows = m_ptrTreeView->CountRows();
+    for (unsigned row = 0; row < rows; ++row) {
+        OxTreeModelIndex* cell = m_ptrTreeView->GetCellPtr(row);
+        if (OxProjectTask* task = TaskOf(cell))
+            cell->Set_strText(task->Get_strName());
+    }
+    m_ptrTreeView->Update();
+    m_ptrTreeView->PostPaint();
+}
+
+void OxProjectView::OnTaskAdd_Clicked() {
+    if (m_ptrModel) {
+        m_ptrSelTask = m_ptrModel->CreateSubTask("NewTask");
+        m_ptrModel->UpdateSyncModel();
+    }
+    if (m_ptrTreeView) {
+        m_ptrTreeView->Reset();
+        m_ptrTreeView->SetColumnWidth(0, 200);
+    }
+}
+
+void OxProjectView::OnTaskAddSubTask_Clicked() {
+    if (OxProjectTask* parent = GetSelectedTask())
+        m_ptrSelTask = parent->CreateSubTask("NewSubTask");
+    if (m_ptrModel)
+        m_ptrModel->UpdateSyncModel();
+    ResetTree();
+}
+
+void OxProjectView::OnTaskDelete_Clicked() {
+    if (OxProjectTask* task = GetSelectedTask()) {
+        if (auto* parent = dynamic_cast<OxProjectTask*>(task->Get_ptrParent()))
+            parent->DeleteSubTask(task);
+        else if (m_ptrModel)
+            m_ptrModel->DeleteSubTask(task);
+        m_ptrSelTask = nullptr;
+    }
+    if (m_ptrModel)
+        m_ptrModel->UpdateSyncModel();
+    ResetTree();
+}
+
+void OxProjectView::OnTaskDeleteAll_Clicked() {
+    if (!m_ptrModel)
+        return;
+    m_ptrModel->DeleteAllSubTasks();
+    m_ptrSelTask = nullptr;
+    m_ptrModel->UpdateSyncModel();
+    ResetTree();
+}
+
+void OxProjectView::OnSelMode_Changed(int) { PostPaint(); }
+
+} // namespace OX::OxProject

@@ -1,0 +1,136 @@
+#pragma once
+// OxProjectView: the widget through which the user works on a project: the "Project" and "Task" menus at
+// its top left, the task tree down its left side, the date ruler along its top, a horizontal scroll bar
+// along its bottom and, in the remaining area, the Gantt chart that it paints itself. It carries out every
+// menu command. The view owns its project model (one for its whole life); its menus, actions, ruler,
+// scroll bar and tree are owned through the toolkit's widget tree and never deleted here.
+
+#include "OxDateTime.h"
+#include "OxFrame.h"
+#include "YonGUID128.h"
+#include "YonSpinLock.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OX::OxGui {
+class OxAction;
+class OxHorizScrollBar;
+class OxMenu;
+class OxPainter;
+class OxTreeView;
+} // namespace OX::OxGui
+
+namespace OX::OxProject {
+
+class OxDateRuler;
+class OxProjectModel;
+class OxProjectTask;
+
+class OxProjectView : public OX::OxGui::OxFrame {
+public:
+    /// parent: as for every widget. Builds the children, connects the menu entries and makes the model.
+    explicit OxProjectView(OX::OxCore::OxObject* parent = nullptr);
+    /// Deletes the model; the children go with the widget tree.
+    ~OxProjectView() override;
+
+    /// Construction steps, run once by the constructor in this order.
+    void InitializeControls();
+    void InitializeActions();
+    void InitializeModels();
+
+    /// Places the view, at least 500 by 500 pixels, and lays out its children; the chart area becomes
+    /// (left + 250, right, top + 50, bottom - 25).
+    using OX::OxGui::OxFrame::Set_objFrame;
+    void Set_objFrame(OX::OxCore::OxRectI& frame) override;
+    /// Handles nothing; returns 1.
+    int HandleEvent(OX::OxCore::OxEvent* event) override;
+
+    /// Paints the chart: the chart area, one bar per shown tree row (blue with subtasks, red without), then
+    /// the constraint lines between the bars. Every task of a row gets its bar and shown flag stored (a row
+    /// not on screen: a zero rectangle and false). 1 when painted; 0 without tree or ruler.
+    int OnPaint(OX::OxGui::OxPainter* painter) override;
+    /// Draws the constraint lines of task from its stored bar to the stored bars of the other tasks (those
+    /// shown), with a 3 pixel black pen; leaves a 1 pixel black pen set. 0 for a null painter or task.
+    int DrawContraints(OX::OxGui::OxPainter* painter, OxProjectTask* task);
+
+    /// The task of the selected tree row (also kept as the cached selected task), or null.
+    OxProjectTask* GetSelectedTask();
+    /// The model's start or end.
+    OxDateTime GetProjectStart();
+    OxDateTime GetProjectEnd();
+    /// Sets the model's and the ruler's start or end.
+    void SetProjectStart(const OxDateTime& start);
+    void SetProjectEnd(const OxDateTime& end);
+    /// Owned by the view; never null after construction (unless it could not be made).
+    OxProjectModel* GetModelPtr() const { return m_ptrModel.get(); }
+    /// Path of the plan file last opened or saved as; empty until then.
+    std::string Get_strFilePath() const { return m_strFilePath; }
+    void Set_strFilePath(const std::string& path);
+
+    // The children, for the owner and for whoever drives the view as a user would (null when creation
+    // failed).
+    OX::OxGui::OxTreeView* Get_ptrTreeView() const { return m_ptrTreeView; }
+    OxDateRuler* Get_ptrDateRuler() const { return m_ptrDateRuler; }
+    OX::OxGui::OxHorizScrollBar* Get_ptrHorizScroll() const { return m_ptrHorizScroll; }
+    OX::OxGui::OxMenu* Get_ptrMenuProject() const { return m_ptrMenuProject; }
+    OX::OxGui::OxMenu* Get_ptrMenuTask() const { return m_ptrMenuTask; }
+    OX::OxGui::OxMenu* Get_ptrMenuConstraint() const { return m_ptrMenuConstraint; }
+
+    // "Project" menu.
+    void OnFileNew_Clicked();
+    void OnFileOpen_Clicked();
+    void OnFileSave_Clicked();
+    void OnFileSaveAs_Clicked();
+    void OnFileClose_Clicked();
+    void OnFileProperties_Clicked();
+    // "Task" menu.
+    void OnTaskProperties_Clicked();
+    void OnTaskAdd_Clicked();
+    void OnTaskAddSubTask_Clicked();
+    void OnTaskDelete_Clicked();
+    void OnTaskDeleteAll_Clicked();
+    /// The ruler's scale changed: the chart and the ruler are repainted.
+    void OnSelMode_Changed(int index);
+
+private:
+    /// NEW and CLOSE: empties the model and the registry under the view's lock.
+    void ClearProject();
+    /// Writes the model to path; a failure is reported in a message naming the file and the reason.
+    void SaveTo(const std::string& path);
+    /// Resets the tree (if any) after the model's tree was rebuilt.
+    void ResetTree();
+
+    std::string m_strFilePath;
+    std::unique_ptr<OxProjectModel> m_ptrModel;
+    OX::OxGui::OxTreeView* m_ptrTreeView = nullptr;
+    OX::OxGui::OxMenu* m_ptrMenuProject = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileNew = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileOpen = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileSave = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileSaveAs = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileClose = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileProperties = nullptr;
+    OX::OxGui::OxMenu* m_ptrMenuTask = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskProperties = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskAdd = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskAddSubTask = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskDelete = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskDeleteAll = nullptr;
+    /// Built but never shown: its entries are connected to nothing.
+    OX::OxGui::OxMenu* m_ptrMenuConstraint = nullptr;
+    OX::OxGui::OxAction* m_ptrActConstProperties = nullptr;
+    OX::OxGui::OxAction* m_ptrActConstAdd = nullptr;
+    OX::OxGui::OxAction* m_ptrActConstDelete = nullptr;
+    OX::OxGui::OxAction* m_ptrActConstDeleteAll = nullptr;
+    OX::OxGui::OxHorizScrollBar* m_ptrHorizScroll = nullptr;
+    OxDateRuler* m_ptrDateRuler = nullptr;
+    /// The task last found selected or last created by a task command; not owned, read only right after
+    /// GetSelectedTask has refreshed it.
+    OxProjectTask* m_ptrSelTask = nullptr;
+    /// Held while the model is emptied (NEW, CLOSE) and while the chart is painted.
+    YON::YonSpinLock m_objLock;
+};
+
+} // namespace OX::OxProject
