@@ -3,6 +3,7 @@
 #include "OxProjectModel.h"
 
 #include "YonElement.h"
+#include "YonElementIndex.h"
 #include "YonXDLReader.h"
 #include "YonXDLWriter.h"
 
