@@ -1,6 +1,7 @@
 #include "YonElementStore.h"
 
 #include "YonElement.h"
+#include "YonLargeMemory.h"
 
 #include <bit>
 #include <cstring>
@@ -27,7 +28,7 @@ namespace YON {
 
 namespace {
 
-constexpr std::size_t kLargestChunk = 4 * 1024 * 1024;
+constexpr std::size_t kLargestChunk = 16 * 1024 * 1024;
 
 std::uint64_t Mix(std::uint64_t x) {
     x ^= x >> 32;
@@ -64,20 +65,23 @@ YonElementStore::~YonElementStore() {
             slot.text->~basic_string();
         }
     }
-    for (Chunk& chunk : m_arrChunks)
-        YON_UNPOISON(chunk.memory.get(), chunk.size);
-}
-
-std::size_t YonElementStore::ClassOf(std::size_t bytes) {
-    const std::size_t rounded = std::bit_ceil(bytes < 16 ? std::size_t{16} : bytes);
-    return static_cast<std::size_t>(std::countr_zero(rounded)) - 4;
+    for (Chunk& chunk : m_arrChunks) {
+        YON_UNPOISON(chunk.memory, chunk.size);
+        if (chunk.size >= YonLargeMemory::kUnit)
+            YonLargeMemory::Free(chunk.memory, chunk.size);
+        else
+            delete[] chunk.memory;
+    }
 }
 
 void* YonElementStore::Carve(std::size_t bytes) {
     if (static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor) < bytes) {
         const std::size_t size = m_intNextChunk;
-        m_arrChunks.push_back(Chunk{std::unique_ptr<std::byte[]>(new std::byte[size]), size});
-        m_ptrCursor = m_arrChunks.back().memory.get();
+        m_arrChunks.reserve(m_arrChunks.size() + 1);
+        auto memory = static_cast<std::byte*>(size >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(size)
+                                                                             : new std::byte[size]);
+        m_arrChunks.push_back(Chunk{memory, size});
+        m_ptrCursor = memory;
         m_ptrChunkEnd = m_ptrCursor + size;
         YON_POISON(m_ptrCursor, size);
         if (m_intNextChunk < kLargestChunk)
@@ -85,22 +89,15 @@ void* YonElementStore::Carve(std::size_t bytes) {
     }
     void* block = m_ptrCursor;
     m_ptrCursor += bytes;
+    YON_UNPOISON(block, bytes);
     return block;
 }
 
-void* YonElementStore::Allocate(std::size_t bytes) {
-    if (bytes > kLargestClass)
-        return ::operator new(bytes, std::align_val_t{16});
-    const std::size_t cls = ClassOf(bytes);
-    const std::size_t size = std::size_t{16} << cls;
-    void* block = m_arrFreeLists[cls];
-    if (block) {
-        YON_UNPOISON(block, size);
-        std::memcpy(&m_arrFreeLists[cls], block, sizeof(void*));
-    } else {
-        block = Carve(size);
-        YON_UNPOISON(block, size);
-    }
+void* YonElementStore::AllocateLarge(std::size_t bytes) { return ::operator new(bytes, std::align_val_t{16}); }
+
+void* YonElementStore::Reuse(std::size_t cls, void* block) {
+    YON_UNPOISON(block, std::size_t{16} << cls);
+    std::memcpy(&m_arrFreeLists[cls], block, sizeof(void*));
     return block;
 }
 
@@ -118,6 +115,40 @@ void YonElementStore::Free(void* block, std::size_t bytes) {
 }
 
 const std::string* YonElementStore::Share(std::string_view text) {
+    const std::size_t n = text.size();
+    if (n == 0 || n > kRecentLimit)
+        return ShareInTable(text);
+    // Two loads that together cover every byte (overlapping when the text is short).
+    const char* p = text.data();
+    std::uint64_t w0;
+    std::uint64_t w1;
+    if (n >= 8) {
+        std::memcpy(&w0, p, 8);
+        std::memcpy(&w1, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t a;
+        std::uint32_t b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        w0 = a;
+        w1 = b;
+    } else {
+        w0 = static_cast<unsigned char>(p[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+             (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
+        w1 = 0;
+    }
+    if (!m_arrRecent)
+        m_arrRecent.reset(new Recent[std::size_t{1} << kRecentBits]());
+    const std::uint64_t key = (w0 * 0x9E3779B97F4A7C15ull) ^ (w1 * 0xC2B2AE3D27D4EB4Full) ^ (n * 0x165667B19E3779F9ull);
+    Recent& recent = m_arrRecent[key >> (64 - kRecentBits)];
+    if (recent.text && recent.w0 == w0 && recent.w1 == w1 && recent.size == n)
+        return recent.text;
+    const std::string* shared = ShareInTable(text);
+    recent = Recent{w0, w1, n, shared};
+    return shared;
+}
+
+const std::string* YonElementStore::ShareInTable(std::string_view text) {
     if (m_intShared * 2 >= m_arrTable.size())
         GrowTable();
     const std::uint64_t hash = HashText(text);

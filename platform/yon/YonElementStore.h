@@ -5,6 +5,7 @@
 // with many sub-elements. The root element owns the store; every other node of the tree only points to it
 // and gives its blocks back when it is destroyed. Not thread-safe: one tree is used by one thread at a time.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,8 +29,15 @@ public:
     ~YonElementStore();
 
     /// A block of at least bytes bytes, 16-aligned. Never null (throws std::bad_alloc).
-    void* Allocate(std::size_t bytes);
-    /// Gives back a block from Allocate with the same size.
+    void* Allocate(std::size_t bytes) {
+        if (bytes > kLargestClass)
+            return AllocateLarge(bytes);
+        const std::size_t cls = ClassOf(bytes);
+        if (void* block = m_arrFreeLists[cls])
+            return Reuse(cls, block);
+        return Carve(std::size_t{16} << cls);
+    }
+    /// Gives back a block from Allocate with the same size. Null is ignored.
     void Free(void* block, std::size_t bytes);
 
     /// The shared, immutable copy of text (made on first use); lives as long as the store.
@@ -52,6 +60,16 @@ private:
         std::uint64_t hash;
         const std::string* text;
     };
+    // A direct-mapped cache of recently shared short texts in front of the table: a plan repeats a few
+    // dozen names and values millions of times. The key words hold every byte of the text.
+    struct Recent {
+        std::uint64_t w0;
+        std::uint64_t w1;
+        std::size_t size;
+        const std::string* text;
+    };
+    static constexpr std::size_t kRecentBits = 12;
+    static constexpr std::size_t kRecentLimit = 16; ///< longest text the cache holds
     struct NameIndex {
         std::uint64_t epoch = 0;
         std::size_t covered = 0; ///< the sub-elements 0 .. covered - 1 are in first
@@ -61,12 +79,18 @@ private:
     static constexpr std::size_t kClassCount = 9;     ///< blocks of 16, 32, ... 4096 bytes
     static constexpr std::size_t kLargestClass = 4096;
 
-    static std::size_t ClassOf(std::size_t bytes);
+    static std::size_t ClassOf(std::size_t bytes) {
+        return bytes <= 16 ? 0 : static_cast<std::size_t>(std::bit_width(bytes - 1)) - 4;
+    }
     void* Carve(std::size_t bytes);
+    void* Reuse(std::size_t cls, void* block);
+    static void* AllocateLarge(std::size_t bytes);
     void GrowTable();
+    const std::string* ShareInTable(std::string_view text);
 
+    // Small chunks come from the heap; from YonLargeMemory::kUnit on they are large blocks.
     struct Chunk {
-        std::unique_ptr<std::byte[]> memory;
+        std::byte* memory;
         std::size_t size;
     };
 
@@ -76,6 +100,7 @@ private:
     std::size_t m_intNextChunk = 64 * 1024;
     void* m_arrFreeLists[kClassCount] = {};
 
+    std::unique_ptr<Recent[]> m_arrRecent;
     std::vector<Slot> m_arrTable; ///< open addressing, size a power of two, at most half full
     std::size_t m_intShared = 0;
 

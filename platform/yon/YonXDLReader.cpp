@@ -2,6 +2,8 @@
 
 #include "YonElement.h"
 #include "YonElementIndex.h"
+#include "YonLargeMemory.h"
+#include "YonParseArena.h"
 #include "YonXDLText.h"
 
 #include <pugixml.hpp>
@@ -141,6 +143,31 @@ private:
 
 namespace {
 
+// The parse copy of the text, with room for the terminator pugixml takes in fragment mode.
+class ParseBuffer {
+public:
+    explicit ParseBuffer(const std::string& text) : m_intSize(text.size() + 1) {
+        m_ptrData = static_cast<char*>(m_intSize >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(m_intSize)
+                                                                          : ::operator new(m_intSize));
+        std::memcpy(m_ptrData, text.data(), text.size());
+        m_ptrData[text.size()] = ' ';
+    }
+    ParseBuffer(const ParseBuffer&) = delete;
+    ParseBuffer& operator=(const ParseBuffer&) = delete;
+    ~ParseBuffer() {
+        if (m_intSize >= YonLargeMemory::kUnit)
+            YonLargeMemory::Free(m_ptrData, m_intSize);
+        else
+            ::operator delete(m_ptrData);
+    }
+    char* Data() const { return m_ptrData; }
+    std::size_t Size() const { return m_intSize; }
+
+private:
+    std::size_t m_intSize;
+    char* m_ptrData;
+};
+
 std::string Place(const std::string& text, std::size_t offset) {
     offset = std::min(offset, text.size());
     const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
@@ -161,21 +188,19 @@ int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElem
     const std::string rootName = root->Get_strName();
     root->Clear();
 
-    // pugixml parses in place; the extra blank is the terminator it consumes in fragment mode.
     const std::size_t size = text.size();
-    std::unique_ptr<char[]> buffer;
+    std::unique_ptr<ParseBuffer> buffer;
     try {
         if (const void* nul = std::memchr(text.data(), '\0', size))
             throw Refusal{nullptr, Place(text, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())) +
                                        "the text holds a NUL byte"};
-        buffer.reset(new char[size + 1]);
-        std::memcpy(buffer.get(), text.data(), size);
-        buffer[size] = ' ';
+        buffer = std::make_unique<ParseBuffer>(text);
+        YonParseArena arena;
         pugi::xml_document document;
         // A fragment, so that character data and further elements outside the root stay visible and
         // are refused below instead of being dropped.
         const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-            buffer.get(), size + 1, pugi::parse_minimal | pugi::parse_fragment | pugi::parse_cdata, pugi::encoding_utf8);
+            buffer->Data(), buffer->Size(), pugi::parse_minimal | pugi::parse_fragment | pugi::parse_cdata, pugi::encoding_utf8);
         if (!parsed)
             throw Refusal{nullptr, Place(text, static_cast<std::size_t>(parsed.offset)) +
                                        "the text is not well-formed XML (" + parsed.description() + ")"};
@@ -199,7 +224,7 @@ int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElem
         root->Set_strName(std::string(name));
         TreeBuilder(index).Build(top, *root);
     } catch (const Refusal& refusal) {
-        m_strError = refusal.place ? Place(text, static_cast<std::size_t>(refusal.place - buffer.get())) + refusal.reason
+        m_strError = refusal.place ? Place(text, static_cast<std::size_t>(refusal.place - buffer->Data())) + refusal.reason
                                    : refusal.reason;
     } catch (const std::bad_alloc&) {
         m_strError = "there is not enough memory to read the text";

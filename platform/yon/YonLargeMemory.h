@@ -1,0 +1,23 @@
+#pragma once
+// YonLargeMemory: big blocks (tens of megabytes) for the element store and the XDL reader, taken
+// straight from the system in whole 2 MB units and marked for huge pages where the system offers them,
+// so that filling them costs one page fault per 2 MB instead of one per 4 KB. The caller owns a block
+// and gives it back with Free and the same size. Stateless: all operations are static.
+
+#include <cstddef>
+
+namespace YON {
+
+class YonLargeMemory {
+public:
+    /// Blocks are made in multiples of this size.
+    static constexpr std::size_t kUnit = std::size_t{2} << 20;
+
+    /// A zero-filled block of at least bytes bytes (rounded up to kUnit), aligned to kUnit where the
+    /// system allows. Throws std::bad_alloc when the system refuses.
+    static void* Allocate(std::size_t bytes);
+    /// Gives back a block from Allocate; bytes as passed to Allocate. Null is ignored.
+    static void Free(void* block, std::size_t bytes);
+};
+
+} // namespace YON
