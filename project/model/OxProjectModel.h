@@ -5,10 +5,12 @@
 // The indexes belong to the tree item model part; their data pointers are not owned. Not copied.
 //
 // Tree rebuild. UpdateSyncModel rebuilds every index from the task tree, in time linear in the number
-// of tasks. CreateSubTask and CreateConstraint owe such a rebuild; it is made once, when the tree is
-// next read (Size, CountRows, GetIndex, GetDataPtr, Getflags, SetItemDataPtr, GetRootNodePtr) or
-// before the next deletion, so that adding many tasks one after another costs linear time in all.
-// The tree then shows the tasks as they are at that moment. Deleting does not rebuild the tree.
+// of tasks. CreateSubTask and CreateConstraint rebuild the tree too; but when nothing has read the
+// tree since it was last built, the rebuild is owed instead and made once, when the tree is next read
+// (any of the virtual readers below, or GetRootNodePtr through this class) or before the next deletion.
+// So adding many tasks one after another with nothing reading in between (reading a file, generating a
+// plan) costs linear time in all. An owed rebuild shows the tasks as they are when it is made.
+// Deleting does not rebuild the tree.
 
 #include "OxDateTime.h"
 #include "OxTreeItemModel.h"
@@ -70,7 +72,7 @@ public:
     void DeleteAllConstraints();
 
     /// Always 1.
-    int CountColumns() const override { return 1; }
+    int CountColumns() const override;
     /// Always an empty variant; the tree shows each index's text.
     OX::OxCore::OxVariant GetData(unsigned row, unsigned column) override;
     /// Rebuilds all tree indexes from the task tree now and renumbers them (not when there is no task).
@@ -78,14 +80,14 @@ public:
     /// Has no effect.
     void UpdateSyncNode(OX::OxCore::OxTreeModelIndex* index) override;
 
-    // Readers of the tree: each first makes a rebuild that is owed.
+    // Readers of the tree: each first makes a rebuild that is owed (CountColumns and GetData too).
     unsigned Size() const override;
     unsigned CountRows() const override;
     OX::OxCore::OxTreeModelIndex* GetIndex(unsigned row) override;
     void* GetDataPtr(unsigned row) override;
     int Getflags(unsigned row, unsigned column) override;
     int SetItemDataPtr(unsigned row, void* data) override;
-    OX::OxCore::OxTreeModelIndex* GetRootNodePtr();
+    OX::OxCore::OxTreeModelIndex* GetRootNodePtr() override;
 
     /// Writes the toolkit part, "m_objStart", "m_objEnd", "m_arrTaskColl" and "m_arrConstraintColl"
     /// (always with contents). 0 for a null element.
@@ -96,14 +98,19 @@ public:
     int Load(YON::YonElement* element, const std::string& name) override;
 
 private:
-    /// Makes the rebuild owed by CreateSubTask or CreateConstraint, if any.
-    void SyncTreeIfOwed() const;
+    /// Before any read of the tree: makes an owed rebuild and notes that the tree has been read.
+    void ReadTree() const;
+    /// Before a deletion: makes an owed rebuild, so that the tree is what it would have been.
+    void SettleTree();
+    /// Rebuilds now when the tree has been read since it was built; otherwise owes the rebuild.
+    void RebuildOrOwe();
 
     OxDateTime m_objStart;
     OxDateTime m_objEnd;
     ConstraintColl m_arrConstraintColl; ///< owned constraints
     TaskColl m_arrTaskColl;             ///< owned top-level tasks
-    mutable bool m_blnTreeOwed = false; ///< a rebuild is owed (the readers make it)
+    mutable bool m_blnTreeOwed = false; ///< a rebuild is owed
+    mutable bool m_blnTreeRead = true;  ///< the tree was read since it was last built (or never built)
 };
 
 } // namespace OX::OxProject

@@ -58,7 +58,8 @@ public:
     /// deleted index). The root itself stays.
     void DeleteAllIndexes();
     /// The root index (row -1): its children are the top-level rows. Owned by the model, never null.
-    OxTreeModelIndex* GetRootNodePtr() { return &m_objRoot; }
+    /// Virtual so that a model which builds its tree lazily can build it before handing out the root.
+    virtual OxTreeModelIndex* GetRootNodePtr() { return &m_objRoot; }
 
 private:
     OxTreeModelIndex m_objRoot;
