@@ -52,7 +52,7 @@ public:
     }
 
     /// Number of registered names.
-    std::size_t CountClasses() const {
+    std::size_t Size() const {
         std::lock_guard<std::mutex> guard(m_objMutex);
         return m_mapCreators.size();
     }
