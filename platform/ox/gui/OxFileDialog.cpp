@@ -57,8 +57,9 @@ void OxFileDialog::Set_strDirectory(const std::string& directory) {
 void OxFileDialog::ChooseFile(const std::string& path) {
     QFileDialog* dialog = QtDialog(this);
     dialog->selectFile(OxToQt(path));
-    // QDialog's accept, not the file dialog's: no existence or overwrite question. The file dialog still
-    // reports the selection (fileSelected) as it ends.
+    const QStringList chosen = dialog->selectedFiles();
+    m_strFilePath = chosen.isEmpty() ? path : OxFromQt(chosen.front());
+    // QDialog's accept, not the file dialog's: no existence or overwrite question.
     dialog->QDialog::accept();
     AssignVisible(false);
 }

@@ -20,49 +20,49 @@ OxPaintLog::Call& OxPaintLog::Record(Kind kind) {
 
 void OxPaintLog::SetPen(const OxPen& pen) {
     m_objPen = pen;
-    Record(Pen);
+    Record(KindPen);
 }
 
 void OxPaintLog::SetBrush(const OxBrush& brush) {
     m_objBrush = brush;
-    Record(Brush);
+    Record(KindBrush);
 }
 
 void OxPaintLog::DrawRect(const OxRectI& rect, bool antiAlias) {
-    Call& call = Record(Rect);
+    Call& call = Record(KindRect);
     call.objRect = rect;
     call.blnAntiAlias = antiAlias;
 }
 
 void OxPaintLog::FillRect(const OxRectI& rect, const OxBrush& brush) {
-    Call& call = Record(Fill);
+    Call& call = Record(KindFill);
     call.objRect = rect;
     call.objBrush = brush;
 }
 
 void OxPaintLog::DrawLine(const OxPoint3DI& from, const OxPoint3DI& to, bool antiAlias) {
-    Call& call = Record(Line);
+    Call& call = Record(KindLine);
     call.objFrom = from;
     call.objTo = to;
     call.blnAntiAlias = antiAlias;
 }
 
 void OxPaintLog::DrawText(const std::string& text, const OxPoint3DI& topLeft, bool antiAlias) {
-    Call& call = Record(Text);
+    Call& call = Record(KindText);
     call.strText = text;
     call.objFrom = topLeft;
     call.blnAntiAlias = antiAlias;
 }
 
 void OxPaintLog::DrawBitmap(const OxBitmap& bitmap, const OxRectI& target) {
-    Call& call = Record(Bitmap);
+    Call& call = Record(KindBitmap);
     call.objRect = target;
     call.intBitmapWidth = bitmap.Width();
     call.intBitmapHeight = bitmap.Height();
 }
 
 void OxPaintLog::Translate(int dx, int dy) {
-    Call& call = Record(Translate);
+    Call& call = Record(KindTranslate);
     call.objFrom = OxPoint3DI(dx, dy);
     m_objOrigin = OxPoint3DI(m_objOrigin.Get_intX() + dx, m_objOrigin.Get_intY() + dy);
 }

@@ -5,7 +5,7 @@
 //     OxPaintLog log;
 //     OxPainter painter(log);
 //     view.OnPaint(&painter);
-//     for (const auto& call : log.Calls(OxPaintLog::Rect)) ... call.objRect, call.objBrush ...
+//     for (const auto& call : log.Calls(OxPaintLog::KindRect)) ... call.objRect, call.objBrush ...
 //
 // Each drawing call is stamped with the pen, brush and origin in effect. The log owns its records.
 
@@ -18,26 +18,26 @@ namespace OX::OxGui {
 
 class OxPaintLog : public OxPaintDevice {
 public:
-    enum Kind { Pen, Brush, Rect, Fill, Line, Text, Bitmap, Translate };
+    enum Kind { KindPen, KindBrush, KindRect, KindFill, KindLine, KindText, KindBitmap, KindTranslate };
 
     struct Call {
-        Kind enmKind = Pen;
-        /// The pen in effect after the call (for Pen: the pen just set).
+        Kind enmKind = KindPen;
+        /// The pen in effect after the call (for KindPen: the pen just set).
         OX::OxCore::OxPen objPen;
-        /// The brush in effect after the call; for Fill the brush the fill used.
+        /// The brush in effect after the call; for KindFill the brush the fill used.
         OX::OxCore::OxBrush objBrush;
-        /// Rect, Fill: the rectangle as given; Bitmap: the target.
+        /// KindRect, KindFill: the rectangle as given; KindBitmap: the target.
         OX::OxCore::OxRectI objRect;
-        /// Line: the first end; Text: the top-left corner; Translate: (dx, dy).
+        /// KindLine: the first end; KindText: the top-left corner; KindTranslate: (dx, dy).
         OX::OxCore::OxPoint3DI objFrom;
-        /// Line: the second end.
+        /// KindLine: the second end.
         OX::OxCore::OxPoint3DI objTo;
         /// The sum of the translations made before the call.
         OX::OxCore::OxPoint3DI objOrigin;
-        /// Text: the text.
+        /// KindText: the text.
         std::string strText;
         bool blnAntiAlias = false;
-        /// Bitmap: its size.
+        /// KindBitmap: its size.
         int intBitmapWidth = 0;
         int intBitmapHeight = 0;
     };

@@ -1,0 +1,70 @@
+#pragma once
+// Helpers shared by the toolkit tests: a slot owner that counts what reaches it, a widget whose
+// destructor reports, and reading the pixels a widget shows.
+
+#include "OxAction.h"
+#include "OxFrame.h"
+#include "OxQtWidget.h"
+#include "YonHasSlots.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace OxGuiTest {
+
+struct Receiver : YON::YonHasSlots {
+    int intClicks = 0;
+    std::vector<int> arrValues;
+    void OnClicked() { ++intClicks; }
+    void OnValue(int value) { arrValues.push_back(value); }
+};
+
+/// A frame that writes its name into log when destroyed, noting whether its owner's Qt widget still
+/// existed at that moment.
+class ProbeFrame : public OX::OxGui::OxFrame {
+public:
+    ProbeFrame(OX::OxCore::OxObject* parent, std::string name, std::vector<std::string>& log)
+        : OxFrame(parent), m_strProbe(std::move(name)), m_arrLog(log) {
+        if (auto* owner = dynamic_cast<OX::OxGui::OxWidget*>(parent)) {
+            m_ptrOwnerQt = OX::OxGui::OxQtWidget(owner);
+            m_blnHasOwner = true;
+        }
+    }
+    ~ProbeFrame() override {
+        m_arrLog.push_back(m_blnHasOwner && m_ptrOwnerQt.isNull() ? m_strProbe + " after owner's Qt widget"
+                                                                  : m_strProbe);
+    }
+
+private:
+    std::string m_strProbe;
+    std::vector<std::string>& m_arrLog;
+    QPointer<QWidget> m_ptrOwnerQt;
+    bool m_blnHasOwner = false;
+};
+
+class ProbeAction : public OX::OxGui::OxAction {
+public:
+    ProbeAction(OX::OxCore::OxObject* parent, std::string name, std::vector<std::string>& log)
+        : OxAction(parent), m_strProbe(std::move(name)), m_arrLog(log) {}
+    ~ProbeAction() override { m_arrLog.push_back(m_strProbe); }
+
+private:
+    std::string m_strProbe;
+    std::vector<std::string>& m_arrLog;
+};
+
+/// What widget shows, rendered through Qt (with its sub-widgets).
+inline QImage Grab(OX::OxGui::OxWidget& widget) {
+    return OX::OxGui::OxQtWidget(&widget)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline std::string Rgb(const QImage& image, int x, int y) {
+    const QColor color = image.pixelColor(x, y);
+    return std::to_string(color.red()) + "," + std::to_string(color.green()) + "," + std::to_string(color.blue());
+}
+
+} // namespace OxGuiTest
