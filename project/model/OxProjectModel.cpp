@@ -30,7 +30,7 @@ OxProjectTask* OxProjectModel::CreateSubTask(const std::string& name) {
     auto* task = new OxProjectTask(this);
     task->Set_strName(name);
     m_arrTaskColl.Append(task);
-    m_blnTreeOwed = true;
+    RebuildOrOwe();
     return task;
 }
 
@@ -43,7 +43,7 @@ OxProjectTask* OxProjectModel::GetSubTaskPtr(int index) {
 int OxProjectModel::DeleteSubTask(int index) {
     if (index < 0 || index >= CountSubTasks())
         return 0;
-    SyncTreeIfOwed();
+    SettleTree();
     OxProjectTask* task = m_arrTaskColl.At(static_cast<unsigned int>(index));
     m_arrTaskColl.RemoveAt(static_cast<unsigned int>(index));
     delete task;
@@ -51,7 +51,7 @@ int OxProjectModel::DeleteSubTask(int index) {
 }
 
 int OxProjectModel::DeleteSubTask(OxProjectTask* task) {
-    SyncTreeIfOwed();
+    SettleTree();
     int position = 0;
     m_arrTaskColl.MoveFirst();
     for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
@@ -62,7 +62,7 @@ int OxProjectModel::DeleteSubTask(OxProjectTask* task) {
 }
 
 void OxProjectModel::DeleteAllSubTasks() {
-    SyncTreeIfOwed();
+    SettleTree();
     m_arrTaskColl.MoveFirst();
     for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
          node = m_arrTaskColl.MoveNext())
@@ -74,7 +74,7 @@ OxProjectConstraint* OxProjectModel::CreateConstraint() {
     auto* constraint = new OxProjectConstraint();
     constraint->m_ptrOwnerModel = this;
     m_arrConstraintColl.Append(constraint);
-    m_blnTreeOwed = true;
+    RebuildOrOwe();
     return constraint;
 }
 
@@ -87,7 +87,7 @@ OxProjectConstraint* OxProjectModel::GetConstraintPtr(int index) {
 int OxProjectModel::DeleteConstraint(int index) {
     if (index < 0 || index >= CountConstraints())
         return 0;
-    SyncTreeIfOwed();
+    SettleTree();
     OxProjectConstraint* constraint = m_arrConstraintColl.At(static_cast<unsigned int>(index));
     m_arrConstraintColl.RemoveAt(static_cast<unsigned int>(index));
     delete constraint;
@@ -95,7 +95,7 @@ int OxProjectModel::DeleteConstraint(int index) {
 }
 
 int OxProjectModel::DeleteConstraint(OxProjectConstraint* constraint) {
-    SyncTreeIfOwed();
+    SettleTree();
     int position = 0;
     m_arrConstraintColl.MoveFirst();
     for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext(); node && node != m_arrConstraintColl.End();
@@ -106,7 +106,7 @@ int OxProjectModel::DeleteConstraint(OxProjectConstraint* constraint) {
 }
 
 void OxProjectModel::DeleteAllConstraints() {
-    SyncTreeIfOwed();
+    SettleTree();
     m_arrConstraintColl.MoveFirst();
     for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext(); node && node != m_arrConstraintColl.End();
          node = m_arrConstraintColl.MoveNext())
@@ -114,15 +114,25 @@ void OxProjectModel::DeleteAllConstraints() {
     m_arrConstraintColl.Clear();
 }
 
-OX::OxCore::OxVariant OxProjectModel::GetData(unsigned, unsigned) { return {}; }
+int OxProjectModel::CountColumns() const {
+    ReadTree();
+    return 1;
+}
+
+OX::OxCore::OxVariant OxProjectModel::GetData(unsigned, unsigned) {
+    ReadTree();
+    return {};
+}
 
 void OxProjectModel::UpdateSyncModel() {
     m_blnTreeOwed = false;
     DeleteAllIndexes();
     OX::OxCore::OxTreeModelIndex* root = OxTreeItemModel::GetRootNodePtr();
     root->ClearChildren();
-    if (m_arrTaskColl.IsEmpty())
+    if (m_arrTaskColl.IsEmpty()) {
+        m_blnTreeRead = false;
         return;
+    }
     m_arrTaskColl.MoveFirst();
     for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
          node = m_arrTaskColl.MoveNext()) {
@@ -138,48 +148,62 @@ void OxProjectModel::UpdateSyncModel() {
     }
     int counter = 0;
     root->ReIndexNode(counter, 0);
+    m_blnTreeRead = false; // the rows numbered above were this rebuild's own reads
 }
 
 void OxProjectModel::UpdateSyncNode(OX::OxCore::OxTreeModelIndex*) {}
 
-void OxProjectModel::SyncTreeIfOwed() const {
-    // The owed rebuild changes only the tree item model part, which every reader expects to be in step.
+void OxProjectModel::ReadTree() const {
+    // An owed rebuild changes only the tree item model part, which every reader expects to be in step.
     if (m_blnTreeOwed)
         const_cast<OxProjectModel*>(this)->UpdateSyncModel();
+    m_blnTreeRead = true;
+}
+
+void OxProjectModel::SettleTree() {
+    if (m_blnTreeOwed)
+        UpdateSyncModel();
+}
+
+void OxProjectModel::RebuildOrOwe() {
+    if (m_blnTreeRead)
+        UpdateSyncModel();
+    else
+        m_blnTreeOwed = true;
 }
 
 unsigned OxProjectModel::Size() const {
-    SyncTreeIfOwed();
+    ReadTree();
     return OxTreeItemModel::Size();
 }
 
 unsigned OxProjectModel::CountRows() const {
-    SyncTreeIfOwed();
+    ReadTree();
     return OxTreeItemModel::CountRows();
 }
 
 OX::OxCore::OxTreeModelIndex* OxProjectModel::GetIndex(unsigned row) {
-    SyncTreeIfOwed();
+    ReadTree();
     return OxTreeItemModel::GetIndex(row);
 }
 
 void* OxProjectModel::GetDataPtr(unsigned row) {
-    SyncTreeIfOwed();
+    ReadTree();
     return OxTreeItemModel::GetDataPtr(row);
 }
 
 int OxProjectModel::Getflags(unsigned row, unsigned column) {
-    SyncTreeIfOwed();
+    ReadTree();
     return OxTreeItemModel::Getflags(row, column);
 }
 
 int OxProjectModel::SetItemDataPtr(unsigned row, void* data) {
-    SyncTreeIfOwed();
+    ReadTree();
     return OxTreeItemModel::SetItemDataPtr(row, data);
 }
 
 OX::OxCore::OxTreeModelIndex* OxProjectModel::GetRootNodePtr() {
-    SyncTreeIfOwed();
+    ReadTree();
     return OxTreeItemModel::GetRootNodePtr();
 }
 

@@ -5,12 +5,11 @@
 // The indexes belong to the tree item model part; their data pointers are not owned. Not copied.
 //
 // Tree rebuild. UpdateSyncModel rebuilds every index from the task tree, in time linear in the number
-// of tasks. CreateSubTask and CreateConstraint rebuild the tree too; but when nothing has read the
-// tree since it was last built, the rebuild is owed instead and made once, when the tree is next read
-// (any of the virtual readers below, or GetRootNodePtr through this class) or before the next deletion.
-// So adding many tasks one after another with nothing reading in between (reading a file, generating a
-// plan) costs linear time in all. An owed rebuild shows the tasks as they are when it is made.
-// Deleting does not rebuild the tree.
+// of tasks. CreateSubTask and CreateConstraint rebuild the tree too, at once when the tree has been read
+// since it was last built; otherwise the rebuild is owed and made once, when the tree is next read (any
+// of the readers below) or before the next deletion. So adding many tasks one after another with
+// nothing reading in between (reading a file, generating a plan) costs linear time in all. An owed
+// rebuild shows the tasks as they are when it is made. Deleting does not rebuild the tree.
 
 #include "OxDateTime.h"
 #include "OxTreeItemModel.h"
