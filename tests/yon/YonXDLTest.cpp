@@ -6,23 +6,276 @@
 
 #include <gtest/gtest.h>
 
-using namespace YON;
+#include <algorithm>
+#include <string>
 
-TEST(YonXDL, Smoke) {
-    YonElement root("m_objProject");
-    root.SetAttribute("G", "abc");
-    YonElement* a = root.AddSubElement("m_objStart");
-    SetAttribTypeInfo(a, "OxDateTime", "YON_BASE");
-    a->AddSubElement("m_intYear")->Set_strValue(2016);
-    root.AddSubElement("x")->Set_strValue(std::string("a\nb<&\"\\\x01\xff", 10));
+using YON::YonElement;
+using YON::YonElementIndex;
+using YON::YonXDLReader;
+using YON::YonXDLWriter;
+
+namespace {
+
+std::string Write(YonElement& root, bool declaration = true) {
     std::string text;
     YonXDLWriter writer;
-    ASSERT_EQ(writer.SaveXDLTree(&root, text, true), 1);
-    std::cout << text;
-    YonElement back;
+    EXPECT_EQ(writer.SaveXDLTree(&root, text, declaration), 1) << writer.Get_strError();
+    return text;
+}
+
+// Reads text into a root that holds something already, so that a refusal must empty it.
+struct ReadResult {
+    int status;
+    std::string error;
+    std::size_t counted;
+};
+ReadResult Read(const std::string& text, YonElement& root) {
+    root.AddSubElement("stale")->Set_strValue("old");
+    root.SetAttribute("stale", "old");
     YonElementIndex index;
     YonXDLReader reader;
-    ASSERT_EQ(reader.LoadXDLTree(&back, text, index), 1) << reader.Get_strError();
+    const int status = reader.LoadXDLTree(&root, text, index);
+    return {status, reader.Get_strError(), index.Get_intElementCount()};
+}
+
+bool IsEmpty(const YonElement& root) {
+    return root.CountSubElements() == 0 && root.CountAttributes() == 0 && root.Get_strValue().empty();
+}
+
+std::string WithoutLineEnds(std::string text) {
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }), text.end());
+    return text;
+}
+
+// Strings XML cannot carry as they stand, or that a careless writer would change.
+const struct {
+    const char* fault;
+    std::string text;
+} kHostile[] = {
+    {"empty", ""},
+    {"line feed", "a\nb"},
+    {"carriage return and line feed", "a\r\nb\r"},
+    {"tabs", "\ta\t"},
+    {"leading and trailing blanks", "  a b  "},
+    {"only blanks", "   "},
+    {"markup characters", "<a href=\"x\">&amp;'</a>"},
+    {"backslash sequences", "C:\\temp\\x41\\\\"},
+    {"NUL bytes", std::string("a\0b\0", 4)},
+    {"C0 controls", "\x01\x02\x1b\x1f\x7f"},
+    {"C1 controls", "\xc2\x80\xc2\x9f"},
+    {"invalid UTF-8 bytes", "\xff\xfe\x80 \xc3"},
+    {"encoded surrogate", "\xed\xa0\x80"},
+    {"overlong slash", "\xc0\xaf"},
+    {"non-characters U+FFFE and U+FFFF", "\xef\xbf\xbe\xef\xbf\xbf"},
+    {"non-ASCII text", "Gr\xc3\xb6\xc3\x9f" "e \xe6\x97\xa5\xe6\x9c\xac"},
+    {"four-byte character", "\xf0\x9f\x98\x80"},
+    {"character reference look-alike", "&#10;&lt;"},
+    {"long", std::string(5000, 'x') + "\n" + std::string(5000, '<')},
+};
+
+} // namespace
+
+TEST(YonXDL, HostileValuesRoundTripExactly) {
+    for (const auto& c : kHostile) {
+        YonElement root("m_objProject");
+        root.Set_strValue(c.text);
+        YonElement* child = root.AddSubElement("m_strName");
+        child->Set_strValue(c.text);
+        child->SetAttribute("T", c.text);
+        child->SetAttribute("N", c.text + c.text);
+        const std::string text = Write(root);
+        YonElement back;
+        const ReadResult result = Read(text, back);
+        ASSERT_EQ(result.status, 1) << c.fault << ": " << result.error << "\n" << text;
+        EXPECT_TRUE(root.IsSameTree(back)) << c.fault << "\n" << text;
+    }
+}
+
+TEST(YonXDL, AnyNameRoundTrips) {
+    const std::string names[] = {"m_objStart", "IT_12", "v", "_", "__", "_x", "_6162", "", "xmlns", "XmlThing",
+                                 "a b", "a:b", "1abc", "-a", "\xc3\xa9t\xc3\xa9", "tab\there", "<&>",
+                                 std::string("nul\0", 4), "\xff"};
+    YonElement root("root");
+    for (const std::string& name : names) {
+        root.AddSubElement(name)->SetAttribute(name, name);
+        root.SetAttribute(name, name);
+    }
+    const std::string text = Write(root);
+    YonElement back;
+    const ReadResult result = Read(text, back);
+    ASSERT_EQ(result.status, 1) << result.error << "\n" << text;
+    EXPECT_TRUE(root.IsSameTree(back)) << text;
+    for (const std::string& name : names) {
+        YonElement named(name);
+        named.Set_strValue("1");
+        YonElement namedBack;
+        ASSERT_EQ(Read(Write(named), namedBack).status, 1);
+        EXPECT_EQ(namedBack.Get_strName(), name) << "root name";
+    }
+}
+
+TEST(YonXDL, WrittenTextIsOneTagPerLineWithoutControlBytes) {
+    YonElement root("m_objProject");
+    for (const auto& c : kHostile)
+        root.AddSubElement("m_strName")->Set_strValue(c.text);
+    const std::string text = Write(root);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << "the text ends with a line feed";
+        const std::string line = text.substr(start, end - start);
+        EXPECT_EQ(line.front(), '<') << line;
+        EXPECT_EQ(line.back(), '>') << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '<'), 1) << line;
+        for (unsigned char c : line)
+            EXPECT_GE(c, 0x20) << line;
+        start = end + 1;
+    }
+}
+
+TEST(YonXDL, LineBreaksBetweenElementsCarryNoMeaning) {
+    YonElement root("m_objProject");
+    root.SetAttribute("N", "two\nlines");
+    YonElement* tasks = root.AddSubElement("m_arrTaskColl");
+    for (int i = 0; i < 3; ++i) {
+        YonElement* task = tasks->AddSubElement("IT_" + std::to_string(i));
+        task->SetAttribute("T", "OxProjectTask");
+        task->AddSubElement("m_strName")->Set_strValue("task\r\n" + std::to_string(i));
+    }
+    const std::string text = Write(root);
+    std::string rewrapped;
+    for (char c : text) {
+        rewrapped += c;
+        if (c == '>')
+            rewrapped += "\r\n  \n";
+    }
+    for (const std::string& variant : {WithoutLineEnds(text), rewrapped}) {
+        YonElement back;
+        const ReadResult result = Read(variant, back);
+        ASSERT_EQ(result.status, 1) << result.error;
+        EXPECT_TRUE(root.IsSameTree(back)) << variant;
+        EXPECT_EQ(result.counted, 8u);
+    }
+}
+
+TEST(YonXDL, TextWithoutDeclarationReadsTheSame) {
+    YonElement root("r");
+    root.AddSubElement("c")->Set_strValue(7);
+    const std::string text = Write(root, false);
+    EXPECT_EQ(text, "<r>\n<c v=\"7\"/>\n</r>\n");
+    YonElement back;
+    ASSERT_EQ(Read(text, back).status, 1);
     EXPECT_TRUE(root.IsSameTree(back));
-    EXPECT_EQ(index.Get_intElementCount(), 4u);
+}
+
+TEST(YonXDL, ForeignButWellFormedXmlIsRead) {
+    const std::string text = "\xef\xbb\xbf<?xml version='1.0'?>\n<!-- a plan -->\n<!DOCTYPE r>\n"
+                             "<r a = 'x&apos;s' b=\"&#x41;&#66;\t&quot;\"><?pi data?><c/><c v=\"&amp;\"></c></r>\n";
+    YonElement back;
+    const ReadResult result = Read(text, back);
+    ASSERT_EQ(result.status, 1) << result.error;
+    EXPECT_EQ(back.Get_strName(), "r");
+    EXPECT_EQ(back.AttributeValue(0), "x's");
+    EXPECT_EQ(back.AttributeValue(1), "AB \"") << "a raw tab in an attribute value reads as a blank";
+    ASSERT_EQ(back.CountSubElements(), 2u);
+    EXPECT_EQ(back.GetSubElement(std::size_t{1})->Get_strValue(), "&");
+}
+
+TEST(YonXDL, MalformedTextIsRefusedWholeWithAReason) {
+    const struct {
+        const char* fault;
+        std::string text;
+    } cases[] = {
+        {"empty text", ""},
+        {"only blanks", " \n\t"},
+        {"not markup", "hello"},
+        {"unclosed element", "<r><a></r>"},
+        {"end tag of another element", "<r></a>"},
+        {"truncated tag", "<r><a"},
+        {"truncated attribute", "<r a=\"1"},
+        {"unquoted attribute", "<r a=1/>"},
+        {"two root elements", "<r/><s/>"},
+        {"text after the root", "<r/>tail"},
+        {"text before the root", "head<r/>"},
+        {"character data inside", "<r><a>text</a></r>"},
+        {"CDATA inside", "<r><![CDATA[x]]></r>"},
+        {"repeated attribute", "<r a=\"1\" a=\"2\"/>"},
+        {"repeated value", "<r v=\"1\" v=\"2\"/>"},
+        {"names equal once decoded", "<r __a=\"1\" _5f61=\"2\"/>"},
+        {"undefined entity", "<r a=\"&nbsp;\"/>"},
+        {"bare ampersand", "<r a=\"fish & chips\"/>"},
+        {"'<' in an attribute value", "<r a=\"<\"/>"},
+        {"reference to NUL", "<r a=\"&#0;\"/>"},
+        {"reference to a surrogate", "<r a=\"&#xD800;\"/>"},
+        {"reference beyond Unicode", "<r a=\"&#x110000;\"/>"},
+        {"reference without digits", "<r a=\"&#;\"/>"},
+        {"raw control character", "<r a=\"\x01\"/>"},
+        {"NUL byte after the root", std::string("<r/>\0<s/>", 9)},
+        {"invalid UTF-8 in a value", "<r a=\"\xff\"/>"},
+        {"invalid UTF-8 in a name", "<r\xff/>"},
+        {"unterminated comment", "<r/><!-- x"},
+        {"refused deep inside", "<r><a><b><c x=\"&bad;\"/></b></a></r>"},
+    };
+    for (const auto& c : cases) {
+        YonElement root("kept");
+        const ReadResult result = Read(c.text, root);
+        EXPECT_EQ(result.status, 0) << c.fault;
+        EXPECT_FALSE(result.error.empty()) << c.fault;
+        EXPECT_TRUE(IsEmpty(root)) << c.fault;
+        EXPECT_EQ(root.Get_strName(), "kept") << c.fault;
+        EXPECT_EQ(result.counted, 0u) << c.fault;
+    }
+}
+
+TEST(YonXDL, TheReasonTellsWhere) {
+    YonElement root;
+    const ReadResult result = Read("<r>\n<a x=\"1\"/>\n<b y=\"&oops;\"/>\n</r>", root);
+    ASSERT_EQ(result.status, 0);
+    EXPECT_NE(result.error.find("line 3, column 7"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("reference"), std::string::npos) << result.error;
+}
+
+TEST(YonXDL, NestingIsBoundedAndCheckedWithoutRecursion) {
+    auto nested = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i)
+            text += "<d>";
+        for (std::size_t i = 0; i < depth; ++i)
+            text += "</d>";
+        return text;
+    };
+    YonElement deepest;
+    EXPECT_EQ(Read(nested(YonXDLReader::kMaxDepth), deepest).status, 1);
+    for (std::size_t depth : {YonXDLReader::kMaxDepth + 1, std::size_t{100000}}) {
+        YonElement root("kept");
+        const ReadResult result = Read(nested(depth), root);
+        EXPECT_EQ(result.status, 0) << depth;
+        EXPECT_NE(result.error.find("deeper"), std::string::npos) << result.error;
+        EXPECT_TRUE(IsEmpty(root));
+    }
+}
+
+TEST(YonXDL, NullRootsAreRefused) {
+    std::string text = "old";
+    YonXDLWriter writer;
+    EXPECT_EQ(writer.SaveXDLTree(nullptr, text, true), 0);
+    EXPECT_FALSE(writer.Get_strError().empty());
+    EXPECT_EQ(text, "");
+    YonXDLReader reader;
+    YonElementIndex index;
+    EXPECT_EQ(reader.LoadXDLTree(nullptr, "<r/>", index), 0);
+    EXPECT_FALSE(reader.Get_strError().empty());
+}
+
+TEST(YonXDL, ASecondReadReplacesTheFirst) {
+    YonElement root;
+    YonXDLReader reader;
+    YonElementIndex index;
+    ASSERT_EQ(reader.LoadXDLTree(&root, "<a x=\"1\"><b/><c/></a>", index), 1);
+    ASSERT_EQ(reader.LoadXDLTree(&root, "<z><y/></z>", index), 1);
+    EXPECT_EQ(root.Get_strName(), "z");
+    EXPECT_EQ(root.CountAttributes(), 0u);
+    EXPECT_EQ(root.CountSubElements(), 1u);
+    EXPECT_EQ(index.Get_intElementCount(), 2u);
+    EXPECT_EQ(reader.Get_strError(), "");
 }
