@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QListView>
 
@@ -24,6 +25,12 @@ using OX::OxCore::OxColor;
 using OX::OxCore::OxListModelIndex;
 using OX::OxCore::OxRectI;
 using OX::OxGui::OxListView;
+
+/// A file in the test artifacts folder (made when missing), for pictures worth looking at.
+std::string Artifact(const std::string& name) {
+    QDir().mkpath(OX_ARTIFACTS_DIR);
+    return std::string(OX_ARTIFACTS_DIR) + "/" + name;
+}
 
 /// One entry per non-empty name; an entry's row is its position in arrNames (empty names are skipped, as
 /// a list model skips empty slots), its data pointer the name.
@@ -115,9 +122,10 @@ TEST_F(ListViewTest, SelectedRowIsPaintedInTheSelectionColour) {
     m_objList.Set_objBackBrush(OX::OxCore::OxBrush(OxColor(255, 255, 255, 255), OX::OxCore::OxSolidBrush));
     EXPECT_EQ(m_objList.Get_objSelColor(), yellow);
     m_objList.SelectRow(1);
-    ASSERT_EQ(m_objList.RenderToPng("list-view.png"), 1);
+    const std::string path = Artifact("list-view.png");
+    ASSERT_EQ(m_objList.RenderToPng(path), 1);
 
-    QImage picture("list-view.png");
+    QImage picture(QString::fromStdString(path));
     ASSERT_FALSE(picture.isNull());
     const QRect beta = QtList(&m_objList)->visualRect(QtList(&m_objList)->model()->index(1, 0));
     const QPoint inBeta = QtList(&m_objList)->viewport()->mapTo(QtList(&m_objList), beta.center());

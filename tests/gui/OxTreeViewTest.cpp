@@ -11,7 +11,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDir>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -28,6 +31,12 @@ using OX::OxCore::OxTreeModelIndex;
 using OX::OxCore::OxVariant;
 using OX::OxGui::OxTreeView;
 using OX::OxGui::OxWidget;
+
+/// A file in the test artifacts folder (made when missing), for pictures worth looking at.
+std::string Artifact(const std::string& name) {
+    QDir().mkpath(OX_ARTIFACTS_DIR);
+    return std::string(OX_ARTIFACTS_DIR) + "/" + name;
+}
 
 constexpr int kRow = OxTreeView::c_intRowHeight;
 
@@ -166,8 +175,9 @@ TEST_F(TreeViewTest, ScrollingShowsTheRowsInsideTheViewportOnly) {
         EXPECT_EQ(VisibleRows(), expected) << c.name;
         EXPECT_EQ(Top(static_cast<unsigned>(c.scroll)), firstTop) << c.name;
         EXPECT_EQ(Top(static_cast<unsigned>(c.scroll) + 4), firstTop + 4 * kRow) << c.name;
-        if (c.scroll > 0)
+        if (c.scroll > 0) {
             EXPECT_EQ(m_ptrTree->GetCellPtr(0)->Get_objFrame(), OxRectI()) << c.name;
+        }
     }
 }
 
@@ -198,6 +208,7 @@ TEST_F(TreeViewTest, FramesFollowTheTreeWhenItMoves) {
 }
 
 TEST_F(TreeViewTest, ACollapsedRowStaysCollapsedAcrossResetAndNewRowsStartExpanded) {
+    PlaceTree(OxRectI(10, 260, 20, 20 + 10 * kRow + 2 * Frame()));
     MakeThreeLevels();
     Qt()->collapse(Qt()->model()->index(0, 0)); // A
     Task* b = m_objModel.objRoot.arrChildren[1].get();
@@ -206,12 +217,14 @@ TEST_F(TreeViewTest, ACollapsedRowStaysCollapsedAcrossResetAndNewRowsStartExpand
     Rebuild(); // A, A1, A11, A2, B, B1, C, C1
     EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 4, 5, 6, 7}));
 
-    // A row that leaves the tree is forgotten: a new task in its place starts expanded.
+    // A row that leaves the tree is forgotten (a new task may come to live at its address): when it comes
+    // back, it starts expanded.
+    std::unique_ptr<Task> a = std::move(m_objModel.objRoot.arrChildren.front());
     m_objModel.objRoot.arrChildren.erase(m_objModel.objRoot.arrChildren.begin());
     Rebuild(); // B, B1, C, C1
-    m_objModel.objRoot.Add("D")->Add("D1");
-    Rebuild(); // B, B1, C, C1, D, D1
-    EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
+    m_objModel.objRoot.arrChildren.push_back(std::move(a));
+    Rebuild(); // B, B1, C, C1, A, A1, A11, A2
+    EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(TreeViewTest, SelectionIsReportedAndSignalledAndResetDropsIt) {
@@ -246,6 +259,10 @@ TEST_F(TreeViewTest, ColumnWidthHoldsAcrossReset) {
     m_objModel.objRoot.Add("R2");
     Rebuild();
     EXPECT_EQ(m_ptrTree->GetCellPtr(2)->Get_objFrame().Get_intRight(), viewportLeft + 120);
+    // Even when the columns go away with the model and come back.
+    m_ptrTree->SetTreeModel(nullptr);
+    m_ptrTree->SetTreeModel(&m_objModel);
+    EXPECT_EQ(m_ptrTree->GetCellPtr(2)->Get_objFrame().Get_intRight(), viewportLeft + 120);
 }
 
 TEST_F(TreeViewTest, WithoutModelThereAreNoRows) {
@@ -256,28 +273,33 @@ TEST_F(TreeViewTest, WithoutModelThereAreNoRows) {
     EXPECT_EQ(m_ptrTree->GetSelection(), nullptr);
 }
 
-/// Counts the host's paints: the chart beside a tree is painted by the tree's parent.
-class PaintCountingWidget : public OxWidget {
+/// Collects the regions its widget is asked to repaint.
+class PaintSpy : public QObject {
 public:
-    int intPaints = 0;
-    int OnPaint(OX::OxGui::OxPainter* painter) override {
-        ++intPaints;
-        return OxWidget::OnPaint(painter);
+    QRegion objPainted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            objPainted += static_cast<QPaintEvent*>(event)->region();
+        return false;
     }
 };
 
-TEST(TreeViewParentTest, ScrollingExpandingAndCollapsingRepaintTheParent) {
+TEST(TreeViewParentTest, ScrollingExpandingAndCollapsingRepaintTheWholeParent) {
     TaskTreeModel model;
     for (int i = 0; i < 10; ++i)
         model.objRoot.Add("R" + std::to_string(i))->Add("C");
     model.UpdateSyncModel();
-    PaintCountingWidget host;
+    OxWidget host;
     host.Set_objFrame(OxRectI(0, 300, 0, 200));
     auto* tree = new OxTreeView(&host);
     tree->Set_objFrame(OxRectI(0, 250, 0, 100));
     host.AddSubWidget(tree);
     tree->SetTreeModel(&model);
     host.Show();
+    PaintSpy spy;
+    OX::OxGui::OxQtWidget(&host)->installEventFilter(&spy);
     auto* qt = static_cast<QTreeView*>(OX::OxGui::OxQtWidget(tree));
     struct Case {
         const char* name;
@@ -288,12 +310,13 @@ TEST(TreeViewParentTest, ScrollingExpandingAndCollapsingRepaintTheParent) {
         {"collapse", [](QTreeView* t) { t->collapse(t->model()->index(4, 0)); }},
         {"expand", [](QTreeView* t) { t->expand(t->model()->index(4, 0)); }},
     };
+    const QPoint besideTheTree(280, 150);
     for (const Case& c : cases) {
         QApplication::processEvents();
-        const int before = host.intPaints;
+        spy.objPainted = QRegion();
         c.act(qt);
         QApplication::processEvents();
-        EXPECT_GT(host.intPaints, before) << c.name;
+        EXPECT_TRUE(spy.objPainted.contains(besideTheTree)) << c.name;
     }
 }
 
@@ -351,9 +374,10 @@ TEST(TreeViewPictureTest, RendersRowsOfTwentyFourPixelsWithTheSelectedRowHighlig
     tree->SetTreeModel(&model);
     tree->SetColumnWidth(0, 200);
     tree->SelectRow(2);
-    ASSERT_EQ(host.RenderToPng("tree-view.png"), 1);
+    const std::string path = Artifact("tree-view.png");
+    ASSERT_EQ(host.RenderToPng(path), 1);
 
-    QImage picture("tree-view.png");
+    QImage picture(QString::fromStdString(path));
     ASSERT_FALSE(picture.isNull());
     const QColor highlight = static_cast<QTreeView*>(OX::OxGui::OxQtWidget(tree))->palette().color(QPalette::Highlight);
     const OxRectI cell = tree->GetCellPtr(2)->Get_objFrame();
