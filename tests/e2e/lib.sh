@@ -1,0 +1,142 @@
+# lib.sh: bash functions for real-window tests: a private Xvfb display, xdotool input, screenshots and
+# pixel checks. Source it, call start_xvfb (which also arranges stop_xvfb at exit) and drive the program.
+#
+#   start_xvfb [WxHxD]              starts Xvfb on a free display; exports DISPLAY
+#   stop_xvfb                       kills that Xvfb (runs by itself at exit)
+#   wait_for_window NAME [SECONDS]  prints the id of the first visible window whose title matches NAME
+#   focus_window NAME               gives NAME's window the keyboard focus and moves the pointer into it
+#   wait_for_line FILE REGEX [SECONDS]  waits until a line of FILE matches REGEX
+#   click_at X Y                    moves the pointer to (X, Y) on the screen and clicks button 1
+#   type_text TEXT                  types TEXT into the window that has the focus
+#   press_key KEY...                presses xdotool key names (Return, Down, ctrl+a, ...)
+#   screenshot PATH                 writes the whole screen to PATH (PNG)
+#   pixel_at PATH X Y               prints the pixel of a screenshot as R,G,B
+#   expect_pixel PATH X Y R,G,B [TOLERANCE]  fails unless each component is within TOLERANCE (default 0)
+#   fail MESSAGE                    prints MESSAGE and exits with status 1
+# Every wait has a time limit; nothing here skips: a missing tool fails the test.
+
+E2E_XVFB_PID=""
+
+fail() {
+    echo "E2E FAILURE: $*" >&2
+    exit 1
+}
+
+e2e_require() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || fail "required tool '$tool' is not installed"
+    done
+}
+
+stop_xvfb() {
+    if [ -n "$E2E_XVFB_PID" ]; then
+        kill "$E2E_XVFB_PID" 2>/dev/null
+        wait "$E2E_XVFB_PID" 2>/dev/null
+        E2E_XVFB_PID=""
+    fi
+}
+
+start_xvfb() {
+    local screen=${1:-1280x1024x24}
+    e2e_require Xvfb xdotool import convert
+    local fdfile
+    fdfile=$(mktemp)
+    # Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    E2E_XVFB_PID=$!
+    trap stop_xvfb EXIT
+    local waited=0
+    while [ ! -s "$fdfile" ]; do
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || fail "Xvfb did not start"
+        [ $waited -ge 100 ] && fail "Xvfb did not report a display within 10 s"
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    export DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
+    rm -f "$fdfile"
+    # The program must use the X display, not a platform from the test environment.
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
+
+wait_for_window() {
+    local name=$1 seconds=${2:-20} id
+    local tries=$((seconds * 10))
+    while [ $tries -gt 0 ]; do
+        id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    fail "no visible window named '$name' within $seconds s"
+}
+
+focus_window() {
+    local id
+    id=$(wait_for_window "$1") || exit 1
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+    sleep 0.2
+}
+
+wait_for_line() {
+    local file=$1 regex=$2 seconds=${3:-20}
+    local tries=$((seconds * 10))
+    while [ $tries -gt 0 ]; do
+        if [ -f "$file" ] && grep -Eq -- "$regex" "$file"; then
+            return 0
+        fi
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    echo "--- $file:" >&2
+    [ -f "$file" ] && cat "$file" >&2
+    fail "no line matching '$regex' in $file within $seconds s"
+}
+
+click_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool click 1
+    sleep 0.3
+}
+
+type_text() {
+    xdotool type --delay 30 -- "$1"
+    sleep 0.3
+}
+
+press_key() {
+    xdotool key --delay 50 "$@"
+    sleep 0.3
+}
+
+screenshot() {
+    mkdir -p "$(dirname "$1")"
+    import -window root "$1" || fail "screenshot to $1 failed"
+}
+
+pixel_at() {
+    local hex
+    hex=$(convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)
+    [ -n "$hex" ] || fail "cannot read pixel $2,$3 of $1"
+    printf '%d,%d,%d\n' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}"
+}
+
+expect_pixel() {
+    local path=$1 x=$2 y=$3 want=$4 tolerance=${5:-0} got
+    got=$(pixel_at "$path" "$x" "$y") || exit 1
+    local IFS=,
+    read -r gr gg gb <<<"$got"
+    read -r wr wg wb <<<"$want"
+    for pair in "$gr:$wr" "$gg:$wg" "$gb:$wb"; do
+        local g=${pair%%:*} w=${pair##*:}
+        local d=$((g > w ? g - w : w - g))
+        [ $d -le "$tolerance" ] || fail "pixel $x,$y of $path is $got, expected $want"
+    done
+}
