@@ -228,7 +228,7 @@ int OxDateRuler::DrawRuler(OxPainter* painter, OxProjDateView scale) {
         painter->OxDrawLine(OxPoint3DI(xi, bottom), OxPoint3DI(xi, bottom - c_intTickLength), false);
         switch (scale) {
         case OxDayScale:
-            if (static_cast<float>(labelX) < right) {
+            if (labelX < frame.Get_intRight()) {
                 painter->OxDrawStaticText(Decimal(cell.day, "%02lld"), labelLower, false);
                 const char* month = OxRulerMath::MonthName(cell.month);
                 if (labelX > upperRowStart && cell.day == 1 && month)

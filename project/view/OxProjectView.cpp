@@ -3,6 +3,7 @@
 #include "OxAction.h"
 #include "OxBrush.h"
 #include "OxColor.h"
+#include "OxComboBox.h"
 #include "OxDateRuler.h"
 #include "OxFileOpenDialog.h"
 #include "OxFileSaveDialog.h"

@@ -7,12 +7,10 @@
 
 #include "OxDateTime.h"
 #include "OxFrame.h"
-#include "YonGUID128.h"
 #include "YonSpinLock.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace OX::OxGui {
 class OxAction;
@@ -77,6 +75,21 @@ public:
     OX::OxGui::OxMenu* Get_ptrMenuProject() const { return m_ptrMenuProject; }
     OX::OxGui::OxMenu* Get_ptrMenuTask() const { return m_ptrMenuTask; }
     OX::OxGui::OxMenu* Get_ptrMenuConstraint() const { return m_ptrMenuConstraint; }
+    OX::OxGui::OxAction* Get_ptrActFileNew() const { return m_ptrActFileNew; }
+    OX::OxGui::OxAction* Get_ptrActFileOpen() const { return m_ptrActFileOpen; }
+    OX::OxGui::OxAction* Get_ptrActFileSave() const { return m_ptrActFileSave; }
+    OX::OxGui::OxAction* Get_ptrActFileSaveAs() const { return m_ptrActFileSaveAs; }
+    OX::OxGui::OxAction* Get_ptrActFileClose() const { return m_ptrActFileClose; }
+    OX::OxGui::OxAction* Get_ptrActFileProperties() const { return m_ptrActFileProperties; }
+    OX::OxGui::OxAction* Get_ptrActTaskProperties() const { return m_ptrActTaskProperties; }
+    OX::OxGui::OxAction* Get_ptrActTaskAdd() const { return m_ptrActTaskAdd; }
+    OX::OxGui::OxAction* Get_ptrActTaskAddSubTask() const { return m_ptrActTaskAddSubTask; }
+    OX::OxGui::OxAction* Get_ptrActTaskDelete() const { return m_ptrActTaskDelete; }
+    OX::OxGui::OxAction* Get_ptrActTaskDeleteAll() const { return m_ptrActTaskDeleteAll; }
+    OX::OxGui::OxAction* Get_ptrActConstProperties() const { return m_ptrActConstProperties; }
+    OX::OxGui::OxAction* Get_ptrActConstAdd() const { return m_ptrActConstAdd; }
+    OX::OxGui::OxAction* Get_ptrActConstDelete() const { return m_ptrActConstDelete; }
+    OX::OxGui::OxAction* Get_ptrActConstDeleteAll() const { return m_ptrActConstDeleteAll; }
 
     // "Project" menu.
     void OnFileNew_Clicked();

@@ -1,7 +1,6 @@
 #include "OxRulerMath.h"
 
 #include <climits>
-#include <cmath>
 
 namespace OX::OxProject {
 
@@ -88,16 +87,6 @@ int OxRulerMath::ClampToInt(std::int64_t value) {
     if (value < INT_MIN)
         return INT_MIN;
     if (value > INT_MAX)
-        return INT_MAX;
-    return static_cast<int>(value);
-}
-
-int OxRulerMath::ClampToInt(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    if (value >= static_cast<double>(INT_MAX))
         return INT_MAX;
     return static_cast<int>(value);
 }

@@ -39,8 +39,6 @@ public:
 
     /// value clamped into the range of int.
     static int ClampToInt(std::int64_t value);
-    /// value clamped into the range of int; NaN gives 0.
-    static int ClampToInt(double value);
 
     /// The short name of a month, "Jan" to "Dec" ("June", "July" and "Sept" have four letters); null for a
     /// month outside 1 to 12, which has no name.
