@@ -58,6 +58,12 @@ start_xvfb() {
     # The program must use the X display, not a platform from the test environment.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
+    # Sanitizer builds: the X keyboard map library hands strndup a buffer that is not NUL-terminated
+    # (legal: strndup stops at the length), which AddressSanitizer's strict string check reports inside
+    # that library at connection time. Programs on a real display run without that one check.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+    fi
 }
 
 wait_for_window() {
