@@ -1,13 +1,17 @@
 // Scale of the foundation templates: the registry-sized GUID map (100,000 inserts, then a look-up of
-// every key, and its memory per entry) and reading a list of 100,000 items by position.
+// every key, and its memory per entry), reading a list of 100,000 items by position, and writing a
+// list of 100,000 pointer items into an element (the collection's side of saving a large plan).
 
 #include "Yon1DList.h"
+#include "YonBase.h"
+#include "YonElement.h"
 #include "YonGUID128.h"
 #include "YonListMap.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -68,6 +72,31 @@ void BM_ListReadByPosition(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
 BENCHMARK(BM_ListReadByPosition)->Unit(benchmark::kMillisecond);
+
+/// A pointer item that writes one int member, standing in for a task.
+class SavedItem : public YON::YonBase {
+public:
+    SavedItem() { Set_strType("SavedItem"); }
+    int Save(YON::YonElement* element, const std::string& name, bool contents) override {
+        if (!element)
+            return 0;
+        return YonBase::Save(element, name, contents) &
+               YON::YonWriteMember(element, "m_intValue", 7, contents);
+    }
+};
+
+void BM_ListSaveIntoElement(benchmark::State& state) {
+    std::vector<SavedItem> items(kEntries);
+    YON::Yon1DList<SavedItem*, 21> list;
+    for (SavedItem& item : items)
+        list.Append(&item);
+    for (auto _ : state) {
+        YON::YonElement root("m_objProject");
+        benchmark::DoNotOptimize(YON::YonWriteMember(&root, "m_arrTaskColl", list, true));
+    }
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_ListSaveIntoElement)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,8 +6,8 @@
 #include "YonContainer.h"
 #include "YonElement.h"
 #include "YonGUID128.h"
-#include "YonSpinLockGuard.h"
 #include "YonMemberIO.h"
+#include "YonSpinLockGuard.h"
 
 #include <string>
 #include <vector>
@@ -30,8 +30,10 @@ public:
             return 0;
         try {
             this->SaveContainerPart(element, name, contents);
+            const bool appendItems = element->CountSubElements() == 0;
             for (std::size_t position = 0; position < m_arrItems.size(); ++position)
-                YonWriteItem<t>(element, "IT_" + std::to_string(position), m_arrItems[position], contents);
+                YonWriteItem<t>(element, "IT_" + std::to_string(position), m_arrItems[position], contents,
+                                appendItems);
             return 1;
         } catch (...) {
             return -1;

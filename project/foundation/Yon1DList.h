@@ -8,9 +8,9 @@
 #include "YonContainer.h"
 #include "YonElement.h"
 #include "YonGUID128.h"
-#include "YonSpinLockGuard.h"
 #include "YonListNode.h"
 #include "YonMemberIO.h"
+#include "YonSpinLockGuard.h"
 
 #include <string>
 
@@ -37,10 +37,12 @@ public:
             return 0;
         try {
             this->SaveContainerPart(element, name, contents);
+            const bool appendItems = element->CountSubElements() == 0;
             unsigned int position = 0;
             MoveFirst();
             for (Node* node = MoveNext(); node && node != &m_objTail; node = MoveNext(), ++position)
-                YonWriteItem<t>(element, "IT_" + std::to_string(position), node->m_objData, contents);
+                YonWriteItem<t>(element, "IT_" + std::to_string(position), node->m_objData, contents,
+                                appendItems);
             return 1;
         } catch (...) {
             return -1;
@@ -190,7 +192,7 @@ private:
         return node;
     }
 
-    Node* m_ptrKnown = nullptr; ///< node last reached by position; null when unknown; not owned
+    Node* m_ptrKnown = nullptr;  ///< node last reached by position; null when unknown; not owned
     unsigned int m_intKnown = 0; ///< its position
 };
 

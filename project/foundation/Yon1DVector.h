@@ -34,8 +34,10 @@ public:
             return 0;
         try {
             this->SaveContainerPart(element, name, contents);
+            const bool appendItems = element->CountSubElements() == 0;
             for (unsigned int position = 0; position < Size(); ++position)
-                YonWriteItem<t>(element, "IT_" + std::to_string(position), Items()[position], contents);
+                YonWriteItem<t>(element, "IT_" + std::to_string(position), Items()[position], contents,
+                                appendItems);
             return 1;
         } catch (...) {
             return -1;
@@ -97,7 +99,8 @@ private:
         unsigned int m_intCount = 0;
         unsigned int m_intAllocated = 0;
     };
-    static constexpr std::size_t kItemsOffset = (sizeof(BlockHeader) + alignof(T) - 1) / alignof(T) * alignof(T);
+    static constexpr std::size_t kItemsOffset =
+        (sizeof(BlockHeader) + alignof(T) - 1) / alignof(T) * alignof(T);
 
     T* Items() { return reinterpret_cast<T*>(reinterpret_cast<unsigned char*>(m_ptrBlock) + kItemsOffset); }
 

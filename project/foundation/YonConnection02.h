@@ -26,7 +26,7 @@ public:
     YonHasSlots* Get_ptrObj() override { return m_ptrObj; }
 
 private:
-    T* m_ptrObj;      ///< not owned
+    T* m_ptrObj; ///< not owned
     Slot m_ptrSlot;
 };
 

@@ -12,13 +12,11 @@
 namespace YON {
 
 template <typename K> struct YonKeyHash {
-    static constexpr bool IsHashable =
-        std::is_pointer_v<K> || std::is_same_v<K, YonGUID128> || std::is_default_constructible_v<std::hash<K>>;
+    static constexpr bool IsHashable = std::is_pointer_v<K> || std::is_same_v<K, YonGUID128> ||
+                                       std::is_default_constructible_v<std::hash<K>>;
 
     /// The hash of key; only for hashable keys.
-    static std::size_t Hash(const K& key)
-        requires IsHashable
-    {
+    static std::size_t Hash(const K& key) requires IsHashable {
         if constexpr (std::is_same_v<K, YonGUID128>)
             return key.Hash();
         else

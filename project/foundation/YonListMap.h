@@ -57,7 +57,8 @@ public:
             if (m_intSize == 0)
                 return 0;
             unsigned int position = 0;
-            for (Node* node = m_objHead.m_ptrNext; node && node != &m_objTail; node = node->m_ptrNext, ++position) {
+            for (Node* node = m_objHead.m_ptrNext; node && node != &m_objTail;
+                 node = node->m_ptrNext, ++position) {
                 YonElement* item = element->AddSubElement("IT_" + std::to_string(position));
                 YonWriteItem<kt>(item, "m_objKey", node->m_objKey, contents);
                 YonWriteItem<vt>(item, "m_objValue", node->m_objValue, contents);
@@ -238,7 +239,8 @@ private:
         unsigned int index = 0;
         unsigned int distance = position;
         if (m_ptrKnown) {
-            const unsigned int fromKnown = position >= m_intKnown ? position - m_intKnown : m_intKnown - position;
+            const unsigned int fromKnown =
+                position >= m_intKnown ? position - m_intKnown : m_intKnown - position;
             if (fromKnown < distance) {
                 node = m_ptrKnown;
                 index = m_intKnown;
@@ -264,7 +266,7 @@ private:
     Node m_objTail;
     Node m_objHead;
     [[no_unique_address]] Index m_objIndex;
-    Node* m_ptrKnown = nullptr; ///< entry last reached by position; null when unknown; not owned
+    Node* m_ptrKnown = nullptr;  ///< entry last reached by position; null when unknown; not owned
     unsigned int m_intKnown = 0; ///< its position
 };
 

@@ -79,7 +79,8 @@ private:
 
     /// Fibonacci hashing of the key's hash, so that identity hashes (pointers) spread too.
     std::size_t Home(const K& key) const {
-        const std::uint64_t mixed = static_cast<std::uint64_t>(YonKeyHash<K>::Hash(key)) * 0x9E3779B97F4A7C15ull;
+        const std::uint64_t mixed =
+            static_cast<std::uint64_t>(YonKeyHash<K>::Hash(key)) * 0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(mixed >> m_intShift);
     }
 

@@ -41,14 +41,6 @@ template <typename K, int kt, typename V, int vt> class YonContainer;
 
 namespace YonMemberIODetail {
 
-/// The element of a member: the sub-element `name` of parent, made and typed when absent.
-inline YonElement* MakeTypedElement(YonElement* parent, const std::string& name, const std::string& typeName,
-                                    const std::string& typeTag) {
-    YonElement* element = GetOrMakeElement(parent, name);
-    SetAttribTypeInfo(element, typeName, typeTag);
-    return element;
-}
-
 /// The type name an element carries in attribute "T"; empty when absent.
 inline std::string TypeNameOf(const YonElement* element) {
     const YonNode* attribute = element->GetAttribute("T");
@@ -75,82 +67,95 @@ inline constexpr bool IsValueKind = std::is_same_v<T, std::string> || std::is_sa
 
 } // namespace YonMemberIODetail
 
+namespace YonMemberIODetail {
+
+// Filling a member's element (already got or made): type information, then the value or the object.
+
+inline int FillElement(YonElement* element, const std::string& value, bool) {
+    SetAttribTypeInfo(element, "YonString", "YON_STRING");
+    element->Set_strValue(value);
+    return 1;
+}
+inline int FillElement(YonElement* element, int value, bool) {
+    SetAttribTypeInfo(element, "int", "CPP_INT");
+    element->Set_strValue(value);
+    return 1;
+}
+inline int FillElement(YonElement* element, bool value, bool) {
+    SetAttribTypeInfo(element, "bool", "CPP_BOOL");
+    element->Set_strValue(value);
+    return 1;
+}
+inline int FillElement(YonElement* element, const YonGUID128& value, bool) {
+    SetAttribTypeInfo(element, "YonGUID128", "YON_GUID128");
+    element->Set_strValue(value.toStdString());
+    return 1;
+}
+/// An object (by value, by pointer or a collection) with the given tag; it saves itself when contents.
+inline int FillObjectElement(YonElement* element, YonBase& object, const char* typeTag, bool contents) {
+    SetAttribTypeInfo(element, std::string(object.Get_strType()), typeTag);
+    if (contents && object.Save(element, element->Get_strName(), contents) < 0)
+        return -1;
+    return 1;
+}
+inline int FillElement(YonElement* element, YonBase& value, bool contents) {
+    return FillObjectElement(element, value, "YON_BASE", contents);
+}
+template <typename K, int kt, typename V, int vt>
+int FillElement(YonElement* element, YonContainer<K, kt, V, vt>& value, bool contents) {
+    return FillObjectElement(
+        element, value, value.Get_objType() == STL_CONTAINER ? "STL_CONTAINER" : "YON_CONTAINER", contents);
+}
+
+/// Writes the member `name` of parent with fill(element), following the writing contract.
+template <typename Fill> int WriteSub(YonElement* parent, const std::string& name, Fill&& fill) {
+    if (!parent)
+        return 0;
+    try {
+        return fill(GetOrMakeElement(parent, name));
+    } catch (...) {
+        return -1;
+    }
+}
+
+} // namespace YonMemberIODetail
+
 // ---------------------------------------------------------------------------------------------------
 // Writing members
 
 inline int YonWriteMember(YonElement* parent, const std::string& name, const std::string& value,
-                          [[maybe_unused]] bool contents) {
-    if (!parent)
-        return 0;
-    try {
-        YonMemberIODetail::MakeTypedElement(parent, name, "YonString", "YON_STRING")->Set_strValue(value);
-        return 1;
-    } catch (...) {
-        return -1;
-    }
+                          bool contents) {
+    return YonMemberIODetail::WriteSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
 }
 
 /// A C string is written as a string (a null pointer as the empty string).
 inline int YonWriteMember(YonElement* parent, const std::string& name, const char* value, bool contents) {
-    if (!parent)
-        return 0;
-    try {
-        return YonWriteMember(parent, name, std::string(value ? value : ""), contents);
-    } catch (...) {
-        return -1;
-    }
+    return YonMemberIODetail::WriteSub(parent, name, [&](YonElement* e) {
+        return YonMemberIODetail::FillElement(e, std::string(value ? value : ""), contents);
+    });
 }
 
-inline int YonWriteMember(YonElement* parent, const std::string& name, int value,
-                          [[maybe_unused]] bool contents) {
-    if (!parent)
-        return 0;
-    try {
-        YonMemberIODetail::MakeTypedElement(parent, name, "int", "CPP_INT")->Set_strValue(value);
-        return 1;
-    } catch (...) {
-        return -1;
-    }
+inline int YonWriteMember(YonElement* parent, const std::string& name, int value, bool contents) {
+    return YonMemberIODetail::WriteSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
 }
 
-inline int YonWriteMember(YonElement* parent, const std::string& name, bool value,
-                          [[maybe_unused]] bool contents) {
-    if (!parent)
-        return 0;
-    try {
-        YonMemberIODetail::MakeTypedElement(parent, name, "bool", "CPP_BOOL")->Set_strValue(value);
-        return 1;
-    } catch (...) {
-        return -1;
-    }
+inline int YonWriteMember(YonElement* parent, const std::string& name, bool value, bool contents) {
+    return YonMemberIODetail::WriteSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
 }
 
 inline int YonWriteMember(YonElement* parent, const std::string& name, const YonGUID128& value,
-                          [[maybe_unused]] bool contents) {
-    if (!parent)
-        return 0;
-    try {
-        YonMemberIODetail::MakeTypedElement(parent, name, "YonGUID128", "YON_GUID128")
-            ->Set_strValue(value.toStdString());
-        return 1;
-    } catch (...) {
-        return -1;
-    }
+                          bool contents) {
+    return YonMemberIODetail::WriteSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
 }
 
 /// Object held by value: type name from the object, tag "YON_BASE".
 inline int YonWriteMember(YonElement* parent, const std::string& name, YonBase& value, bool contents) {
-    if (!parent)
-        return 0;
-    try {
-        YonElement* element =
-            YonMemberIODetail::MakeTypedElement(parent, name, std::string(value.Get_strType()), "YON_BASE");
-        if (contents && value.Save(element, name, contents) < 0)
-            return -1;
-        return 1;
-    } catch (...) {
-        return -1;
-    }
+    return YonMemberIODetail::WriteSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
 }
 
 /// Collection: type name from the collection, tag from its object-type code ("STL_CONTAINER" for an
@@ -158,34 +163,18 @@ inline int YonWriteMember(YonElement* parent, const std::string& name, YonBase& 
 template <typename K, int kt, typename V, int vt>
 int YonWriteMember(YonElement* parent, const std::string& name, YonContainer<K, kt, V, vt>& value,
                    bool contents) {
-    if (!parent)
-        return 0;
-    try {
-        const char* tag = value.Get_objType() == STL_CONTAINER ? "STL_CONTAINER" : "YON_CONTAINER";
-        YonElement* element =
-            YonMemberIODetail::MakeTypedElement(parent, name, std::string(value.Get_strType()), tag);
-        if (contents && value.Save(element, name, contents) < 0)
-            return -1;
-        return 1;
-    } catch (...) {
-        return -1;
-    }
+    return YonMemberIODetail::WriteSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
 }
 
 /// Item held by pointer, with the given type tag. A null item makes no element and returns 0.
 inline int YonWritePointerMember(YonElement* parent, const std::string& name, YonBase* item, bool contents,
                                  const char* typeTag) {
-    if (!parent || !item)
+    if (!item)
         return 0;
-    try {
-        YonElement* element =
-            YonMemberIODetail::MakeTypedElement(parent, name, std::string(item->Get_strType()), typeTag);
-        if (contents && item->Save(element, name, contents) < 0)
-            return -1;
-        return 1;
-    } catch (...) {
-        return -1;
-    }
+    return YonMemberIODetail::WriteSub(parent, name, [&](YonElement* e) {
+        return YonMemberIODetail::FillObjectElement(e, *item, typeTag, contents);
+    });
 }
 
 /// Item held by pointer: type name from the item, tag "YON_BASE_PTR". A null item makes no element and
@@ -251,35 +240,35 @@ template <typename P> int LoadElement(YonElement* element, P*& item) {
 // Reading members
 
 inline int YonReadMember(YonElement* parent, const std::string& name, std::string& value) {
-    return YonMemberIODetail::ReadSub(parent, name,
-                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+    return YonMemberIODetail::ReadSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
 }
 
 inline int YonReadMember(YonElement* parent, const std::string& name, int& value) {
-    return YonMemberIODetail::ReadSub(parent, name,
-                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+    return YonMemberIODetail::ReadSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
 }
 
 inline int YonReadMember(YonElement* parent, const std::string& name, bool& value) {
-    return YonMemberIODetail::ReadSub(parent, name,
-                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+    return YonMemberIODetail::ReadSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
 }
 
 inline int YonReadMember(YonElement* parent, const std::string& name, YonGUID128& value) {
-    return YonMemberIODetail::ReadSub(parent, name,
-                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+    return YonMemberIODetail::ReadSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
 }
 
 /// Object held by value, or a collection: calls value.Load(sub-element, name).
 inline int YonReadMember(YonElement* parent, const std::string& name, YonBase& value) {
-    return YonMemberIODetail::ReadSub(parent, name,
-                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+    return YonMemberIODetail::ReadSub(
+        parent, name, [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
 }
 
 /// Item held by pointer: a null item is first created (YonCreateItem with the element's "T" type name;
 /// the caller owns it), then the item reads itself. -1 when no object could be created.
 template <typename P>
-    requires std::is_base_of_v<YonBase, P>
+requires std::is_base_of_v<YonBase, P>
 int YonReadMember(YonElement* parent, const std::string& name, P*& item) {
     return YonMemberIODetail::ReadSub(parent, name,
                                       [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, item); });
@@ -291,21 +280,39 @@ int YonReadMember(YonElement* parent, const std::string& name, P*& item) {
 /// Whether items of type T with code `code` are written and read at all: code -1 never is; otherwise
 /// strings, ints, bools, GUIDs, YonBase objects held by value and pointers to YonBase objects are.
 template <int code, typename T>
-inline constexpr bool YonIsEncodedItem =
-    code != YON_NOENCODE && (YonMemberIODetail::IsValueKind<T> || std::is_convertible_v<T&, YonBase&> ||
-                             (std::is_pointer_v<T> && std::is_convertible_v<T, YonBase*>));
+inline constexpr bool YonIsEncodedItem = code != YON_NOENCODE &&
+                                         (YonMemberIODetail::IsValueKind<T> ||
+                                          std::is_convertible_v<T&, YonBase&> ||
+                                          (std::is_pointer_v<T> && std::is_convertible_v<T, YonBase*>));
 
 /// Writes item as the member `name` of parent by the routine of its kind. Pointer items get the tag
 /// "YON_OBJECT_PTR" for code 23 and "YON_BASE_PTR" otherwise. An item that is not encoded (see
-/// YonIsEncodedItem) writes nothing and returns 0.
-template <int code, typename T> int YonWriteItem(YonElement* parent, const std::string& name, T& item, bool contents) {
+/// YonIsEncodedItem) writes nothing and returns 0. appendElement: the caller knows that parent has no
+/// sub-element of that name (it had none when the collection began writing its items), so the
+/// element is appended without looking for one; the result is the same.
+template <int code, typename T>
+int YonWriteItem(YonElement* parent, const std::string& name, T& item, bool contents,
+                 bool appendElement = false) {
     if constexpr (!YonIsEncodedItem<code, T>) {
         return 0;
-    } else if constexpr (std::is_pointer_v<T>) {
-        return YonWritePointerMember(parent, name, item, contents,
-                                     code == YON_OBJECT_PTR ? "YON_OBJECT_PTR" : "YON_BASE_PTR");
     } else {
-        return YonWriteMember(parent, name, item, contents);
+        if (!parent)
+            return 0;
+        if constexpr (std::is_pointer_v<T>) {
+            if (!item)
+                return 0;
+        }
+        try {
+            YonElement* element =
+                appendElement ? parent->AddSubElement(name) : GetOrMakeElement(parent, name);
+            if constexpr (std::is_pointer_v<T>)
+                return YonMemberIODetail::FillObjectElement(
+                    element, *item, code == YON_OBJECT_PTR ? "YON_OBJECT_PTR" : "YON_BASE_PTR", contents);
+            else
+                return YonMemberIODetail::FillElement(element, item, contents);
+        } catch (...) {
+            return -1;
+        }
     }
 }
 
@@ -331,7 +338,8 @@ template <int code, typename T> int YonReadItem(YonElement* parent, const std::s
     if constexpr (!YonIsEncodedItem<code, T>) {
         return 0;
     } else {
-        return YonMemberIODetail::ReadSub(parent, name, [&](YonElement* e) { return YonLoadItem<code>(e, item); });
+        return YonMemberIODetail::ReadSub(parent, name,
+                                          [&](YonElement* e) { return YonLoadItem<code>(e, item); });
     }
 }
 
@@ -341,7 +349,8 @@ template <int code, typename T> int YonReadItem(YonElement* parent, const std::s
 /// itself from the sub-element and hands it to append. Result 1, or -1 when an item read returned a
 /// negative result or a pointer item could not be created (that item is skipped). Items that are not
 /// encoded are not read.
-template <int code, typename T, typename Append> int YonLoadCollectionItems(YonElement* element, Append&& append) {
+template <int code, typename T, typename Append>
+int YonLoadCollectionItems(YonElement* element, Append&& append) {
     if constexpr (!YonIsEncodedItem<code, T>) {
         return 1;
     } else {

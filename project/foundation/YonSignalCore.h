@@ -7,10 +7,10 @@
 
 #include "Yon1DList.h"
 #include "YonGUID128.h"
-#include "YonSpinLockGuard.h"
 #include "YonHasSlots.h"
 #include "YonSignalBase.h"
 #include "YonSpinLock.h"
+#include "YonSpinLockGuard.h"
 
 #include <vector>
 

@@ -85,6 +85,11 @@ TEST(YonCollectionIO, NullPointerSlotsLeaveGapsInTheItemNumbers) {
         EXPECT_EQ(Attribute(item, "t"), "YON_BASE_PTR");
         EXPECT_EQ(item->GetSubElement(std::string("m_strName"))->Get_strValue(), "third");
     }
+
+    // Saving again into the same element reuses the item elements instead of adding more.
+    YonElement* element = root.GetSubElement(std::string("m_arrSubTasks"));
+    EXPECT_EQ(vector.Save(element, "m_arrSubTasks", true), 1);
+    EXPECT_EQ(SubElementNames(element), (std::vector<std::string>{"IT_0", "IT_2"}));
 }
 
 TEST(YonCollectionIO, ContentsFlagFalseWritesTypedItemElementsWithoutMembers) {
@@ -140,7 +145,8 @@ TEST(YonCollectionIO, ItemsAreReadInElementOrderAndAnyNameHoldingItCounts) {
 }
 
 TEST(YonCollectionIO, PointerItemsAreMadeByTheFactoryWhenItKnowsTheirTypeName) {
-    YON::GetBaseFactoryPtr()->Register("FactoryMadeItem", [] { return static_cast<YON::YonBase*>(new FactoryMadeItem); });
+    YON::GetBaseFactoryPtr()->Register("FactoryMadeItem",
+                                       [] { return static_cast<YON::YonBase*>(new FactoryMadeItem); });
     FactoryMadeItem known;
     known.m_strName = "known";
     YonTestItem own("own", 2);
@@ -180,8 +186,9 @@ TEST(YonCollectionIO, ValueItemsRoundTripInOrder) {
     YON::YonWriteMember(&root, "m_arrObjects", objects, true);
     YON::YonWriteMember(&root, "m_arrStrings", strings, true);
     YON::YonWriteMember(&root, "m_arrIds", ids, true);
-    EXPECT_EQ(Attribute(root.GetSubElement(std::string("m_arrObjects"))->GetSubElement(std::string("IT_1")), "t"),
-              "YON_BASE");
+    EXPECT_EQ(
+        Attribute(root.GetSubElement(std::string("m_arrObjects"))->GetSubElement(std::string("IT_1")), "t"),
+        "YON_BASE");
     ExpectContainerPart(root.GetSubElement(std::string("m_arrIds")), "YON_GUID128");
 
     StlVector<YonTestItem, 20> objectsRead;

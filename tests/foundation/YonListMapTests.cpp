@@ -138,7 +138,8 @@ template <typename Map, typename MakeKey> void CheckAgainstReference(MakeKey mak
     Map map;
     std::vector<std::pair<Key, int*>> reference;
     auto found = [&](const Key& key) {
-        return std::find_if(reference.begin(), reference.end(), [&](const auto& e) { return e.first == key; });
+        return std::find_if(reference.begin(), reference.end(),
+                            [&](const auto& e) { return e.first == key; });
     };
     std::mt19937 random(1900);
     for (int step = 0; step < 30000; ++step) {
@@ -191,7 +192,10 @@ TEST(YonListMap, HashedPointerKeysAgreeWithALinearSearch) {
 
 TEST(YonListMap, KeysWithoutHashAreFoundByTheirEquality) {
     CheckAgainstReference<YonListMap<TextKey, -1, int*, -1>>(
-        [](unsigned int i) { return TextKey{"row" + std::to_string(i), static_cast<int>(i)}; }, 60);
+        [](unsigned int i) {
+            return TextKey{"row" + std::to_string(i), static_cast<int>(i)};
+        },
+        60);
     YonListMap<TextKey, -1, int*, -1> map;
     int one = 1;
     map.insert(TextKey{"same", 1}, &one);
@@ -244,11 +248,11 @@ TEST_F(YonListMapTrace, EnabledPrinterWritesTheLinesOfInsertionAndLookUp) {
     map.Get_objTracePrinter().Enable();
     int one = 1;
     const YonGUID128 a = NewGuid();
-    map.insert(a, &one);    // new entry into an empty map: the look-up stops at once
-    map.insert(a, &one);    // existing entry
-    map.find(NewGuid());    // missing key
+    map.insert(a, &one); // new entry into an empty map: the look-up stops at once
+    map.insert(a, &one); // existing entry
+    map.find(NewGuid()); // missing key
     map.Clear();
-    map.find(a);            // empty again: no search
+    map.find(a); // empty again: no search
     EXPECT_EQ(TraceText(), "\nYonListMap::insert()\n"
                            "Check to see if already in map.\n"
                            "YonListMap::find()\n"

@@ -49,11 +49,11 @@ TEST(YonMemberIO, ValueKindsWriteTypedValuesThatReadBack) {
         const char* typeTag;
         std::string value;
     };
-    for (const Expected& e : {Expected{"m_strName", "YonString", "YON_STRING", text},
-                              Expected{"m_intYear", "int", "CPP_INT", "-2016"},
-                              Expected{"m_blnDerived", "bool", "CPP_BOOL", "1"},
-                              Expected{"m_objGUID", "YonGUID128", "YON_GUID128", id.toStdString()},
-                              Expected{"m_strLabel", "YonString", "YON_STRING", "literal"}}) {
+    for (const Expected& e :
+         {Expected{"m_strName", "YonString", "YON_STRING", text},
+          Expected{"m_intYear", "int", "CPP_INT", "-2016"}, Expected{"m_blnDerived", "bool", "CPP_BOOL", "1"},
+          Expected{"m_objGUID", "YonGUID128", "YON_GUID128", id.toStdString()},
+          Expected{"m_strLabel", "YonString", "YON_STRING", "literal"}}) {
         const YonElement* element = root.GetSubElement(std::string(e.name));
         ASSERT_NE(element, nullptr) << e.name;
         EXPECT_EQ(Attribute(element, "T"), e.typeName) << e.name;

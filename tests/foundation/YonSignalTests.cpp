@@ -199,11 +199,14 @@ TEST_P(YonSignalEmit, SlotChangingTheConnectionsDuringEmission) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, YonSignalEmit,
     testing::Values(
-        EmitCase{"slot_disconnects_itself",
-                 [](YonSignal00& s, Receiver& first, std::unique_ptr<Receiver>&) { s.SlotDisconnect(&first); },
-                 {"first", "second", "third"}},
+        EmitCase{
+            "slot_disconnects_itself",
+            [](YonSignal00& s, Receiver& first, std::unique_ptr<Receiver>&) { s.SlotDisconnect(&first); },
+            {"first", "second", "third"}},
         EmitCase{"slot_disconnects_a_later_owner",
-                 [](YonSignal00& s, Receiver&, std::unique_ptr<Receiver>& second) { s.SlotDisconnect(second.get()); },
+                 [](YonSignal00& s, Receiver&, std::unique_ptr<Receiver>& second) {
+                     s.SlotDisconnect(second.get());
+                 },
                  {"first", "third"}},
         EmitCase{"slot_destroys_a_later_owner",
                  [](YonSignal00&, Receiver&, std::unique_ptr<Receiver>& second) { second.reset(); },

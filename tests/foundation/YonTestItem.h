@@ -16,7 +16,8 @@ public:
         Set_strType("YonTestItem");
         ++s_intLive;
     }
-    YonTestItem(const YonTestItem& other) : YonBase(other), m_strName(other.m_strName), m_intValue(other.m_intValue) {
+    YonTestItem(const YonTestItem& other)
+        : YonBase(other), m_strName(other.m_strName), m_intValue(other.m_intValue) {
         ++s_intLive;
     }
     YonTestItem& operator=(const YonTestItem&) = default;
