@@ -14,7 +14,8 @@ namespace YON {
 
 class YonParseArena {
 public:
-    YonParseArena();
+    /// expectedBytes: about how much pugixml will take (the first block is made that large).
+    explicit YonParseArena(std::size_t expectedBytes);
     YonParseArena(const YonParseArena&) = delete;
     YonParseArena& operator=(const YonParseArena&) = delete;
     /// Every pugixml object made while the arena lived must be gone by now.
@@ -34,6 +35,7 @@ private:
     std::vector<Block> m_arrBlocks;
     std::byte* m_ptrCursor = nullptr;
     std::byte* m_ptrEnd = nullptr;
+    std::size_t m_intNextBlock;
     YonParseArena* m_ptrOuter; ///< the arena this one hides on its thread (not owned), usually null
 };
 

@@ -195,7 +195,8 @@ int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElem
             throw Refusal{nullptr, Place(text, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())) +
                                        "the text holds a NUL byte"};
         buffer = std::make_unique<ParseBuffer>(text);
-        YonParseArena arena;
+        // pugixml's document takes about three times the text (nodes and attributes of a dense text).
+        YonParseArena arena(size * 3);
         pugi::xml_document document;
         // A fragment, so that character data and further elements outside the root stay visible and
         // are refused below instead of being dropped.
