@@ -1,12 +1,14 @@
 // Benchmarks of the project model with generated plans: building plan-N (every task added one by one
-// through the model's operations, then one tree rebuild), rebuilding the tree of a built plan,
-// re-keying every task in the registry as reading a file does, deleting a plan, and the memory a plan
-// takes per task (heap in use, from mallinfo2, including the tree indexes and registry entries).
+// through the model's operations, then one tree rebuild), rebuilding the tree of a built plan, reading
+// a plan from its element tree (with the tree rebuild) and writing it into one, re-keying every task in
+// the registry as reading a file does, deleting a plan, and the memory a plan takes per task (heap in
+// use, from mallinfo2, including the tree indexes and registry entries).
 #include "OxPlanGenerator.h"
 #include "OxProjectModel.h"
 #include "OxProjectObject.h"
 #include "OxProjectObjectMap.h"
 #include "OxProjectTask.h"
+#include "YonElement.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +70,40 @@ void BM_DeletePlan(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DeletePlan)->Apply(ShapeArgs);
+
+void BM_LoadPlanFromElementTree(benchmark::State& state) {
+    YON::YonElement root("m_objProject");
+    {
+        OxProjectModel source;
+        OxPlanGenerator(static_cast<int>(state.range(0)), ShapeOf(state)).BuildInto(source);
+        source.Save(&root, "m_objProject", true);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = std::make_unique<OxProjectModel>();
+        state.ResumeTiming();
+        model->Load(&root, "m_objProject");
+        model->UpdateSyncModel();
+        benchmark::DoNotOptimize(model->Size());
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadPlanFromElementTree)->Apply(ShapeArgs);
+
+void BM_SavePlanToElementTree(benchmark::State& state) {
+    OxProjectModel model;
+    OxPlanGenerator(static_cast<int>(state.range(0)), ShapeOf(state)).BuildInto(model);
+    for (auto _ : state) {
+        YON::YonElement root("m_objProject");
+        model.Save(&root, "m_objProject", true);
+        benchmark::DoNotOptimize(root.CountSubElements());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SavePlanToElementTree)->Apply(ShapeArgs);
 
 void BM_RegistryReKeyEveryTask(benchmark::State& state) {
     OxProjectModel model;

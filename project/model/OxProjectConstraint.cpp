@@ -20,8 +20,7 @@ OxProjectConstraint::OxProjectConstraint(OX::OxCore::OxObject*) : OxProjectObjec
 OxProjectConstraint::OxProjectConstraint(const OxProjectConstraint& other)
     : OxProjectObject(other), m_enmConstraintType(other.m_enmConstraintType), m_objColor(other.m_objColor),
       m_ptrTaskA(other.m_ptrTaskA), m_ptrTaskB(other.m_ptrTaskB) {
-    if (OxTaskRefIndex* index = TaskRefIndex())
-        index->Add(m_ptrTaskB.Get_objGUID(), this);
+    ReindexTaskB();
 }
 
 OxProjectConstraint& OxProjectConstraint::operator=(const OxProjectConstraint& other) {
@@ -31,9 +30,8 @@ OxProjectConstraint& OxProjectConstraint::operator=(const OxProjectConstraint& o
     m_enmConstraintType = other.m_enmConstraintType;
     m_objColor = other.m_objColor;
     m_ptrTaskA = other.m_ptrTaskA;
-    const YON::YonGUID128 before = m_ptrTaskB.Get_objGUID();
     m_ptrTaskB = other.m_ptrTaskB;
-    ReindexTaskB(before);
+    ReindexTaskB();
     return *this;
 }
 
@@ -42,19 +40,16 @@ OxProjectConstraint::~OxProjectConstraint() {
     OxTaskRefIndex* index = TaskRefIndex();
     if (!index)
         return;
-    index->Remove(m_ptrTaskB.Get_objGUID(), this);
+    index->Unfile(m_objRefEntry);
     if (auto* taskB = dynamic_cast<OxProjectTask*>(GetTaskBPtr()))
         taskB->RemoveRefConstraints(this);
 }
 
-void OxProjectConstraint::ReindexTaskB(const YON::YonGUID128& before) {
-    const YON::YonGUID128& after = m_ptrTaskB.Get_objGUID();
-    if (before == after)
+void OxProjectConstraint::ReindexTaskB() {
+    if (m_objRefEntry.IndexKey() == m_ptrTaskB.Get_objGUID())
         return;
-    if (OxTaskRefIndex* index = TaskRefIndex()) {
-        index->Remove(before, this);
-        index->Add(after, this);
-    }
+    if (OxTaskRefIndex* index = TaskRefIndex())
+        index->File(m_ptrTaskB.Get_objGUID(), m_objRefEntry);
 }
 
 OxProjectObject* OxProjectConstraint::GetTaskAPtr() { return m_ptrTaskA.GetObjPtr(); }
@@ -69,12 +64,11 @@ void OxProjectConstraint::SetTaskAPtr(OxProjectObject* task) {
 }
 
 void OxProjectConstraint::SetTaskBPtr(OxProjectObject* task) {
-    const YON::YonGUID128 before = m_ptrTaskB.Get_objGUID();
     if (task)
         m_ptrTaskB.SetObjPtr(task);
     else
         m_ptrTaskB.SetNull();
-    ReindexTaskB(before);
+    ReindexTaskB();
 }
 
 void OxProjectConstraint::Set_enmConstraintType(OxProjTaskConstType type) {

@@ -14,15 +14,14 @@
 #include "OxProjObjectAggPtr.h"
 #include "OxProjTaskConstType.h"
 #include "OxProjectObject.h"
+#include "OxTaskRefIndex.h"
 
-#include <cstddef>
 #include <string>
 
 namespace OX::OxProject {
 
 class OxProjectModel;
 class OxProjectTask;
-class OxTaskRefIndex;
 
 class OxProjectConstraint : public OxProjectObject {
 public:
@@ -69,11 +68,9 @@ public:
 private:
     friend class OxProjectModel;
     friend class OxProjectTask;
-    friend class OxTaskRefIndex;
 
-    /// Moves this constraint's record in the task reference index from before, the GUID task B's
-    /// reference held before a change, to the GUID it holds now.
-    void ReindexTaskB(const YON::YonGUID128& before);
+    /// Files this constraint in the task reference index under the GUID its task B reference holds now.
+    void ReindexTaskB();
 
     OxProjTaskConstType m_enmConstraintType = OxEndToBegin;
     OX::OxCore::OxColor m_objColor{255, 255, 255, 255};
@@ -81,7 +78,7 @@ private:
     OxProjObjectAggPtr m_ptrTaskB;
     OxProjectTask* m_ptrOwnerTask = nullptr;   ///< not owned; set by OxProjectTask::AddConstraint
     OxProjectModel* m_ptrOwnerModel = nullptr; ///< not owned; set by OxProjectModel::CreateConstraint
-    std::size_t m_intRefSlot = 0;              ///< position in the task reference index, kept by it
+    OxTaskRefIndex::Entry m_objRefEntry{this}; ///< its record in the task reference index
 };
 
 } // namespace OX::OxProject

@@ -31,9 +31,8 @@ int OxProjectConstraint::Load(YON::YonElement* element, const std::string& name)
         OxConstTypeFromText(typeText, m_enmConstraintType);
     result &= typeResult;
     result &= YON::YonReadMember(element, "m_ptrTaskA", m_ptrTaskA);
-    const YON::YonGUID128 before = m_ptrTaskB.Get_objGUID();
     result &= YON::YonReadMember(element, "m_ptrTaskB", m_ptrTaskB);
-    ReindexTaskB(before);
+    ReindexTaskB();
     return result;
 }
 

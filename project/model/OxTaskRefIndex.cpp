@@ -1,42 +1,54 @@
 #include "OxTaskRefIndex.h"
 
-#include "OxProjectConstraint.h"
-
 namespace OX::OxProject {
 
-void OxTaskRefIndex::Add(const YON::YonGUID128& target, OxProjectConstraint* holder) {
-    if (!holder || target.isNull())
+void OxTaskRefIndex::File(const YON::YonGUID128& target, Entry& entry) {
+    Unfile(entry);
+    if (target.isNull())
         return;
-    std::vector<OxProjectConstraint*>& holders = m_mapHolders[target];
-    holder->m_intRefSlot = holders.size();
-    holders.push_back(holder);
+    entry.m_objKey = target;
+    if (Entry* first = m_objFirstEntries.Find(target)) {
+        entry.m_ptrPrev = first;
+        entry.m_ptrNext = first->m_ptrNext;
+        if (first->m_ptrNext)
+            first->m_ptrNext->m_ptrPrev = &entry;
+        first->m_ptrNext = &entry;
+    } else {
+        m_objFirstEntries.Add(&entry);
+    }
 }
 
-void OxTaskRefIndex::Remove(const YON::YonGUID128& target, OxProjectConstraint* holder) {
-    if (!holder || target.isNull())
+void OxTaskRefIndex::Unfile(Entry& entry) {
+    if (entry.m_objKey.isNull())
         return;
-    const auto found = m_mapHolders.find(target);
-    if (found == m_mapHolders.end())
-        return;
-    std::vector<OxProjectConstraint*>& holders = found->second;
-    const std::size_t slot = holder->m_intRefSlot;
-    if (slot >= holders.size() || holders[slot] != holder)
-        return;
-    holders[slot] = holders.back();
-    holders[slot]->m_intRefSlot = slot;
-    holders.pop_back();
-    if (holders.empty())
-        m_mapHolders.erase(found);
+    if (entry.m_ptrPrev) {
+        entry.m_ptrPrev->m_ptrNext = entry.m_ptrNext;
+        if (entry.m_ptrNext)
+            entry.m_ptrNext->m_ptrPrev = entry.m_ptrPrev;
+    } else {
+        m_objFirstEntries.Remove(&entry);
+        if (Entry* next = entry.m_ptrNext) {
+            next->m_ptrPrev = nullptr;
+            m_objFirstEntries.Add(next);
+        }
+    }
+    entry.m_ptrPrev = nullptr;
+    entry.m_ptrNext = nullptr;
+    entry.m_objKey.setNull();
 }
 
 std::vector<OxProjectConstraint*> OxTaskRefIndex::GetHolders(const YON::YonGUID128& target) const {
-    const auto found = m_mapHolders.find(target);
-    return found == m_mapHolders.end() ? std::vector<OxProjectConstraint*>() : found->second;
+    std::vector<OxProjectConstraint*> holders;
+    for (const Entry* entry = m_objFirstEntries.Find(target); entry; entry = entry->m_ptrNext)
+        holders.push_back(entry->m_ptrHolder);
+    return holders;
 }
 
 std::size_t OxTaskRefIndex::CountHolders(const YON::YonGUID128& target) const {
-    const auto found = m_mapHolders.find(target);
-    return found == m_mapHolders.end() ? 0 : found->second.size();
+    std::size_t count = 0;
+    for (const Entry* entry = m_objFirstEntries.Find(target); entry; entry = entry->m_ptrNext)
+        ++count;
+    return count;
 }
 
 } // namespace OX::OxProject

@@ -2,13 +2,17 @@
 // OxTaskRefIndex: which constraints name which task GUID as their task B. Constraints keep their own
 // record up to date (whenever their task B reference changes, and when they are destroyed), so that a
 // task being deleted can find the constraints of other tasks that point at it, also those read from a
-// file whose references are not resolved yet. Held by the registry; it owns none of the constraints.
-// Adding and removing a record take constant time on average.
+// file whose references are not resolved yet. Held by the registry.
+//
+// Each constraint carries its record (an Entry) inside itself; the index links the entries of one GUID
+// into a chain and keeps the first entry of each GUID in a hashed table of entry pointers. So filing
+// and unfiling take constant time on average and cost no allocation of their own. The index owns
+// neither the entries nor the constraints.
 
 #include "YonGUID128.h"
+#include "YonListMapIndex.h"
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 namespace OX::OxProject {
@@ -17,23 +21,41 @@ class OxProjectConstraint;
 
 class OxTaskRefIndex {
 public:
+    /// One constraint's record: the GUID it is filed under (null: not filed) and its neighbours in the
+    /// chain of that GUID. Owned by its constraint; only the index changes it.
+    class Entry {
+    public:
+        explicit Entry(OxProjectConstraint* holder) : m_ptrHolder(holder) {}
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+
+        /// The GUID the entry is filed under; what the table finds it by.
+        const YON::YonGUID128& IndexKey() const { return m_objKey; }
+
+    private:
+        friend class OxTaskRefIndex;
+
+        YON::YonGUID128 m_objKey;
+        OxProjectConstraint* m_ptrHolder; ///< not owned: the constraint holding this entry
+        Entry* m_ptrPrev = nullptr;       ///< not owned; null for the first entry of a chain
+        Entry* m_ptrNext = nullptr;       ///< not owned
+    };
+
     OxTaskRefIndex() = default;
     OxTaskRefIndex(const OxTaskRefIndex&) = delete;
     OxTaskRefIndex& operator=(const OxTaskRefIndex&) = delete;
 
-    /// Records that holder names target as its task B. A null target or holder records nothing. A
-    /// constraint holds at most one record at a time.
-    void Add(const YON::YonGUID128& target, OxProjectConstraint* holder);
-    /// Forgets the record (target, holder); a record that does not exist changes nothing.
-    void Remove(const YON::YonGUID128& target, OxProjectConstraint* holder);
-    /// The constraints that name target, in no particular order (a copy, safe to use while they change).
+    /// Files entry under target (after unfiling it from where it was). A null target files nothing.
+    void File(const YON::YonGUID128& target, Entry& entry);
+    /// Unfiles entry; an entry that is not filed changes nothing.
+    void Unfile(Entry& entry);
+    /// The constraints filed under target, in no particular order (a copy, safe to use while they change).
     std::vector<OxProjectConstraint*> GetHolders(const YON::YonGUID128& target) const;
-    /// Number of constraints that name target.
+    /// Number of constraints filed under target.
     std::size_t CountHolders(const YON::YonGUID128& target) const;
 
 private:
-    /// Each target's holders; every holder remembers its own position in its vector (m_intRefSlot).
-    std::unordered_map<YON::YonGUID128, std::vector<OxProjectConstraint*>, YON::YonGUID128Hash> m_mapHolders;
+    YON::YonListMapIndex<YON::YonGUID128, Entry> m_objFirstEntries; ///< the first entry of every chain
 };
 
 } // namespace OX::OxProject
