@@ -1,9 +1,9 @@
 // List view over a small list model: rows and their texts, the selected entry with its row number and
 // data pointer, the selection signal, Reset, the selection colour on screen, the Qt adapter.
 
+#include "OxListView.h"
 #include "OxListItemModel.h"
 #include "OxListSelection.h"
-#include "OxListView.h"
 #include "OxQtWidget.h"
 #include "OxWidget.h"
 #include "YonHasSlots.h"

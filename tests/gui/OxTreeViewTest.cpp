@@ -1,11 +1,11 @@
 // Tree view over a small task tree: cell frames and visible flags (scrolling, collapsing, moving), rows
 // kept expanded or collapsed across Reset, selection and its signal, column widths, the Qt adapter.
 
+#include "OxTreeView.h"
 #include "OxQtWidget.h"
 #include "OxTreeItemModel.h"
 #include "OxTreeModelIndex.h"
 #include "OxTreeSelection.h"
-#include "OxTreeView.h"
 #include "OxWidget.h"
 #include "YonHasSlots.h"
 
@@ -150,8 +150,10 @@ TEST_F(TreeViewTest, CellFramesLieInTheParentsCoordinatesOneRowHeightApart) {
         EXPECT_LE(cell->Get_objFrame().Get_intRight(), 260) << row;
     }
     // Deeper rows are indented: the cell starts right of its parent's.
-    EXPECT_GT(m_ptrTree->GetCellPtr(1)->Get_objFrame().Get_intLeft(), m_ptrTree->GetCellPtr(0)->Get_objFrame().Get_intLeft());
-    EXPECT_GT(m_ptrTree->GetCellPtr(2)->Get_objFrame().Get_intLeft(), m_ptrTree->GetCellPtr(1)->Get_objFrame().Get_intLeft());
+    EXPECT_GT(m_ptrTree->GetCellPtr(1)->Get_objFrame().Get_intLeft(),
+              m_ptrTree->GetCellPtr(0)->Get_objFrame().Get_intLeft());
+    EXPECT_GT(m_ptrTree->GetCellPtr(2)->Get_objFrame().Get_intLeft(),
+              m_ptrTree->GetCellPtr(1)->Get_objFrame().Get_intLeft());
     EXPECT_EQ(m_ptrTree->GetCellPtr(5), nullptr);
 }
 
@@ -356,6 +358,29 @@ TEST(TreeViewAdapterTest, PassesQtsModelTesterThroughRebuilds) {
     EXPECT_EQ(adapter->data(c).toString().toStdString(), "C");
     ASSERT_EQ(adapter->rowCount(c), 1);
     EXPECT_EQ(adapter->parent(adapter->index(0, 0, c)), c);
+}
+
+TEST(TreeViewAdapterTest, WhileQtTakesTheOldRowsDownTheAdapterTouchesNoDeletedIndex) {
+    TaskTreeModel model;
+    model.objRoot.Add("A")->Add("A1");
+    model.UpdateSyncModel();
+    OxTreeView tree;
+    tree.SetTreeModel(&model);
+    QAbstractItemModel* adapter = static_cast<QTreeView*>(OX::OxGui::OxQtWidget(&tree))->model();
+    const QPersistentModelIndex a1 = adapter->index(0, 0, adapter->index(0, 0));
+    ASSERT_TRUE(a1.isValid());
+
+    // Qt lets listeners look at the old rows before a reset; the old indexes are gone by then.
+    bool parentSeen = true;
+    int childRows = -1;
+    QObject::connect(adapter, &QAbstractItemModel::modelAboutToBeReset, adapter, [&] {
+        parentSeen = adapter->parent(a1).isValid();
+        childRows = adapter->rowCount(a1);
+    });
+    model.UpdateSyncModel();
+    tree.Reset();
+    EXPECT_FALSE(parentSeen);
+    EXPECT_EQ(childRows, 0);
 }
 
 TEST(TreeViewPictureTest, RendersRowsOfTwentyFourPixelsWithTheSelectedRowHighlighted) {

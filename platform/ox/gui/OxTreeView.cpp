@@ -53,7 +53,7 @@ struct OxTreeView::Impl {
     // the viewport stamps them with the walk's generation, so a row with an older stamp is not shown.
     bool blnStale = true;
     std::uint32_t intGeneration = 0;
-    std::vector<RowStamp> arrRows; ///< by pre-order row
+    std::vector<RowStamp> arrRows;  ///< by pre-order row
     std::vector<OxRectI> arrFrames; ///< frames of the rows found on screen, in the tree's parent's coordinates
 
     OxTreeItemModel* Model() const { return ptrAdapter->GetTreeModel(); }
