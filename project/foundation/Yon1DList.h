@@ -85,7 +85,8 @@ public:
     }
     virtual bool IsEmpty() const { return m_intCount == 0; }
 
-    /// Adds a copy of item at the end.
+    /// Adds a copy of item at the end. A list whose count is 0 first goes back to bare sentinels (freeing
+    /// any node that a wrong count left behind).
     void Append(const T& item) {
         YonSpinLockGuard guard(this->m_objLock);
         if (m_intCount == 0)
@@ -103,9 +104,8 @@ public:
     int RemoveAt(unsigned int position) {
         YonSpinLockGuard guard(this->m_objLock);
         Node* node = position < m_intCount ? NodeAt(position) : nullptr;
-        if (!node) {
+        if (!node)
             return -1;
-        }
         Node* previous = node->m_ptrPrev;
         previous->m_ptrNext = node->m_ptrNext;
         node->m_ptrNext->m_ptrPrev = previous;

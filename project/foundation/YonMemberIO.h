@@ -65,10 +65,6 @@ template <typename T>
 inline constexpr bool IsValueKind = std::is_same_v<T, std::string> || std::is_same_v<T, int> ||
                                     std::is_same_v<T, bool> || std::is_same_v<T, YonGUID128>;
 
-} // namespace YonMemberIODetail
-
-namespace YonMemberIODetail {
-
 // Filling a member's element (already got or made): type information, then the value or the object.
 
 inline int FillElement(YonElement* element, const std::string& value, bool) {
