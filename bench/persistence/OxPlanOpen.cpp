@@ -1,0 +1,24 @@
+// OxPlanOpen FILE: opens a plan file into a project model the way the planner does (read, parse, load,
+// tree rebuilt) and prints the task count, so that time and peak memory of an open can be measured from
+// outside (for example with /usr/bin/time -v). Exit status 1 when the file is refused.
+
+#include "OxPlanFile.h"
+#include "OxProjectModel.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PLAN-FILE\n", argv[0]);
+        return 2;
+    }
+    OX::OxProject::OxProjectModel model;
+    std::string error;
+    if (!OX::OxProject::OxPlanFile::Open(model, argv[1], error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%u tasks\n", model.CountRows());
+    return 0;
+}
