@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QListView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,18 @@ TEST_F(ListViewTest, SelectionNamesTheEntryWithItsOwnRowNumberAndDataPointer) {
     EXPECT_EQ(m_objList.SelectRow(3), 0);
     EXPECT_EQ(m_objList.GetSelection()->Get_ptrTopLeft()->Get_strText(), "beta");
     EXPECT_EQ(counter.intCalls, 1);
+}
+
+TEST_F(ListViewTest, AClickSelectsTheRowUnderThePointer) {
+    SelectionCounter counter;
+    m_objList.sigSelChanged.Connect(&counter, &SelectionCounter::OnSelChanged);
+    m_objList.Show();
+    QListView* list = QtList(&m_objList);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(2, 0)).center());
+    EXPECT_EQ(counter.intCalls, 1);
+    ASSERT_NE(m_objList.GetSelection(), nullptr);
+    EXPECT_EQ(m_objList.GetSelection()->Get_ptrTopLeft()->Get_strText(), "gamma");
 }
 
 TEST_F(ListViewTest, ResetShowsTheRebuiltEntriesAndDropsTheSelectionSilently) {

@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,17 @@ TEST_F(TreeViewTest, SelectionIsReportedAndSignalledAndResetDropsIt) {
     Rebuild();
     EXPECT_EQ(m_ptrTree->GetSelection(), nullptr);
     EXPECT_EQ(counter.intCalls, 2);
+}
+
+TEST_F(TreeViewTest, AClickSelectsTheRowUnderThePointer) {
+    MakeThreeLevels();
+    SelectionCounter counter;
+    m_ptrTree->sigSelChanged.Connect(&counter, &SelectionCounter::OnSelChanged);
+    const QRect a2 = Qt()->visualRect(Qt()->model()->index(1, 0, Qt()->model()->index(0, 0)));
+    QTest::mouseClick(Qt()->viewport(), Qt::LeftButton, Qt::NoModifier, a2.center());
+    EXPECT_EQ(counter.intCalls, 1);
+    ASSERT_NE(m_ptrTree->GetSelection(), nullptr);
+    EXPECT_EQ(m_ptrTree->GetSelection()->Get_ptrTopLeft()->Get_strText(), "A2");
 }
 
 TEST_F(TreeViewTest, ColumnWidthHoldsAcrossReset) {
