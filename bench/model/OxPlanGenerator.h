@@ -22,7 +22,7 @@ public:
     /// "tree" or "flat" into shape: true; any other text leaves shape and gives false.
     static bool ShapeFromText(const std::string& text, Shape& shape);
 
-    /// Appends the plan's tasks to model, sets the project dates (1 January 2016 to 31 December 2020)
+    /// Appends the plan's tasks to model, sets the project dates (1 January 2016 and 5 x 365 days later)
     /// and rebuilds the task tree once at the end.
     void BuildInto(OxProjectModel& model) const;
 

@@ -87,7 +87,6 @@ OxProjectConstraint* OxProjectModel::GetConstraintPtr(int index) {
 int OxProjectModel::DeleteConstraint(int index) {
     if (index < 0 || index >= CountConstraints())
         return 0;
-    SettleTree();
     OxProjectConstraint* constraint = m_arrConstraintColl.At(static_cast<unsigned int>(index));
     m_arrConstraintColl.RemoveAt(static_cast<unsigned int>(index));
     delete constraint;
@@ -95,7 +94,6 @@ int OxProjectModel::DeleteConstraint(int index) {
 }
 
 int OxProjectModel::DeleteConstraint(OxProjectConstraint* constraint) {
-    SettleTree();
     int position = 0;
     m_arrConstraintColl.MoveFirst();
     for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext(); node && node != m_arrConstraintColl.End();
@@ -106,7 +104,6 @@ int OxProjectModel::DeleteConstraint(OxProjectConstraint* constraint) {
 }
 
 void OxProjectModel::DeleteAllConstraints() {
-    SettleTree();
     m_arrConstraintColl.MoveFirst();
     for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext(); node && node != m_arrConstraintColl.End();
          node = m_arrConstraintColl.MoveNext())

@@ -7,7 +7,7 @@
 // Tree rebuild. UpdateSyncModel rebuilds every index from the task tree, in time linear in the number
 // of tasks. CreateSubTask and CreateConstraint rebuild the tree too, at once when the tree has been read
 // since it was last built; otherwise the rebuild is owed and made once, when the tree is next read (any
-// of the readers below) or before the next deletion. So adding many tasks one after another with
+// of the readers below) or before the next deletion of a task. So adding many tasks one after another with
 // nothing reading in between (reading a file, generating a plan) costs linear time in all. An owed
 // rebuild shows the tasks as they are when it is made. Deleting does not rebuild the tree.
 
@@ -99,7 +99,9 @@ public:
 private:
     /// Before any read of the tree: makes an owed rebuild and notes that the tree has been read.
     void ReadTree() const;
-    /// Before a deletion: makes an owed rebuild, so that the tree is what it would have been.
+    /// Before a task is deleted: makes an owed rebuild, so that the tree is what it would have been.
+    /// Deleting constraints never rebuilds: a task being deleted deletes the project-level constraints
+    /// that point at it while its subtree is half gone.
     void SettleTree();
     /// Rebuilds now when the tree has been read since it was built; otherwise owes the rebuild.
     void RebuildOrOwe();

@@ -12,6 +12,7 @@
 #   screenshot PATH                 writes the whole screen to PATH (PNG)
 #   pixel_at PATH X Y               prints the pixel of a screenshot as R,G,B
 #   expect_pixel PATH X Y R,G,B [TOLERANCE]  fails unless each component is within TOLERANCE (default 0)
+#   wait_for_pixel X Y R,G,B [TOLERANCE] [SECONDS]  waits until the screen shows that colour at (X, Y)
 #   fail MESSAGE                    prints MESSAGE and exits with status 1
 # Every wait has a time limit; nothing here skips: a missing tool fails the test.
 
@@ -134,15 +135,42 @@ pixel_at() {
     printf '%d,%d,%d\n' "0x${hex:1:2}" "0x${hex:3:2}" "0x${hex:5:2}"
 }
 
+# pixel_matches GOT WANT TOLERANCE: true when each component of GOT (R,G,B) is within TOLERANCE of WANT.
+pixel_matches() {
+    local IFS=,
+    local gr gg gb wr wg wb
+    read -r gr gg gb <<<"$1"
+    read -r wr wg wb <<<"$2"
+    local pair g w
+    for pair in "$gr:$wr" "$gg:$wg" "$gb:$wb"; do
+        g=${pair%%:*}
+        w=${pair##*:}
+        [ $((g > w ? g - w : w - g)) -le "$3" ] || return 1
+    done
+}
+
 expect_pixel() {
     local path=$1 x=$2 y=$3 want=$4 tolerance=${5:-0} got
     got=$(pixel_at "$path" "$x" "$y") || exit 1
-    local IFS=,
-    read -r gr gg gb <<<"$got"
-    read -r wr wg wb <<<"$want"
-    for pair in "$gr:$wr" "$gg:$wg" "$gb:$wb"; do
-        local g=${pair%%:*} w=${pair##*:}
-        local d=$((g > w ? g - w : w - g))
-        [ $d -le "$tolerance" ] || fail "pixel $x,$y of $path is $got, expected $want"
+    pixel_matches "$got" "$want" "$tolerance" || fail "pixel $x,$y of $path is $got, expected $want"
+}
+
+wait_for_pixel() {
+    local x=$1 y=$2 want=$3 tolerance=${4:-0} seconds=${5:-20} shot got=""
+    shot=$(mktemp --suffix=.png)
+    local deadline=$((SECONDS + seconds))
+    while :; do
+        if import -window root "$shot" 2>/dev/null; then
+            got=$(pixel_at "$shot" "$x" "$y") || exit 1
+            if pixel_matches "$got" "$want" "$tolerance"; then
+                rm -f "$shot"
+                return 0
+            fi
+        fi
+        if [ $SECONDS -ge $deadline ]; then
+            rm -f "$shot"
+            fail "pixel $x,$y of the screen is $got, expected $want within $seconds s"
+        fi
+        sleep 0.2
     done
 }

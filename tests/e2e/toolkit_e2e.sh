@@ -26,8 +26,10 @@ expect_pixel "$artifacts/01-start.png" 600 400 200,200,200       # window backgr
 expect_pixel "$artifacts/01-start.png" 300 240 230,230,250       # the frame's back brush
 expect_pixel "$artifacts/01-start.png" 275 45 255,255,200        # the label's back brush
 
-# Menu, then its first action.
+# Menu, then its first action (the open popup shows the actions' back brush).
+popup_colour=205,151,216
 click_at 40 12
+wait_for_pixel 120 38 $popup_colour 12
 screenshot "$artifacts/02-menu-open.png"
 click_at 40 38
 wait_for_line "$log" '^action:Act$'
@@ -39,6 +41,7 @@ wait_for_line "$log" '^text:hello$'
 
 # Choosing the combo box's second entry with the open list.
 click_at 85 92
+wait_for_pixel 180 114 239,239,239 12
 screenshot "$artifacts/03-combo-open.png"
 press_key Down Return
 wait_for_line "$log" '^index:1$'
@@ -46,14 +49,12 @@ wait_for_line "$log" '^index:1$'
 # The modal dialog: it shows over the window, and its OK ends Exec with a non-zero result.
 click_at 60 135
 wait_for_window "Gallery Dialog" >/dev/null
-sleep 0.5
+wait_for_pixel 500 320 120,160,220
 screenshot "$artifacts/04-dialog.png"
-expect_pixel "$artifacts/04-dialog.png" 500 320 120,160,220
 click_at 370 415
 wait_for_line "$log" '^dialog:1$'
-sleep 0.3
+wait_for_pixel 500 320 200,200,200
 screenshot "$artifacts/05-dialog-closed.png"
-expect_pixel "$artifacts/05-dialog-closed.png" 500 320 200,200,200
 
 # The save dialog accepts a typed path.
 click_at 170 135
@@ -66,6 +67,7 @@ wait_for_line "$log" "^save:1:$saved\$"
 
 # Quit through the menu: the program ends by itself with status 0.
 click_at 40 12
+wait_for_pixel 120 38 $popup_colour 12
 click_at 40 62
 wait_for_line "$log" '^action:Quit$'
 for _ in $(seq 50); do

@@ -169,6 +169,20 @@ TEST(OxProjectModelTest, DeletingLeavesTheTreeUntilItIsRebuilt) {
     EXPECT_FALSE(model.GetRootNodePtr()->HasChildren());
 }
 
+TEST(OxProjectModelTest, DeletingTasksBelowATaskNeverRebuildsTheTreeHalfway) {
+    // A subtask going deletes the project-level constraint that points at it while its parent's
+    // collection still holds the siblings deleted before it: an owed rebuild must not run then.
+    OxProjectModel model;
+    OxProjectTask* a = model.CreateSubTask("A");
+    model.CreateSubTask("B");
+    a->CreateSubTask("A1");
+    OxProjectTask* a2 = a->CreateSubTask("A2");
+    model.CreateConstraint()->SetTaskBPtr(a2);
+    a->DeleteAllSubTasks();
+    EXPECT_EQ(model.CountConstraints(), 0);
+    EXPECT_EQ(TreeRows(model), (std::vector<std::string>{"A", "B"}));
+}
+
 TEST(OxProjectModelTest, ProjectLevelConstraints) {
     OxProjectModel model;
     OxProjectConstraint* first = model.CreateConstraint();
@@ -198,5 +212,4 @@ TEST(OxProjectModelTest, UpdateSyncModelOnAnEmptyModelLeavesTheRootBare) {
     model.UpdateSyncModel();
     EXPECT_EQ(model.Size(), 0u);
     EXPECT_EQ(model.GetRootNodePtr()->CountChildren(), 0);
-    model.UpdateSyncNode(nullptr);
 }
