@@ -102,6 +102,8 @@ void OxProjectProperties::OnOK_Clicked() {
     if (m_ptrView) {
         m_ptrView->SetProjectStart(start);
         m_ptrView->SetProjectEnd(end);
+        // The chart's bars follow the ruler's new start: show them at once, not at the next paint.
+        m_ptrView->PostPaint();
     }
     Accept();
 }
