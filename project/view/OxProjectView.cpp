@@ -25,6 +25,7 @@
 #include "OxTreeSelection.h"
 #include "OxTreeView.h"
 
+#include <algorithm>
 #include <new>
 
 namespace OX::OxProject {
@@ -270,36 +271,51 @@ int OxProjectView::OnPaint(OxPainter* painter) {
     if (shifted)
         painter->OxTranslate(frame.Get_intLeft(), frame.Get_intTop());
 
+    // First pass: the bars of the rows on screen. A row off screen stores a zero bar and a cleared flag in
+    // its task; since only a paint sets them otherwise, that is already so for every task but those the
+    // last paint showed, which ClearBarsNoLongerShown clears.
+    std::vector<OxProjectTask*> shown;
     const unsigned rows = m_ptrTreeView->CountRows();
     for (unsigned row = 0; row < rows; ++row) {
         OxTreeModelIndex* cell = m_ptrTreeView->GetCellPtr(row);
+        if (!cell || !cell->Get_blnVisible())
+            continue;
         OxProjectTask* task = TaskOf(cell);
         if (!task)
             continue;
-        if (cell->Get_blnVisible()) {
-            const OxRectI bar = BarRect(cell->Get_objFrame(), m_ptrDateRuler->GetDatePos(task->Get_objStart()),
-                                        m_ptrDateRuler->GetDatePos(task->Get_objEnd()));
-            task->Set_objDrawFrame(bar);
-            task->Set_blnVisible(true);
-            painter->Set_objBrush(OxBrush(cell->HasChildren() ? c_objBlue : c_objRed, OxSolidBrush));
-            painter->OxDrawRect(bar, false);
-        } else {
-            OxRectI none;
-            task->Set_objDrawFrame(none.Zero());
-            task->Set_blnVisible(false);
-        }
+        const OxRectI bar = BarRect(cell->Get_objFrame(), m_ptrDateRuler->GetDatePos(task->Get_objStart()),
+                                    m_ptrDateRuler->GetDatePos(task->Get_objEnd()));
+        task->Set_objDrawFrame(bar);
+        task->Set_blnVisible(true);
+        painter->Set_objBrush(OxBrush(cell->HasChildren() ? c_objBlue : c_objRed, OxSolidBrush));
+        painter->OxDrawRect(bar, false);
+        shown.push_back(task);
     }
-    for (unsigned row = 0; row < rows; ++row) {
-        OxTreeModelIndex* cell = m_ptrTreeView->GetCellPtr(row);
-        OxProjectTask* task = TaskOf(cell);
-        if (task && cell->Get_blnVisible())
-            DrawContraints(painter, task);
-    }
+    ClearBarsNoLongerShown(shown);
+    // Second pass: the constraint lines, over the bars of the first.
+    for (OxProjectTask* task : shown)
+        DrawContraints(painter, task);
 
     if (shifted)
         painter->OxTranslate(-frame.Get_intLeft(), -frame.Get_intTop());
     m_objLock.unlock(owner);
     return 1;
+}
+
+void OxProjectView::ClearBarsNoLongerShown(const std::vector<OxProjectTask*>& shownNow) {
+    std::vector<OxProjectTask*> sorted(shownNow);
+    std::sort(sorted.begin(), sorted.end());
+    for (const YON::YonGUID128& guid : m_arrShownTasks) {
+        auto* task = dynamic_cast<OxProjectTask*>(OxProjectObject::Get_ProjRefPtr(guid));
+        if (!task || std::binary_search(sorted.begin(), sorted.end(), task))
+            continue;
+        OxRectI none;
+        task->Set_objDrawFrame(none.Zero());
+        task->Set_blnVisible(false);
+    }
+    m_arrShownTasks.clear();
+    for (OxProjectTask* task : shownNow)
+        m_arrShownTasks.push_back(task->Get_objGUID());
 }
 
 int OxProjectView::DrawContraints(OxPainter* painter, OxProjectTask* task) {

@@ -7,10 +7,12 @@
 
 #include "OxDateTime.h"
 #include "OxFrame.h"
+#include "YonGUID128.h"
 #include "YonSpinLock.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace OX::OxGui {
 class OxAction;
@@ -114,6 +116,9 @@ private:
     void SaveTo(const std::string& path);
     /// Resets the tree (if any) after the model's tree was rebuilt.
     void ResetTree();
+    /// Stores an all-zero bar and the shown flag cleared in every task the last paint showed that is not in
+    /// shownNow, and remembers shownNow for the next paint.
+    void ClearBarsNoLongerShown(const std::vector<OxProjectTask*>& shownNow);
 
     std::string m_strFilePath;
     std::unique_ptr<OxProjectModel> m_ptrModel;
@@ -144,6 +149,9 @@ private:
     OxProjectTask* m_ptrSelTask = nullptr;
     /// Held while the model is emptied (NEW, CLOSE) and while the chart is painted.
     YON::YonSpinLock m_objLock;
+    /// The tasks whose bars the last paint drew, by GUID (so that a task deleted since is never reached):
+    /// the only tasks besides those on screen now whose stored bar a paint may have to clear.
+    std::vector<YON::YonGUID128> m_arrShownTasks;
 };
 
 } // namespace OX::OxProject

@@ -286,6 +286,16 @@ TEST_F(OxChartPaintTest, RowsOffScreenGetAZeroRectangleAndNoLines) {
                                                     a1->Get_objDrawFrame().Get_intBottom())));
 }
 
+TEST_F(OxChartPaintTest, ATaskDeletedAfterBeingShownIsNeverReachedAgain) {
+    ASSERT_EQ(Paint(), 1);
+    ASSERT_TRUE(b->Get_blnVisible());
+    view.GetModelPtr()->DeleteSubTask(b);
+    view.GetModelPtr()->UpdateSyncModel();
+    view.Get_ptrTreeView()->Reset();
+    ASSERT_EQ(Paint(), 1);
+    EXPECT_EQ(Bars().size(), 2u);
+}
+
 TEST_F(OxChartPaintTest, WithoutRowsOnlyTheAreaIsDrawn) {
     view.Get_ptrActTaskDeleteAll()->Trigger();
     ASSERT_EQ(Paint(), 1);

@@ -1,0 +1,123 @@
+// Painting the project view at 900 x 650 with plan-100000 loaded, in both shapes of the plan generator and at
+// each of the ruler's three scales, scrolled far into the range: the chart's own painting (through the
+// recording painter, so that only the chart's work is measured), and a whole scroll step (the scroll bar
+// moves and the shown view repaints at once: tree, ruler and chart).
+
+#include "OxApplication.h"
+#include "OxComboBox.h"
+#include "OxDateRuler.h"
+#include "OxHorizScrollBar.h"
+#include "OxPaintLog.h"
+#include "OxPainter.h"
+#include "OxPlanGenerator.h"
+#include "OxProjectModel.h"
+#include "OxProjectView.h"
+#include "OxTreeView.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+using namespace OX::OxProject;
+
+namespace {
+
+constexpr int kTasks = 100000;
+
+/// One shown view per shape, built on first use and kept for every benchmark of that shape.
+std::map<int, std::unique_ptr<OxProjectView>>& Views() {
+    static std::map<int, std::unique_ptr<OxProjectView>> views;
+    return views;
+}
+
+OxProjectView& ViewFor(OxPlanGenerator::Shape shape) {
+    std::unique_ptr<OxProjectView>& view = Views()[shape];
+    if (!view) {
+        view = std::make_unique<OxProjectView>(nullptr);
+        view->Set_objFrame(OX::OxCore::OxRectI(0, 900, 0, 650));
+        OxPlanGenerator(kTasks, shape).BuildInto(*view->GetModelPtr());
+        view->Get_ptrTreeView()->Reset();
+        view->SetProjectStart(view->GetModelPtr()->Get_objStart());
+        view->SetProjectEnd(view->GetModelPtr()->Get_objEnd());
+        view->Show();
+        // The offscreen platform exposes a new window from the event loop; until then nothing paints.
+        QCoreApplication::processEvents();
+    }
+    return *view;
+}
+
+/// Chooses the scale (selector entry: 0 years, 1 months, 2 days) and scrolls to nine tenths of the range.
+/// Returns the scroll value.
+int ScrollFar(OxProjectView& view, int entry) {
+    OxDateRuler* ruler = view.Get_ptrDateRuler();
+    ruler->Get_ptrSelMode()->Set_intCurrIndex(entry);
+    ruler->OnUpdateRange(entry);
+    OX::OxGui::OxHorizScrollBar* scroll = view.Get_ptrHorizScroll();
+    scroll->Set_intValue(scroll->Get_intMax() / 10 * 9);
+    return scroll->Get_intValue();
+}
+
+void BM_ChartPaint(benchmark::State& state) {
+    OxProjectView& view = ViewFor(static_cast<OxPlanGenerator::Shape>(state.range(0)));
+    ScrollFar(view, static_cast<int>(state.range(1)));
+    OX::OxGui::OxPaintLog log;
+    for (auto _ : state) {
+        log.Clear();
+        OX::OxGui::OxPainter painter(log);
+        benchmark::DoNotOptimize(view.OnPaint(&painter));
+    }
+    state.counters["calls"] = static_cast<double>(log.Get_arrCalls().size());
+}
+
+void BM_CellScan(benchmark::State& state) {
+    OxProjectView& view = ViewFor(static_cast<OxPlanGenerator::Shape>(state.range(0)));
+    OX::OxGui::OxTreeView* tree = view.Get_ptrTreeView();
+    for (auto _ : state) {
+        int shown = 0;
+        const unsigned rows = tree->CountRows();
+        for (unsigned row = 0; row < rows; ++row)
+            shown += tree->GetCellPtr(row)->Get_blnVisible();
+        benchmark::DoNotOptimize(shown);
+    }
+}
+BENCHMARK(BM_CellScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollStep(benchmark::State& state) {
+    OxProjectView& view = ViewFor(static_cast<OxPlanGenerator::Shape>(state.range(0)));
+    const int far = ScrollFar(view, static_cast<int>(state.range(1)));
+    OX::OxGui::OxHorizScrollBar* scroll = view.Get_ptrHorizScroll();
+    int step = 0;
+    for (auto _ : state) {
+        scroll->Set_intValue(far + (++step & 1));
+        view.Update();
+    }
+}
+
+void Cases(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"flat", "scale"});
+    for (int shape : {OxPlanGenerator::Tree, OxPlanGenerator::Flat})
+        for (int entry : {2, 1, 0}) // days, months, years
+            bench->Args({shape, entry});
+    bench->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_ChartPaint)->Apply(Cases);
+BENCHMARK(BM_ScrollStep)->Apply(Cases);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!OX::OxGui::OxApplicationInit(0))
+        return 2;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Views().clear();
+    OX::OxGui::GetAppInstancePtr()->Quit();
+    return 0;
+}
