@@ -44,11 +44,4 @@ std::vector<OxProjectConstraint*> OxTaskRefIndex::GetHolders(const YON::YonGUID1
     return holders;
 }
 
-std::size_t OxTaskRefIndex::CountHolders(const YON::YonGUID128& target) const {
-    std::size_t count = 0;
-    for (const Entry* entry = m_objFirstEntries.Find(target); entry; entry = entry->m_ptrNext)
-        ++count;
-    return count;
-}
-
 } // namespace OX::OxProject

@@ -12,7 +12,6 @@
 #include "YonGUID128.h"
 #include "YonListMapIndex.h"
 
-#include <cstddef>
 #include <vector>
 
 namespace OX::OxProject {
@@ -51,8 +50,6 @@ public:
     void Unfile(Entry& entry);
     /// The constraints filed under target, in no particular order (a copy, safe to use while they change).
     std::vector<OxProjectConstraint*> GetHolders(const YON::YonGUID128& target) const;
-    /// Number of constraints filed under target.
-    std::size_t CountHolders(const YON::YonGUID128& target) const;
 
 private:
     YON::YonListMapIndex<YON::YonGUID128, Entry> m_objFirstEntries; ///< the first entry of every chain
