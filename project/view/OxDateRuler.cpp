@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <string>
 
 namespace OX::OxProject {
@@ -117,7 +118,7 @@ void OxDateRuler::Set_ptrHorizScroll(OxHorizScrollBar* scroll) {
 }
 
 void OxDateRuler::InitializeControls() {
-    m_ptrSelMode = new OxComboBox(this);
+    m_ptrSelMode = new (std::nothrow) OxComboBox(this);
     if (!m_ptrSelMode)
         return;
     m_ptrSelMode->Set_objFrame(OxRectI(0, 100, 0, 25));

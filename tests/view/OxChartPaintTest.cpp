@@ -253,6 +253,20 @@ TEST_F(OxChartPaintTest, AnEndToBeginLineAcrossTwoDaysSpans100Pixels) {
     EXPECT_EQ(lines[0].objTo.Get_intX() - lines[0].objFrom.Get_intX(), 100);
 }
 
+TEST_F(OxChartPaintTest, AHugeYearPaintsAtOnce) {
+    view.SetProjectStart(Date(2000000000, 1, 1));
+    view.SetProjectEnd(Date(2100000000, 1, 1));
+    view.Get_ptrDateRuler()->OnUpdateRange(0);
+    view.Get_ptrHorizScroll()->Set_intValue(view.Get_ptrHorizScroll()->Get_intMax());
+    view.Get_ptrDateRuler()->GetDatePos(Date(2016, 1, 1)); // computes the view start, 2^31 - 1 days in
+    const OX::OxProject::OxDateTime viewStart = view.Get_ptrDateRuler()->Get_dtViewStart();
+    Dates(b, viewStart, Date(viewStart.Get_intYear() + 1, 1, 1));
+    ASSERT_EQ(Paint(), 1);
+    EXPECT_EQ(b->Get_objDrawFrame().Get_intLeft(), 250);
+    EXPECT_EQ(b->Get_objDrawFrame().Get_intRight(), 900);
+    EXPECT_EQ(a->Get_objDrawFrame().Get_intRight(), 250) << "2016 lies before the window";
+}
+
 TEST_F(OxChartPaintTest, LinesSkipMissingOtherTasksAndUnknownKinds) {
     auto* loose = new OxProjectConstraint(nullptr); // no other task
     a1->AddConstraint(loose);
