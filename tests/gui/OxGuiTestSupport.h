@@ -19,8 +19,10 @@ namespace OxGuiTest {
 struct Receiver : YON::YonHasSlots {
     int intClicks = 0;
     std::vector<int> arrValues;
+    std::vector<bool> arrFlags;
     void OnClicked() { ++intClicks; }
     void OnValue(int value) { arrValues.push_back(value); }
+    void OnFlag(bool flag) { arrFlags.push_back(flag); }
 };
 
 /// A frame that writes its name into log when destroyed, noting whether its owner's Qt widget still

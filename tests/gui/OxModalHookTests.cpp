@@ -214,6 +214,8 @@ TEST(ModalLoop, ExecRunsUntilTheDialogsOwnOutcome) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         OxDialog dialog;
+        OxGuiTest::Receiver finished;
+        dialog.sigFinished.Connect(&finished, &OxGuiTest::Receiver::OnFlag);
         bool ranInsideLoop = false;
         QTimer::singleShot(0, [&] {
             ranInsideLoop = QApplication::activeModalWidget() == OxQtWidget(&dialog);
@@ -222,16 +224,20 @@ TEST(ModalLoop, ExecRunsUntilTheDialogsOwnOutcome) {
         EXPECT_EQ(dialog.Exec(), test.expected);
         EXPECT_TRUE(ranInsideLoop);
         EXPECT_FALSE(dialog.Get_blnVisible());
+        EXPECT_EQ(finished.arrFlags, std::vector<bool>{test.expected == 1});
     }
 }
 
 TEST(ModalLoop, MainWindowAndFileDialogRunModally) {
     {
         OxMainWindow window;
+        OxGuiTest::Receiver finished;
+        window.sigFinished.Connect(&finished, &OxGuiTest::Receiver::OnFlag);
         QTimer::singleShot(0, [&] { window.Accept(); });
         EXPECT_EQ(window.Exec(), 1);
         QTimer::singleShot(0, [&] { window.Close(); });
-        EXPECT_EQ(window.Exec(), 0);
+        EXPECT_EQ(window.Exec(), 0) << "closing after an earlier accept";
+        EXPECT_EQ(finished.arrFlags, (std::vector<bool>{true, false}));
     }
     OxFileSaveDialog save;
     QTimer::singleShot(0, [&] { save.ChooseFile(QDir::temp().filePath("typed.xml").toStdString()); });

@@ -30,7 +30,12 @@ void OxDialog::ConnectFinished() {
     // button), its result code arrives here. Codes other than Rejected (0) count as accepted.
     if (auto* dialog = qobject_cast<QDialog*>(OxQtWidget(this)))
         QObject::connect(dialog, &QDialog::finished, dialog,
-                         [this](int code) { m_intResult = code == QDialog::Rejected ? 0 : 1; });
+                         [this](int code) { Finish(code == QDialog::Rejected ? 0 : 1); });
+}
+
+void OxDialog::Finish(int result) {
+    m_intResult = result;
+    sigFinished.Emit(result != 0);
 }
 
 void OxDialog::InitializeDialog() {
@@ -49,16 +54,19 @@ void OxDialog::InitializeContextMenus() {}
 void OxDialog::OnResizeWindow() {}
 
 void OxDialog::Accept() {
-    m_intResult = 1;
+    // The Qt dialog's end reaches Finish through its finished signal.
     if (auto* dialog = qobject_cast<QDialog*>(OxQtWidget(this)))
         dialog->accept();
+    else
+        Finish(1);
     Hide();
 }
 
 void OxDialog::Reject() {
-    m_intResult = 0;
     if (auto* dialog = qobject_cast<QDialog*>(OxQtWidget(this)))
         dialog->reject();
+    else
+        Finish(0);
     Hide();
 }
 

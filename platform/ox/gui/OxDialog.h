@@ -5,6 +5,7 @@
 // earlier with DeleteAllSubWidgets). Dialogs are usually made without a parent, on the stack.
 
 #include "OxFrame.h"
+#include "YonSignal01.h"
 
 namespace OX::OxGui {
 
@@ -36,10 +37,16 @@ public:
     /// 1 when the dialog was last closed as accepted, 0 when rejected or closed otherwise, or not yet.
     int Get_intResult() const { return m_intResult; }
 
+    /// Emitted each time the dialog ends: true when accepted, false when rejected or closed.
+    YON::YonSignal01<bool> sigFinished;
+
 protected:
     /// For subclasses backed by another Qt dialog (file dialogs, message boxes) or a plain window.
     OxDialog(OX::OxCore::OxObject* parent, const OxQtBacking& backing);
 
+    /// Records how the dialog ended and emits sigFinished (for dialogs not backed by a Qt dialog).
+    void Finish(int result);
+    /// Records a result without emitting (a modal run starting).
     void Set_intResult(int result) { m_intResult = result; }
     /// Shows the dialog without a modal loop, calls the modal hook if one is installed and hides the
     /// dialog again if it is still shown. Returns true (result set) when a hook ran.

@@ -39,14 +39,14 @@ OxMainWindow::OxMainWindow(OX::OxCore::OxObject* parent) : OxDialog(parent, Wind
 std::uintptr_t OxMainWindow::Get_winID() { return static_cast<std::uintptr_t>(OxQtWidget(this)->winId()); }
 
 void OxMainWindow::Accept() {
-    Set_intResult(1);
+    Finish(1);
     if (m_fnEndExec)
         m_fnEndExec();
     Hide();
 }
 
 void OxMainWindow::Reject() {
-    Set_intResult(0);
+    Finish(0);
     if (m_fnEndExec)
         m_fnEndExec();
     Hide();
@@ -60,7 +60,11 @@ int OxMainWindow::Exec() {
     Set_intResult(0);
     QEventLoop loop;
     HideWatcher watcher(loop);
-    m_fnEndExec = [&loop] { loop.exit(0); };
+    bool ended = false;
+    m_fnEndExec = [&loop, &ended] {
+        ended = true;
+        loop.exit(0);
+    };
     qt->hide();
     qt->setWindowModality(Qt::ApplicationModal);
     Show();
@@ -68,6 +72,8 @@ int OxMainWindow::Exec() {
     loop.exec(QEventLoop::DialogExec);
     qt->removeEventFilter(&watcher);
     m_fnEndExec = nullptr;
+    if (!ended)
+        Finish(0); // closed by the user, the window system or the application's Quit
     Hide();
     qt->setWindowModality(Qt::NonModal);
     return Get_intResult();
