@@ -9,8 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -95,17 +96,20 @@ std::string PlanText() {
     return text;
 }
 
+// Each save writes into a new string, as saving a plan does.
 void BM_WritePlan(benchmark::State& state) {
     auto plan = MakePlan();
-    std::string text;
     YON::YonXDLWriter writer;
+    std::size_t size = 0;
     for (auto _ : state) {
+        std::string text;
         writer.SaveXDLTree(plan.get(), text, true);
+        size = text.size();
         benchmark::DoNotOptimize(text.data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
 }
-BENCHMARK(BM_WritePlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePlan)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ParsePlan(benchmark::State& state) {
     const std::string text = PlanText();
@@ -122,16 +126,24 @@ void BM_ParsePlan(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
     state.counters["elements"] = static_cast<double>(index.Get_intElementCount());
 }
-BENCHMARK(BM_ParsePlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParsePlan)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// Builds the tree through the element interface, as saving a plan does; reports the heap taken per
-// element (strings included) once the tree stands.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Builds the tree through the element interface, as saving a plan does; reports the memory the standing
+// tree takes per element (strings included), as growth of the resident set.
 void BM_BuildPlan(benchmark::State& state) {
     double bytesPerElement = 0;
     for (auto _ : state) {
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = ResidentBytes();
         auto plan = MakePlan();
-        const std::size_t after = mallinfo2().uordblks;
+        const std::size_t after = ResidentBytes();
         state.PauseTiming();
         std::string text;
         YON::YonXDLWriter().SaveXDLTree(plan.get(), text, false);
@@ -142,8 +154,8 @@ void BM_BuildPlan(benchmark::State& state) {
         plan.reset();
         state.ResumeTiming();
     }
-    state.counters["heap_bytes_per_element"] = bytesPerElement;
+    state.counters["resident_bytes_per_element"] = bytesPerElement;
 }
-BENCHMARK(BM_BuildPlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPlan)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

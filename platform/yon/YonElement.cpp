@@ -2,6 +2,7 @@
 
 #include "YonElementStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <new>
@@ -33,10 +34,6 @@ YonElement::~YonElement() {
         delete m_ptrStore;
         m_ptrStore = nullptr;
     }
-}
-
-std::size_t YonElement::Capacity(std::size_t count) {
-    return count == 0 ? 0 : std::bit_ceil(count < 2 ? std::size_t{2} : count);
 }
 
 YonElementStore& YonElement::Store() {
@@ -102,6 +99,16 @@ void YonElement::AppendAttribute(std::string_view name, std::string_view value) 
     m_intAttribCount = static_cast<std::uint32_t>(count + 1);
     Assign(&store, made.hName, name, true);
     Assign(&store, made.hValue, value, false);
+}
+
+void YonElement::AdoptAttributes(const Attrib* attribs, std::size_t count) {
+    if (!count)
+        return;
+    if (count > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many attributes");
+    m_arrAttribs = static_cast<Attrib*>(Store().Allocate(Capacity(count) * sizeof(Attrib)));
+    std::copy(attribs, attribs + count, m_arrAttribs);
+    m_intAttribCount = static_cast<std::uint32_t>(count);
 }
 
 const std::string& YonElement::AttributeName(std::size_t position) const {

@@ -6,6 +6,7 @@
 
 #include "YonNode.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -69,13 +70,18 @@ private:
     YonElement* AppendChild(std::string_view name);
     /// Appends an attribute without looking for one of the same name.
     void AppendAttribute(std::string_view name, std::string_view value);
+    /// Takes over count attributes made with this element's store, on an element without attributes.
+    void AdoptAttributes(const Attrib* attribs, std::size_t count);
     void SetValueText(std::string_view value) { AssignValue(value); }
     YonNode* MakeNode(std::size_t position) const;
     void DestroySubElements();
     void ReleaseAttributes();
     void FreeChildArray();
 
-    static std::size_t Capacity(std::size_t count);
+    /// The length of a child or attribute array holding count entries (0, or a power of two from 2).
+    static std::size_t Capacity(std::size_t count) {
+        return count == 0 ? 0 : (count <= 2 ? 2 : std::bit_ceil(count));
+    }
 
     YonElement* m_ptrParent = nullptr;      ///< not owned
     YonElement** m_arrChildren = nullptr;   ///< in the store; owned

@@ -116,7 +116,8 @@ void YonElementStore::Free(void* block, std::size_t bytes) {
 
 const std::string* YonElementStore::Share(std::string_view text) {
     const std::size_t n = text.size();
-    if (n == 0 || n > kRecentLimit)
+    // Small trees go straight to the table; the cache pays off once texts repeat by the thousand.
+    if (n == 0 || n > kRecentLimit || (!m_arrRecent && m_intShared < kRecentAfter))
         return ShareInTable(text);
     // Two loads that together cover every byte (overlapping when the text is short).
     const char* p = text.data();

@@ -68,8 +68,9 @@ private:
         std::size_t size;
         const std::string* text;
     };
-    static constexpr std::size_t kRecentBits = 12;
+    static constexpr std::size_t kRecentBits = 10;
     static constexpr std::size_t kRecentLimit = 16; ///< longest text the cache holds
+    static constexpr std::size_t kRecentAfter = 64;  ///< shared texts before the cache is made
     struct NameIndex {
         std::uint64_t epoch = 0;
         std::size_t covered = 0; ///< the sub-elements 0 .. covered - 1 are in first
@@ -97,7 +98,7 @@ private:
     std::vector<Chunk> m_arrChunks;
     std::byte* m_ptrCursor = nullptr;
     std::byte* m_ptrChunkEnd = nullptr;
-    std::size_t m_intNextChunk = 64 * 1024;
+    std::size_t m_intNextChunk = 8 * 1024;
     void* m_arrFreeLists[kClassCount] = {};
 
     std::unique_ptr<Recent[]> m_arrRecent;

@@ -35,6 +35,19 @@ void* YonLargeMemory::Allocate(std::size_t bytes) {
     return reinterpret_cast<void*>(aligned);
 }
 
+void YonLargeMemory::AdviseFill(void* memory, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    const auto start = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t first = (start + kUnit - 1) & ~(kUnit - 1);
+    const std::uintptr_t last = (start + bytes) & ~(kUnit - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)memory;
+    (void)bytes;
+#endif
+}
+
 void YonLargeMemory::Free(void* block, std::size_t bytes) {
     if (block)
         munmap(block, Rounded(bytes ? bytes : 1));

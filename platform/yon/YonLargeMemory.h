@@ -18,6 +18,9 @@ public:
     static void* Allocate(std::size_t bytes);
     /// Gives back a block from Allocate; bytes as passed to Allocate. Null is ignored.
     static void Free(void* block, std::size_t bytes);
+    /// Asks for huge pages under the whole units inside [memory, memory + bytes), memory that someone
+    /// else allocated but that is about to be filled; only a hint, nothing changes for its owner.
+    static void AdviseFill(void* memory, std::size_t bytes);
 };
 
 } // namespace YON

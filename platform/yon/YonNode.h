@@ -43,6 +43,7 @@ public:
 private:
     friend class YonElement;
     friend class YonElementStore;
+    friend class YonXDLReader;
 
     // A text handle is a std::string pointer with its kind in the two low bits; 0 is the empty text.
     enum HandleKind : std::uintptr_t {

@@ -2,6 +2,7 @@
 
 #include "YonElement.h"
 #include "YonElementIndex.h"
+#include "YonElementStore.h"
 #include "YonLargeMemory.h"
 #include "YonParseArena.h"
 #include "YonXDLText.h"
@@ -14,6 +15,7 @@
 #include <new>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace YON {
 
@@ -86,59 +88,71 @@ private:
         return element;
     }
 
-    // Attributes and value of node into element (whose name is set already).
+    // Attributes and value of node into element (whose name is set already, and which has no
+    // attributes yet). The attributes are gathered as text handles of the element's store and handed
+    // over at once, so that the element's array is made once at its final size.
     void Fill(pugi::xml_node node, YonElement& element) {
         m_objIndex.CountElement();
-        bool valueSeen = false;
-        for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-             attribute = attribute.next_attribute()) {
-            const char* xmlName = attribute.name();
-            std::string_view value;
-            const char* reason = nullptr;
-            const char* failedAt = nullptr;
-            if (!YonXDLText::ReadValue(attribute.value(), m_strValueScratch, value, reason, failedAt))
-                throw Refusal{failedAt, std::string("an attribute value holds ") + reason};
-            if (std::strcmp(xmlName, YonXDLText::kValueAttribute) == 0) {
-                if (valueSeen)
+        YonElementStore& store = element.Store();
+        m_arrAttribs.clear();
+        try {
+            bool valueSeen = false;
+            for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+                 attribute = attribute.next_attribute()) {
+                const char* xmlName = attribute.name();
+                std::string_view value;
+                const char* reason = nullptr;
+                const char* failedAt = nullptr;
+                if (!YonXDLText::ReadValue(attribute.value(), m_strValueScratch, value, reason, failedAt))
+                    throw Refusal{failedAt, std::string("an attribute value holds ") + reason};
+                if (xmlName[0] == YonXDLText::kValueAttribute[0] && xmlName[1] == '\0') {
+                    if (valueSeen)
+                        throw Refusal{xmlName, "an attribute is repeated"};
+                    valueSeen = true;
+                    element.SetValueText(value);
+                    continue;
+                }
+                std::string_view name;
+                if (!YonXDLText::ReadName(xmlName, m_strScratch, name))
+                    throw Refusal{xmlName, "an attribute name holds bytes that are not UTF-8"};
+                YonElement::Attrib made{0, 0};
+                // Names are shared in the store, so equal names have equal handles.
+                YonNode::Assign(&store, made.hName, name, true);
+                if (IsRepeated(made.hName))
                     throw Refusal{xmlName, "an attribute is repeated"};
-                valueSeen = true;
-                element.SetValueText(value);
-                continue;
+                m_arrAttribs.push_back(made);
+                YonNode::Assign(&store, m_arrAttribs.back().hValue, value, false);
             }
-            std::string_view name;
-            if (!YonXDLText::ReadName(xmlName, m_strScratch, name))
-                throw Refusal{xmlName, "an attribute name holds bytes that are not UTF-8"};
-            if (IsRepeated(element, name))
-                throw Refusal{xmlName, "an attribute is repeated"};
-            element.AppendAttribute(name, value);
+            element.AdoptAttributes(m_arrAttribs.data(), m_arrAttribs.size());
+        } catch (...) {
+            // Nothing was handed over: free the own texts gathered so far.
+            for (YonElement::Attrib& attrib : m_arrAttribs)
+                YonNode::Release(&store, attrib.hValue);
+            throw;
         }
     }
 
-    bool IsRepeated(const YonElement& element, std::string_view name) {
-        const std::size_t count = element.CountAttributes();
+    bool IsRepeated(std::uintptr_t name) {
+        const std::size_t count = m_arrAttribs.size();
         if (count < kLinearAttribCheck) {
             for (std::size_t i = 0; i < count; ++i)
-                if (element.AttributeName(i) == name)
+                if (m_arrAttribs[i].hName == name)
                     return true;
             return false;
         }
-        // The set holds views of the element's own name texts, which live as long as the tree.
-        if (m_ptrSetOwner != &element) {
+        if (count == kLinearAttribCheck) {
             m_setNames.clear();
-            m_intSetCovered = 0;
-            m_ptrSetOwner = &element;
+            for (std::size_t i = 0; i < count; ++i)
+                m_setNames.insert(m_arrAttribs[i].hName);
         }
-        for (; m_intSetCovered < count; ++m_intSetCovered)
-            m_setNames.insert(element.AttributeName(m_intSetCovered));
-        return m_setNames.count(name) != 0;
+        return !m_setNames.insert(name).second;
     }
 
     YonElementIndex& m_objIndex;
     std::string m_strScratch;
     std::string m_strValueScratch;
-    std::unordered_set<std::string_view> m_setNames;
-    const YonElement* m_ptrSetOwner = nullptr;
-    std::size_t m_intSetCovered = 0;
+    std::vector<YonElement::Attrib> m_arrAttribs;
+    std::unordered_set<std::uintptr_t> m_setNames; ///< name handles, once an element has many attributes
 };
 
 namespace {

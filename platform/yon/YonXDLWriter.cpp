@@ -1,6 +1,7 @@
 #include "YonXDLWriter.h"
 
 #include "YonElement.h"
+#include "YonLargeMemory.h"
 #include "YonXDLText.h"
 
 #include <algorithm>
@@ -15,23 +16,72 @@ namespace {
 
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
-// The growing text: room is made before each piece with its largest possible size, then the piece is
-// written through a plain pointer.
+// The text under construction: pieces go into a chain of blocks (room is made before each piece with
+// its largest possible size, then it is written through a plain pointer), and the blocks are copied into
+// the caller's string once at the end, so nothing is copied twice however large the text grows.
 class Output {
 public:
     explicit Output(std::string& text) : m_text(text) {}
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output() {
+        for (const Block& block : m_arrBlocks) {
+            if (block.size >= YonLargeMemory::kUnit)
+                YonLargeMemory::Free(block.data, block.size);
+            else
+                ::operator delete(block.data);
+        }
+    }
 
     char* Room(std::size_t n) {
-        if (m_text.size() - m_used < n)
-            m_text.resize(std::max(m_text.size() * 2, m_used + n + 64 * 1024));
-        return m_text.data() + m_used;
+        if (static_cast<std::size_t>(m_ptrEnd - m_ptrCursor) < n)
+            NewBlock(n);
+        return m_ptrCursor;
     }
-    void Done(char* end) { m_used = static_cast<std::size_t>(end - m_text.data()); }
-    void Finish() { m_text.resize(m_used); }
+    void Done(char* end) { m_ptrCursor = end; }
+
+    void Finish() {
+        if (!m_arrBlocks.empty())
+            m_arrBlocks.back().used = static_cast<std::size_t>(m_ptrCursor - m_arrBlocks.back().data);
+        std::size_t total = 0;
+        for (const Block& block : m_arrBlocks)
+            total += block.used;
+        m_text.clear();
+        m_text.reserve(total);
+        if (total >= 2 * YonLargeMemory::kUnit)
+            YonLargeMemory::AdviseFill(m_text.data(), total);
+        for (const Block& block : m_arrBlocks)
+            m_text.append(block.data, block.used);
+    }
 
 private:
+    struct Block {
+        char* data;
+        std::size_t size;
+        std::size_t used;
+    };
+    static constexpr std::size_t kFirstBlock = 64 * 1024;
+    static constexpr std::size_t kLargestBlock = 16 * 1024 * 1024;
+
+    void NewBlock(std::size_t n) {
+        if (!m_arrBlocks.empty())
+            m_arrBlocks.back().used = static_cast<std::size_t>(m_ptrCursor - m_arrBlocks.back().data);
+        const std::size_t size = std::max(n, m_intNextBlock);
+        m_arrBlocks.reserve(m_arrBlocks.size() + 1);
+        auto data = static_cast<char*>(size >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(size)
+                                                                     : ::operator new(size));
+        m_arrBlocks.push_back(Block{data, size, 0});
+        m_ptrCursor = data;
+        m_ptrEnd = data + size;
+        if (m_intNextBlock < kLargestBlock)
+            m_intNextBlock *= 2;
+    }
+
     std::string& m_text;
-    std::size_t m_used = 0;
+    std::vector<Block> m_arrBlocks;
+    char* m_ptrCursor = nullptr;
+    char* m_ptrEnd = nullptr;
+    std::size_t m_intNextBlock = kFirstBlock;
 };
 
 void WriteOpenTag(Output& out, const YonElement& element) {

@@ -60,8 +60,11 @@ TEST_F(YonDebugPrinterTest, DisabledPrinterWritesNothingAnywhere) {
     EXPECT_FALSE(std::filesystem::exists(m_strPath));
     EXPECT_TRUE(sink.empty());
     m_objPrinter.Enable();
+    testing::internal::CaptureStderr();
     m_objPrinter.DebugPrint(0, "shown\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "shown\n");
     EXPECT_EQ(FileText(), "shown\n");
+    EXPECT_EQ(sink, std::vector<std::string>{"shown\n"});
 }
 
 TEST_F(YonDebugPrinterTest, LevelsAboveThePrintLevelAreDropped) {
