@@ -1,0 +1,6 @@
+# The planner program in a real window under Xvfb (included by tests/e2e/CMakeLists.txt). Screenshots
+# of each run go to artifacts/e2e-app/ of the build folder.
+add_test(NAME e2e.app
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/app_e2e.sh $<TARGET_FILE:OxProjectApp>
+                 ${CMAKE_BINARY_DIR}/artifacts/e2e-app)
+set_tests_properties(e2e.app PROPERTIES TIMEOUT 300)
