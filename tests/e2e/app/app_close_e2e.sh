@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The planner's other way out: the main window is closed as a window manager closes it (WM_DELETE_WINDOW)
+# while a task exists; the event loop returns, the window is destroyed and the program ends with status 0
+# without a crash report. Usage: app_close_e2e.sh PROGRAM ARTIFACTS_DIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib.sh"
+source "$here/app_lib.sh"
+
+program=$1
+artifacts=$2
+rm -rf "$artifacts"
+mkdir -p "$artifacts/home"
+e2e_require python3
+
+start_xvfb 1280x1024x24
+HOME="$artifacts/home" "$program" >"$artifacts/program.out" 2>&1 &
+app_pid=$!
+trap 'kill $app_pid 2>/dev/null; stop_xvfb' EXIT
+app_find_main_window 1000x800
+
+menu_entry $((WX + 50 + 100)) $((WY + 50 + 12)) 2   # "Task" menu, "Add Task"
+screenshot "$artifacts/01-with-task.png"
+expect_pixel "$artifacts/01-with-task.png" $((WX + 600)) $((WY + 113)) 255,0,0
+python3 "$here/close_window.py" "$APP_MAIN" || fail "could not ask the window to close"
+app_expect_exit 0
+if grep -Eiq 'sanitizer|segmentation|abort|terminate' "$artifacts/program.out"; then
+    fail "the program reported a fault on its way out: $(cat "$artifacts/program.out")"
+fi
+echo "e2e.app.close: every check passed; screenshots in $artifacts"
