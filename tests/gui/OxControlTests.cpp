@@ -7,6 +7,7 @@
 #include "OxFrame.h"
 #include "OxGuiTestSupport.h"
 #include "OxMenu.h"
+#include "OxMouseEvent.h"
 #include "OxSimpleTextEdit.h"
 
 #include <gtest/gtest.h>
@@ -196,12 +197,27 @@ TEST_F(Controls, OffsetAndRootFollowTheLogicalParents) {
 struct EventCounter : OxFrame {
     int intHandled = 0;
     int intLastType = -1;
+    OxPoint3DI objLastPosition;
     int HandleEvent(OX::OxCore::OxEvent* event) override {
         ++intHandled;
         intLastType = event->Get_intType();
+        if (auto* mouse = dynamic_cast<OxMouseEvent*>(event))
+            objLastPosition = mouse->Get_objPosition();
         return 1;
     }
 };
+
+TEST_F(Controls, MouseButtonsReachHandleEventInTheWidgetsCoordinates) {
+    auto* counter = new EventCounter();
+    counter->Set_ptrParent(&m_objWindow);
+    counter->Set_objFrame(OxRectI(100, 200, 50, 150));
+    m_objWindow.AddSubWidget(counter);
+    SendClick(OxQtWidget(counter), QPoint(7, 9));
+    EXPECT_EQ(counter->intHandled, 2) << "press and release";
+    EXPECT_EQ(counter->intLastType, OxMouseEvent::OxMouseRelease);
+    EXPECT_EQ(counter->objLastPosition, OxPoint3DI(7, 9));
+    delete counter;
+}
 
 TEST_F(Controls, PostedEventArrivesFromTheEventLoop) {
     EventCounter counter;

@@ -40,10 +40,6 @@ QRect OxToQtGeometry(const OxRectI& frame) {
     return QRect(frame.Get_intLeft(), frame.Get_intTop(), std::max(0, frame.Width()), std::max(0, frame.Height()));
 }
 
-OxRectI OxFromQt(const QRect& geometry) {
-    return OxRectI(geometry.x(), geometry.x() + geometry.width(), geometry.y(), geometry.y() + geometry.height());
-}
-
 QPoint OxToQt(const OxPoint3DI& point) { return QPoint(point.Get_intX(), point.Get_intY()); }
 
 OxPoint3DI OxFromQt(const QPoint& point) { return OxPoint3DI(point.x(), point.y()); }

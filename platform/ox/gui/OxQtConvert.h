@@ -30,8 +30,6 @@ QPen OxToQt(const OX::OxCore::OxPen& pen);
 QBrush OxToQt(const OX::OxCore::OxBrush& brush);
 /// The widget geometry of a frame: x = left, y = top, width and height clamped to 0 or more.
 QRect OxToQtGeometry(const OX::OxCore::OxRectI& frame);
-/// The frame of a widget geometry: (x, x + width, y, y + height).
-OX::OxCore::OxRectI OxFromQt(const QRect& geometry);
 QPoint OxToQt(const OX::OxCore::OxPoint3DI& point);
 OX::OxCore::OxPoint3DI OxFromQt(const QPoint& point);
 QString OxToQt(const std::string& text);
