@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -243,6 +244,28 @@ TEST(ModalLoop, MainWindowAndFileDialogRunModally) {
     QTimer::singleShot(0, [&] { save.ChooseFile(QDir::temp().filePath("typed.xml").toStdString()); });
     EXPECT_EQ(save.Exec(), 1);
     EXPECT_EQ(save.Get_strFilePath(), QDir::temp().filePath("typed.xml").toStdString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ModalLoop, MessageBoxWaitsForItsOKButton) {
+    bool clickedOK = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(box->windowTitle(), "SAVE Project");
+            box->button(QMessageBox::Ok)->click();
+            clickedOK = true;
+            return;
+        }
+        // Not the message box: end every dialog so that the test fails instead of waiting forever.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->reject();
+    });
+    EXPECT_EQ(OxMessageBox::Show(nullptr, "SAVE Project", "The file cannot be written."), 1);
+    EXPECT_TRUE(clickedOK);
 }
 
 } // namespace
