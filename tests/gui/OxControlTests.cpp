@@ -195,28 +195,34 @@ TEST_F(Controls, OffsetAndRootFollowTheLogicalParents) {
 }
 
 struct EventCounter : OxFrame {
+    using OxFrame::OxFrame;
     int intHandled = 0;
     int intLastType = -1;
+    int intResult = 1;
     OxPoint3DI objLastPosition;
     int HandleEvent(OX::OxCore::OxEvent* event) override {
         ++intHandled;
         intLastType = event->Get_intType();
         if (auto* mouse = dynamic_cast<OxMouseEvent*>(event))
             objLastPosition = mouse->Get_objPosition();
-        return 1;
+        return intResult;
     }
 };
 
 TEST_F(Controls, MouseButtonsReachHandleEventInTheWidgetsCoordinates) {
-    auto* counter = new EventCounter();
-    counter->Set_ptrParent(&m_objWindow);
-    counter->Set_objFrame(OxRectI(100, 200, 50, 150));
-    m_objWindow.AddSubWidget(counter);
-    SendClick(OxQtWidget(counter), QPoint(7, 9));
-    EXPECT_EQ(counter->intHandled, 2) << "press and release";
-    EXPECT_EQ(counter->intLastType, OxMouseEvent::OxMouseRelease);
-    EXPECT_EQ(counter->objLastPosition, OxPoint3DI(7, 9));
-    delete counter;
+    auto* outer = Add<EventCounter>(OxRectI(100, 250, 50, 180));
+    auto* inner = new EventCounter(outer);
+    inner->Set_objFrame(OxRectI(20, 80, 10, 60));
+    outer->AddSubWidget(inner);
+    SendClick(OxQtWidget(inner), QPoint(7, 9));
+    EXPECT_EQ(inner->intHandled, 2) << "press and release";
+    EXPECT_EQ(inner->intLastType, OxMouseEvent::OxMouseRelease);
+    EXPECT_EQ(inner->objLastPosition, OxPoint3DI(7, 9));
+    EXPECT_EQ(outer->intHandled, 0) << "a handled event went on to the parent";
+    inner->intResult = 0;
+    SendClick(OxQtWidget(inner), QPoint(7, 9));
+    EXPECT_EQ(outer->intHandled, 2) << "an unhandled event stops at the child";
+    EXPECT_EQ(outer->objLastPosition, OxPoint3DI(27, 19)) << "in the parent's own coordinates";
 }
 
 TEST_F(Controls, PostedEventArrivesFromTheEventLoop) {

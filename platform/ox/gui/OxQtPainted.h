@@ -2,8 +2,8 @@
 // OxQtPainted<QtBase> (internal to the toolkit): the Qt widget behind Ox widgets that paint themselves
 // (plain widgets, frames, dialogs, main windows). Its paint event runs the owner's OnPaint with a painter
 // whose origin is the owner's parent's origin; mouse presses go to the owner's SetFocusWidget and, with
-// releases and double clicks, to its HandleEvent as OxMouseEvent; a window's resize updates the owner's
-// frame size. The owner (not owned) is cut off by OxWidget's destructor before anything is released.
+// releases and double clicks, to its HandleEvent as OxMouseEvent (a non-zero result consumes the event;
+// 0 lets Qt pass it on to the parent widget); a window's resize updates the owner's frame size. The owner (not owned) is cut off by OxWidget's destructor before anything is released.
 
 #include "OxMouseEvent.h"
 #include "OxPainter.h"
@@ -79,7 +79,8 @@ private:
         if (!m_ptrOwner)
             return;
         OxMouseEvent mouse(type, OxFromQt(event->position().toPoint()), static_cast<int>(event->button()));
-        m_ptrOwner->HandleEvent(&mouse);
+        if (m_ptrOwner->HandleEvent(&mouse))
+            event->accept();
     }
 };
 
