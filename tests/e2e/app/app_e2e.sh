@@ -14,7 +14,7 @@ artifacts=$2
 rm -rf "$artifacts"
 mkdir -p "$artifacts/home"
 plan="$artifacts/plan.xml"
-e2e_require xmllint
+e2e_require python3
 
 start_xvfb 1280x1024x24
 # A home of its own, so that the file dialogs remember nothing from elsewhere.

@@ -13,7 +13,7 @@
 #   expect_plan_at_day_scale PATH S checks the two tasks' bars and their constraint line at the day
 #                                   scale with the ruler scrolled S days from 1 January 2024
 #   wait_for_file PATH              waits until PATH exists and is not empty
-#   check_saved_plan PATH           checks the element tree of the saved plan
+#   check_saved_plan PATH           checks the element tree of the saved plan (check_saved_plan.py)
 #   app_expect_exit STATUS          waits for the program to end and checks its exit status
 #   soft_check WHAT CHECK...        runs CHECK; a failure is recorded under WHAT and the run goes on
 #   soft_checks_passed              fails listing the recorded failures, if any
@@ -179,46 +179,9 @@ wait_for_file() {
     fail "no file $1 within 10 s"
 }
 
-xpath() {
-    xmllint --xpath "$2" "$1" 2>/dev/null
-}
-
-expect_xpath() {
-    local got
-    got=$(xpath "$1" "$2")
-    [ "$got" = "$3" ] || fail "in $1, $2 is '$got', expected '$3'"
-}
-
 check_saved_plan() {
-    local file=$1
-    xmllint --noout "$file" || fail "$file is not well-formed XML"
-    local root=/m_objProject
-    local design=$root/m_arrTaskColl/IT_0
-    local build=$design/m_arrSubTasks/IT_0
-    local link=$design/m_arrConstraints/IT_0
-    expect_xpath "$file" "name(/*)" m_objProject
-    expect_xpath "$file" "count($root/m_arrTaskColl/*)" 1
-    expect_xpath "$file" "string($root/m_objStart/m_intYear/@v)" 2024
-    expect_xpath "$file" "string($root/m_objEnd/m_intMonth/@v)" 3
-    expect_xpath "$file" "string($root/m_objEnd/m_intDay/@v)" 31
-    expect_xpath "$file" "string($design/m_strName/@v)" Design
-    expect_xpath "$file" "string($design/m_objStart/m_intDay/@v)" 2
-    expect_xpath "$file" "string($design/m_objEnd/m_intDay/@v)" 6
-    expect_xpath "$file" "count($design/m_arrSubTasks/*)" 1
-    expect_xpath "$file" "string($build/m_strName/@v)" Build
-    expect_xpath "$file" "string($build/m_objStart/m_intDay/@v)" 8
-    expect_xpath "$file" "string($build/m_objEnd/m_intDay/@v)" 11
-    expect_xpath "$file" "count($build/m_arrConstraints/*)" 0
-    expect_xpath "$file" "count($design/m_arrConstraints/*)" 1
-    expect_xpath "$file" "string($link/m_strName/@v)" Design_TO_Build
-    expect_xpath "$file" "string($link/m_enmConstraintType/@v)" OxEndToBegin
-    # The constraint refers to its two tasks by their GUIDs.
-    local design_guid build_guid
-    design_guid=$(xpath "$file" "string($design/@G)")
-    build_guid=$(xpath "$file" "string($build/@G)")
-    [ -n "$design_guid" ] && [ -n "$build_guid" ] || fail "the tasks of $file carry no GUID"
-    expect_xpath "$file" "string($link/m_ptrTaskA/m_objGUID/@v)" "$design_guid"
-    expect_xpath "$file" "string($link/m_ptrTaskB/m_objGUID/@v)" "$build_guid"
+    local report
+    report=$(python3 "$here/check_saved_plan.py" "$1") || fail "the saved plan $1 differs: $report"
 }
 
 app_expect_exit() {
