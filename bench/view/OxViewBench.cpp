@@ -73,19 +73,6 @@ void BM_ChartPaint(benchmark::State& state) {
     state.counters["calls"] = static_cast<double>(log.Get_arrCalls().size());
 }
 
-void BM_CellScan(benchmark::State& state) {
-    OxProjectView& view = ViewFor(static_cast<OxPlanGenerator::Shape>(state.range(0)));
-    OX::OxGui::OxTreeView* tree = view.Get_ptrTreeView();
-    for (auto _ : state) {
-        int shown = 0;
-        const unsigned rows = tree->CountRows();
-        for (unsigned row = 0; row < rows; ++row)
-            shown += tree->GetCellPtr(row)->Get_blnVisible();
-        benchmark::DoNotOptimize(shown);
-    }
-}
-BENCHMARK(BM_CellScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
 void BM_ScrollStep(benchmark::State& state) {
     OxProjectView& view = ViewFor(static_cast<OxPlanGenerator::Shape>(state.range(0)));
     const int far = ScrollFar(view, static_cast<int>(state.range(1)));
