@@ -230,6 +230,14 @@ void YonElement::Clear() {
     DestroySubElements();
     ReleaseAttributes();
     AssignValue(std::string_view());
+    if (!m_ptrParent && m_ptrStore) {
+        // A root gives back its whole store, shared texts included; only its name stays, on the heap.
+        std::string name = Get_strName();
+        ReleaseTexts();
+        delete m_ptrStore;
+        m_ptrStore = nullptr;
+        Assign(nullptr, m_hName, name, true);
+    }
 }
 
 bool YonElement::IsSameTree(const YonElement& other) const {

@@ -46,7 +46,8 @@ public:
     const std::string& AttributeValue(std::size_t position) const;
 
     YonElement* Get_ptrParent() const { return m_ptrParent; }
-    /// Removes every attribute and sub-element and empties the value; the name stays.
+    /// Removes every attribute and sub-element and empties the value; the name stays. A root also gives
+    /// back all the memory of its tree.
     void Clear();
 
     /// True when both trees have the same names, values, attributes (in order) and sub-elements (in

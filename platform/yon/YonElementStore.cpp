@@ -93,6 +93,22 @@ void* YonElementStore::Carve(std::size_t bytes) {
     return block;
 }
 
+void YonElementStore::AdoptChunk(void* memory, std::size_t size) {
+    try {
+        m_arrChunks.reserve(m_arrChunks.size() + 1);
+    } catch (...) {
+        YonLargeMemory::Free(memory, size);
+        throw;
+    }
+    m_arrChunks.push_back(Chunk{static_cast<std::byte*>(memory), size});
+    YON_POISON(memory, size);
+    // The rest of the current chunk stays unused; an adopted chunk is far larger.
+    if (size > static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor)) {
+        m_ptrCursor = static_cast<std::byte*>(memory);
+        m_ptrChunkEnd = m_ptrCursor + size;
+    }
+}
+
 void* YonElementStore::AllocateLarge(std::size_t bytes) { return ::operator new(bytes, std::align_val_t{16}); }
 
 void* YonElementStore::Reuse(std::size_t cls, void* block) {

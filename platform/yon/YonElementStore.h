@@ -39,6 +39,9 @@ public:
     }
     /// Gives back a block from Allocate with the same size. Null is ignored.
     void Free(void* block, std::size_t bytes);
+    /// Takes over a large block (from YonLargeMemory, size a whole number of units) and carves from it
+    /// from now on; the store frees it at the end.
+    void AdoptChunk(void* memory, std::size_t size);
 
     /// The shared, immutable copy of text (made on first use); lives as long as the store.
     const std::string* Share(std::string_view text);

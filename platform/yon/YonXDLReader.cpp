@@ -35,33 +35,36 @@ struct Refusal {
 // Converts the parsed document into the element tree, walking it without recursion.
 class YonXDLReader::TreeBuilder {
 public:
-    explicit TreeBuilder(YonElementIndex& index) : m_objIndex(index) {}
+    TreeBuilder(YonElementIndex& index, YonParseArena& arena) : m_objIndex(index), m_objArena(arena) {}
 
     void Build(pugi::xml_node top, YonElement& root) {
+        m_ptrStore = &root.Store();
         Fill(top, root);
-        pugi::xml_node node = top;
+        // The path from the top element to the node being read; only these nodes, and nodes made after
+        // the one being read, are touched again.
+        m_arrPath.assign(1, top);
         YonElement* element = &root;
-        std::size_t depth = 1;
         for (;;) {
-            if (pugi::xml_node child = FirstElement(node)) {
-                if (++depth > YonXDLReader::kMaxDepth)
+            if (pugi::xml_node child = FirstElement(m_arrPath.back())) {
+                if (m_arrPath.size() >= YonXDLReader::kMaxDepth)
                     throw Refusal{child.name(), "elements are nested deeper than " +
                                                     std::to_string(YonXDLReader::kMaxDepth) + " levels"};
-                node = child;
+                m_arrPath.push_back(child);
+                Passing(child);
                 element = Open(child, *element);
                 continue;
             }
             for (;;) {
-                if (node == top)
+                if (m_arrPath.size() == 1)
                     return;
-                if (pugi::xml_node sibling = NextElement(node)) {
-                    node = sibling;
+                if (pugi::xml_node sibling = NextElement(m_arrPath.back())) {
+                    m_arrPath.back() = sibling;
+                    Passing(sibling);
                     element = Open(sibling, *element->Get_ptrParent());
                     break;
                 }
-                node = node.parent();
+                m_arrPath.pop_back();
                 element = element->Get_ptrParent();
-                --depth;
             }
         }
     }
@@ -148,7 +151,33 @@ private:
         return !m_setNames.insert(name).second;
     }
 
+    // node is read next. pugixml fills its blocks in document order, so when node lies in a later block
+    // than the node before, every earlier block holding no node of the path is no longer needed by the
+    // document: the tree's store takes it over.
+    void Passing(pugi::xml_node node) {
+        const void* p = node.internal_object();
+        if (m_intBlock >= 0 && m_objArena.BlockHolds(static_cast<std::size_t>(m_intBlock), p))
+            return;
+        m_intBlock = m_objArena.BlockOf(p);
+        for (std::ptrdiff_t i = 0; i < m_intBlock; ++i) {
+            const auto position = static_cast<std::size_t>(i);
+            if (!m_objArena.CanHandOver(position))
+                continue;
+            const bool inUse = std::any_of(m_arrPath.begin(), m_arrPath.end(), [&](pugi::xml_node onPath) {
+                return m_objArena.BlockHolds(position, onPath.internal_object());
+            });
+            if (!inUse) {
+                const YonParseArena::Block block = m_objArena.HandOver(position);
+                m_ptrStore->AdoptChunk(block.memory, block.size);
+            }
+        }
+    }
+
     YonElementIndex& m_objIndex;
+    YonParseArena& m_objArena;
+    YonElementStore* m_ptrStore = nullptr;
+    std::vector<pugi::xml_node> m_arrPath;
+    std::ptrdiff_t m_intBlock = -1; ///< the arena block of the node read last
     std::string m_strScratch;
     std::string m_strValueScratch;
     std::vector<YonElement::Attrib> m_arrAttribs;
@@ -209,9 +238,11 @@ int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElem
             throw Refusal{nullptr, Place(text, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())) +
                                        "the text holds a NUL byte"};
         buffer = std::make_unique<ParseBuffer>(text);
-        // pugixml's document takes about three times the text (nodes and attributes of a dense text).
+        // pugixml's document takes about three times the text (nodes and attributes of a dense text). It
+        // lives in the arena and is never destroyed: its destructor would only give its pages back to the
+        // arena, some of which the tree's store takes over while the tree is built.
         YonParseArena arena(size * 3);
-        pugi::xml_document document;
+        pugi::xml_document& document = *new (arena.Take(sizeof(pugi::xml_document))) pugi::xml_document;
         // A fragment, so that character data and further elements outside the root stay visible and
         // are refused below instead of being dropped.
         const pugi::xml_parse_result parsed = document.load_buffer_inplace(
@@ -237,7 +268,7 @@ int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElem
         if (!YonXDLText::ReadName(top.name(), scratch, name))
             throw Refusal{top.name(), "an element name holds bytes that are not UTF-8"};
         root->Set_strName(std::string(name));
-        TreeBuilder(index).Build(top, *root);
+        TreeBuilder(index, arena).Build(top, *root);
     } catch (const Refusal& refusal) {
         m_strError = refusal.place ? Place(text, static_cast<std::size_t>(refusal.place - buffer->Data())) + refusal.reason
                                    : refusal.reason;

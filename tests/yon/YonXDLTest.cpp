@@ -158,6 +158,28 @@ TEST(YonXDL, LineBreaksBetweenElementsCarryNoMeaning) {
     }
 }
 
+TEST(YonXDL, ALargeTreeRoundTrips) {
+    // Large enough that the parser's memory spans many blocks, which the tree takes over while it grows.
+    YonElement root("m_objProject");
+    YonElement* tasks = root.AddSubElement("m_arrTaskColl");
+    for (int i = 0; i < 20000; ++i) {
+        YonElement* task = tasks->AddSubElement("IT_" + std::to_string(i));
+        task->SetAttribute("T", "OxProjectTask");
+        task->SetAttribute("G", std::string(36, static_cast<char>('a' + i % 26)));
+        YonElement* start = task->AddSubElement("m_objStart");
+        for (const char* field : {"m_intYear", "m_intMonth", "m_intDay"})
+            start->AddSubElement(field)->Set_strValue(i);
+        task->AddSubElement("m_strName")->Set_strValue("Task " + std::to_string(i) + std::string(i % 40, '.'));
+    }
+    const std::string text = Write(root);
+    YonElement back;
+    const ReadResult result = Read(text, back);
+    ASSERT_EQ(result.status, 1) << result.error;
+    EXPECT_EQ(result.counted, 2u + 20000u * 6u);
+    EXPECT_TRUE(root.IsSameTree(back));
+    EXPECT_EQ(Write(back), text);
+}
+
 TEST(YonXDL, TextWithoutDeclarationReadsTheSame) {
     YonElement root("r");
     root.AddSubElement("c")->Set_strValue(7);
