@@ -23,8 +23,9 @@ struct ChildResult {
     std::string strStderr;
 };
 
-/// Runs this test program again with --ox-no-display-probe, without any display variable.
-ChildResult RunProbeWithoutDisplay() {
+/// Runs this test program again with --ox-no-display-probe, without any display variable, or with only
+/// DISPLAY set to display when it is given.
+ChildResult RunProbeWithoutDisplay(const char* display = nullptr) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return {};
@@ -36,6 +37,8 @@ ChildResult RunProbeWithoutDisplay() {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("QT_QPA_PLATFORM");
+        if (display)
+            setenv("DISPLAY", display, 1);
         execl("/proc/self/exe", "OxGuiTests", "--ox-no-display-probe", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -57,6 +60,15 @@ TEST(Application, WithoutADisplayNoApplicationIsMadeAndOneLineSaysWhy) {
     EXPECT_EQ(child.intStatus, 0) << child.strStderr;
     ASSERT_FALSE(child.strStderr.empty());
     EXPECT_EQ(child.strStderr.find('\n'), child.strStderr.size() - 1) << "not exactly one line: " << child.strStderr;
+    EXPECT_NE(child.strStderr.find("xvfb-run"), std::string::npos);
+}
+
+TEST(Application, ADisplayThatDoesNotAnswerIsReportedInsteadOfAborting) {
+    const ChildResult child = RunProbeWithoutDisplay(":987");
+    EXPECT_EQ(child.intStatus, 0) << child.strStderr;
+    ASSERT_FALSE(child.strStderr.empty());
+    EXPECT_EQ(child.strStderr.find('\n'), child.strStderr.size() - 1) << "not exactly one line: " << child.strStderr;
+    EXPECT_NE(child.strStderr.find(":987"), std::string::npos) << child.strStderr;
     EXPECT_NE(child.strStderr.find("xvfb-run"), std::string::npos);
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +20,15 @@ OxApplication* g_ptrApplication = nullptr;
 bool IsSet(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
+}
+
+/// True when the X server that DISPLAY names accepts a connection. Qt aborts the process when it cannot
+/// reach the display it is told to use, so the toolkit asks first.
+bool XDisplayAnswers() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
 }
 
 } // namespace
@@ -78,6 +89,14 @@ int OxApplicationInit(int argc, char** argv) {
         std::fputs("OxApplicationInit: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); "
                    "run the program under xvfb-run or set QT_QPA_PLATFORM=offscreen\n",
                    stderr);
+        return 0;
+    }
+    // With only DISPLAY set, Qt uses that X server; one that does not answer would make Qt abort.
+    if (!IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM") && !XDisplayAnswers()) {
+        std::fprintf(stderr,
+                     "OxApplicationInit: cannot connect to the X display \"%s\"; run the program under "
+                     "xvfb-run or set QT_QPA_PLATFORM=offscreen\n",
+                     std::getenv("DISPLAY"));
         return 0;
     }
     g_ptrApplication = new OxApplication(argc, argv);
