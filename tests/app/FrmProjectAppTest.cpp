@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -126,8 +127,12 @@ TEST(FrmProjectAppDeathTest, ExitAppEndsWithStatusZeroAndFlushesOutput) {
             FrmProjectApp window(nullptr);
             std::string name = "Unsaved";
             window.Get_ptrProjectView()->GetModelPtr()->CreateSubTask(name);
+            // Both kinds of standard output hold text in their buffers when the program ends: C's stdout
+            // (fully buffered on a file) and an unsynchronised std::cout with a buffer of its own.
+            std::ios::sync_with_stdio(false);
             if (std::freopen(path.c_str(), "w", stdout)) {
-                std::fputs("still buffered", stdout); // a file stream is fully buffered
+                std::fputs("C stdio;", stdout);
+                std::cout << "C++ stream;";
                 window.Get_ptrActExit()->Trigger();
             }
             std::fputs("EXIT APP returned", stderr);
@@ -136,7 +141,8 @@ TEST(FrmProjectAppDeathTest, ExitAppEndsWithStatusZeroAndFlushesOutput) {
     std::ifstream written(path);
     std::stringstream text;
     text << written.rdbuf();
-    EXPECT_EQ(text.str(), "still buffered");
+    EXPECT_NE(text.str().find("C stdio;"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("C++ stream;"), std::string::npos) << text.str();
 }
 
 } // namespace
