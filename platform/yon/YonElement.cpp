@@ -111,20 +111,6 @@ void YonElement::AdoptAttributes(const Attrib* attribs, std::size_t count) {
     m_intAttribCount = static_cast<std::uint32_t>(count);
 }
 
-const std::string& YonElement::AttributeName(std::size_t position) const {
-    const Attrib& attrib = m_arrAttribs[position];
-    if (attrib.hValue == kMadeNode)
-        return reinterpret_cast<const YonNode*>(attrib.hName)->Get_strName();
-    return Text(attrib.hName);
-}
-
-const std::string& YonElement::AttributeValue(std::size_t position) const {
-    const Attrib& attrib = m_arrAttribs[position];
-    if (attrib.hValue == kMadeNode)
-        return reinterpret_cast<const YonNode*>(attrib.hName)->Get_strValue();
-    return Text(attrib.hValue);
-}
-
 YonNode* YonElement::MakeNode(std::size_t position) const {
     Attrib& attrib = m_arrAttribs[position];
     if (attrib.hValue == kMadeNode)

@@ -42,8 +42,16 @@ public:
     YonNode* GetAttribute(std::size_t position) const;
     std::size_t CountAttributes() const { return m_intAttribCount; }
     /// Name and value of the attribute at position (0 .. count - 1), without making a node for it.
-    const std::string& AttributeName(std::size_t position) const;
-    const std::string& AttributeValue(std::size_t position) const;
+    const std::string& AttributeName(std::size_t position) const {
+        const Attrib& attrib = m_arrAttribs[position];
+        return attrib.hValue == kMadeNode ? reinterpret_cast<const YonNode*>(attrib.hName)->Get_strName()
+                                          : Text(attrib.hName);
+    }
+    const std::string& AttributeValue(std::size_t position) const {
+        const Attrib& attrib = m_arrAttribs[position];
+        return attrib.hValue == kMadeNode ? reinterpret_cast<const YonNode*>(attrib.hName)->Get_strValue()
+                                          : Text(attrib.hValue);
+    }
 
     YonElement* Get_ptrParent() const { return m_ptrParent; }
     /// Removes every attribute and sub-element and empties the value; the name stays. A root also gives
