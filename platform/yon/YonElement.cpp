@@ -36,40 +36,40 @@ YonElement::~YonElement() {
     }
 }
 
-YonElementStore& YonElement::Store() {
+YonElementStore &YonElement::Store() {
     if (!m_ptrStore)
         m_ptrStore = new YonElementStore;
     return *m_ptrStore;
 }
 
-YonElement* YonElement::AppendChild(std::string_view name) {
-    YonElementStore& store = Store();
+YonElement *YonElement::AppendChild(std::string_view name) {
+    YonElementStore &store = Store();
     const std::size_t count = m_intChildCount;
     if (count == std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many sub-elements");
     if (count == Capacity(count)) {
         const std::size_t capacity = Capacity(count + 1);
-        auto grown = static_cast<YonElement**>(store.Allocate(capacity * sizeof(YonElement*)));
+        auto grown = static_cast<YonElement **>(store.Allocate(capacity * sizeof(YonElement *)));
         for (std::size_t i = 0; i < count; ++i)
             grown[i] = m_arrChildren[i];
-        store.Free(m_arrChildren, Capacity(count) * sizeof(YonElement*));
+        store.Free(m_arrChildren, Capacity(count) * sizeof(YonElement *));
         m_arrChildren = grown;
     }
-    void* memory = store.Allocate(sizeof(YonElement));
-    YonElement* child = new (memory) YonElement(&store, this);
+    void *memory = store.Allocate(sizeof(YonElement));
+    YonElement *child = new (memory) YonElement(&store, this);
     Assign(&store, child->m_hName, name, true);
     m_arrChildren[count] = child;
     m_intChildCount = static_cast<std::uint32_t>(count + 1);
     return child;
 }
 
-YonElement* YonElement::AddSubElement(const std::string& name) { return AppendChild(name); }
+YonElement *YonElement::AddSubElement(const std::string &name) { return AppendChild(name); }
 
-YonElement* YonElement::GetSubElement(std::size_t position) const {
+YonElement *YonElement::GetSubElement(std::size_t position) const {
     return position < m_intChildCount ? m_arrChildren[position] : nullptr;
 }
 
-YonElement* YonElement::GetSubElement(const std::string& name) const {
+YonElement *YonElement::GetSubElement(const std::string &name) const {
     if (m_intChildCount <= kLinearSearchLimit) {
         for (std::size_t i = 0; i < m_intChildCount; ++i)
             if (m_arrChildren[i]->Get_strName() == name)
@@ -81,19 +81,19 @@ YonElement* YonElement::GetSubElement(const std::string& name) const {
 }
 
 void YonElement::AppendAttribute(std::string_view name, std::string_view value) {
-    YonElementStore& store = Store();
+    YonElementStore &store = Store();
     const std::size_t count = m_intAttribCount;
     if (count == std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many attributes");
     if (count == Capacity(count)) {
         const std::size_t capacity = Capacity(count + 1);
-        auto grown = static_cast<Attrib*>(store.Allocate(capacity * sizeof(Attrib)));
+        auto grown = static_cast<Attrib *>(store.Allocate(capacity * sizeof(Attrib)));
         for (std::size_t i = 0; i < count; ++i)
             grown[i] = m_arrAttribs[i];
         store.Free(m_arrAttribs, Capacity(count) * sizeof(Attrib));
         m_arrAttribs = grown;
     }
-    Attrib& made = m_arrAttribs[count];
+    Attrib &made = m_arrAttribs[count];
     made.hName = 0;
     made.hValue = 0;
     m_intAttribCount = static_cast<std::uint32_t>(count + 1);
@@ -101,22 +101,22 @@ void YonElement::AppendAttribute(std::string_view name, std::string_view value) 
     Assign(&store, made.hValue, value, false);
 }
 
-void YonElement::AdoptAttributes(const Attrib* attribs, std::size_t count) {
+void YonElement::AdoptAttributes(const Attrib *attribs, std::size_t count) {
     if (!count)
         return;
     if (count > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many attributes");
-    m_arrAttribs = static_cast<Attrib*>(Store().Allocate(Capacity(count) * sizeof(Attrib)));
+    m_arrAttribs = static_cast<Attrib *>(Store().Allocate(Capacity(count) * sizeof(Attrib)));
     std::copy(attribs, attribs + count, m_arrAttribs);
     m_intAttribCount = static_cast<std::uint32_t>(count);
 }
 
-YonNode* YonElement::MakeNode(std::size_t position) const {
-    Attrib& attrib = m_arrAttribs[position];
+YonNode *YonElement::MakeNode(std::size_t position) const {
+    Attrib &attrib = m_arrAttribs[position];
     if (attrib.hValue == kMadeNode)
-        return reinterpret_cast<YonNode*>(attrib.hName);
+        return reinterpret_cast<YonNode *>(attrib.hName);
     // The texts move into the node unchanged: the node lives in the same store.
-    YonNode* node = new (m_ptrStore->Allocate(sizeof(YonNode))) YonNode(m_ptrStore);
+    YonNode *node = new (m_ptrStore->Allocate(sizeof(YonNode))) YonNode(m_ptrStore);
     node->m_hName = attrib.hName;
     node->m_hValue = attrib.hValue;
     attrib.hName = reinterpret_cast<std::uintptr_t>(node);
@@ -124,13 +124,13 @@ YonNode* YonElement::MakeNode(std::size_t position) const {
     return node;
 }
 
-void YonElement::SetAttribute(const std::string& name, const std::string& value) {
+void YonElement::SetAttribute(const std::string &name, const std::string &value) {
     for (std::size_t i = 0; i < m_intAttribCount; ++i) {
         if (AttributeName(i) != name)
             continue;
-        Attrib& attrib = m_arrAttribs[i];
+        Attrib &attrib = m_arrAttribs[i];
         if (attrib.hValue == kMadeNode) {
-            reinterpret_cast<YonNode*>(attrib.hName)->Set_strValue(value);
+            reinterpret_cast<YonNode *>(attrib.hName)->Set_strValue(value);
         } else {
             Assign(m_ptrStore, attrib.hValue, value, false);
         }
@@ -139,22 +139,22 @@ void YonElement::SetAttribute(const std::string& name, const std::string& value)
     AppendAttribute(name, value);
 }
 
-YonNode* YonElement::GetAttribute(const std::string& name) const {
+YonNode *YonElement::GetAttribute(const std::string &name) const {
     for (std::size_t i = 0; i < m_intAttribCount; ++i)
         if (AttributeName(i) == name)
             return MakeNode(i);
     return nullptr;
 }
 
-YonNode* YonElement::GetAttribute(std::size_t position) const {
+YonNode *YonElement::GetAttribute(std::size_t position) const {
     return position < m_intAttribCount ? MakeNode(position) : nullptr;
 }
 
 void YonElement::ReleaseAttributes() {
     for (std::size_t i = 0; i < m_intAttribCount; ++i) {
-        Attrib& attrib = m_arrAttribs[i];
+        Attrib &attrib = m_arrAttribs[i];
         if (attrib.hValue == kMadeNode) {
-            auto node = reinterpret_cast<YonNode*>(attrib.hName);
+            auto node = reinterpret_cast<YonNode *>(attrib.hName);
             node->~YonNode();
             m_ptrStore->Free(node, sizeof(YonNode));
         } else {
@@ -172,7 +172,7 @@ void YonElement::FreeChildArray() {
     if (m_intChildCount > kLinearSearchLimit)
         m_ptrStore->DropIndex(*this);
     if (m_arrChildren)
-        m_ptrStore->Free(m_arrChildren, Capacity(m_intChildCount) * sizeof(YonElement*));
+        m_ptrStore->Free(m_arrChildren, Capacity(m_intChildCount) * sizeof(YonElement *));
     m_arrChildren = nullptr;
     m_intChildCount = 0;
 }
@@ -183,17 +183,17 @@ void YonElement::DestroySubElements() {
     // Post-order walk with an explicit stack, so that a tree of any depth is freed without recursion.
     // Each frame is an element whose sub-elements are being destroyed and the next position to visit.
     struct Frame {
-        YonElement* element;
+        YonElement *element;
         std::size_t next;
     };
     std::vector<Frame> stack;
     stack.reserve(16);
     stack.push_back(Frame{this, 0});
-    YonElementStore* store = m_ptrStore;
+    YonElementStore *store = m_ptrStore;
     while (!stack.empty()) {
-        Frame& top = stack.back();
+        Frame &top = stack.back();
         if (top.next < top.element->m_intChildCount) {
-            YonElement* child = top.element->m_arrChildren[top.next++];
+            YonElement *child = top.element->m_arrChildren[top.next++];
             if (child->m_intChildCount) {
                 stack.push_back(Frame{child, 0});
             } else {
@@ -202,7 +202,7 @@ void YonElement::DestroySubElements() {
             }
             continue;
         }
-        YonElement* done = top.element;
+        YonElement *done = top.element;
         stack.pop_back();
         done->FreeChildArray();
         if (done != this) {
@@ -226,9 +226,9 @@ void YonElement::Clear() {
     }
 }
 
-bool YonElement::IsSameTree(const YonElement& other) const {
+bool YonElement::IsSameTree(const YonElement &other) const {
     // Walk both trees in step, pre-order, with an explicit stack of element pairs.
-    std::vector<std::pair<const YonElement*, const YonElement*>> pending;
+    std::vector<std::pair<const YonElement *, const YonElement *>> pending;
     pending.emplace_back(this, &other);
     while (!pending.empty()) {
         const auto [a, b] = pending.back();
@@ -245,30 +245,30 @@ bool YonElement::IsSameTree(const YonElement& other) const {
     return true;
 }
 
-YonElement* GetOrMakeElement(YonElement* parent, const std::string& name) {
+YonElement *GetOrMakeElement(YonElement *parent, const std::string &name) {
     if (!parent)
         return nullptr;
-    if (YonElement* existing = parent->GetSubElement(name))
+    if (YonElement *existing = parent->GetSubElement(name))
         return existing;
     return parent->AddSubElement(name);
 }
 
-void SetAttribTypeInfo(YonElement* element, const std::string& typeName, const std::string& typeTag) {
+void SetAttribTypeInfo(YonElement *element, const std::string &typeName, const std::string &typeTag) {
     if (!element)
         return;
     element->SetAttribute(kAttribTypeName, typeName);
     element->SetAttribute(kAttribTypeTag, typeTag);
 }
 
-void SetAttribSubTypeInfo(YonElement* element, const std::string& attribName, const std::string& itemTag,
-                          const std::string& itemDim) {
+void SetAttribSubTypeInfo(YonElement *element, const std::string &attribName, const std::string &itemTag,
+                          const std::string &itemDim) {
     if (!element)
         return;
     element->SetAttribute(attribName, itemTag);
     element->SetAttribute(attribName + "D", itemDim);
 }
 
-void SetAttribIntNumDim(YonElement* element, const std::string& numDim) {
+void SetAttribIntNumDim(YonElement *element, const std::string &numDim) {
     if (element)
         element->SetAttribute(kAttribNumDim, numDim);
 }

@@ -18,51 +18,51 @@ namespace YON {
 class YonElementStore;
 
 class YonElement : public YonNode {
-public:
+  public:
     YonElement();
     explicit YonElement(std::string name);
     ~YonElement() override;
-    YonElement(const YonElement&) = delete;
-    YonElement& operator=(const YonElement&) = delete;
+    YonElement(const YonElement &) = delete;
+    YonElement &operator=(const YonElement &) = delete;
 
     /// Appends a new, empty sub-element with that name and returns it (never null).
-    YonElement* AddSubElement(const std::string& name);
+    YonElement *AddSubElement(const std::string &name);
     /// The sub-element at position; null outside 0 .. count - 1.
-    YonElement* GetSubElement(std::size_t position) const;
+    YonElement *GetSubElement(std::size_t position) const;
     /// The first sub-element with that name; null when there is none. Constant time on average.
-    YonElement* GetSubElement(const std::string& name) const;
+    YonElement *GetSubElement(const std::string &name) const;
     std::size_t CountSubElements() const { return m_intChildCount; }
 
     /// Sets (adds or replaces) the attribute of that name. Linear in the number of attributes.
-    void SetAttribute(const std::string& name, const std::string& value);
+    void SetAttribute(const std::string &name, const std::string &value);
     /// The attribute of that name; null when absent. The node stays valid as long as the element keeps
     /// its attributes (until Clear or destruction).
-    YonNode* GetAttribute(const std::string& name) const;
+    YonNode *GetAttribute(const std::string &name) const;
     /// The attribute at position; null outside 0 .. count - 1.
-    YonNode* GetAttribute(std::size_t position) const;
+    YonNode *GetAttribute(std::size_t position) const;
     std::size_t CountAttributes() const { return m_intAttribCount; }
     /// Name and value of the attribute at position (0 .. count - 1), without making a node for it.
-    const std::string& AttributeName(std::size_t position) const {
-        const Attrib& attrib = m_arrAttribs[position];
-        return attrib.hValue == kMadeNode ? reinterpret_cast<const YonNode*>(attrib.hName)->Get_strName()
+    const std::string &AttributeName(std::size_t position) const {
+        const Attrib &attrib = m_arrAttribs[position];
+        return attrib.hValue == kMadeNode ? reinterpret_cast<const YonNode *>(attrib.hName)->Get_strName()
                                           : Text(attrib.hName);
     }
-    const std::string& AttributeValue(std::size_t position) const {
-        const Attrib& attrib = m_arrAttribs[position];
-        return attrib.hValue == kMadeNode ? reinterpret_cast<const YonNode*>(attrib.hName)->Get_strValue()
+    const std::string &AttributeValue(std::size_t position) const {
+        const Attrib &attrib = m_arrAttribs[position];
+        return attrib.hValue == kMadeNode ? reinterpret_cast<const YonNode *>(attrib.hName)->Get_strValue()
                                           : Text(attrib.hValue);
     }
 
-    YonElement* Get_ptrParent() const { return m_ptrParent; }
+    YonElement *Get_ptrParent() const { return m_ptrParent; }
     /// Removes every attribute and sub-element and empties the value; the name stays. A root also gives
     /// back all the memory of its tree.
     void Clear();
 
     /// True when both trees have the same names, values, attributes (in order) and sub-elements (in
     /// order), all the way down. Compares without recursion.
-    bool IsSameTree(const YonElement& other) const;
+    bool IsSameTree(const YonElement &other) const;
 
-private:
+  private:
     friend class YonXDLReader;
 
     // An attribute is a pair of text handles, or, once a caller asked for its node, that node.
@@ -73,16 +73,16 @@ private:
     static constexpr std::uintptr_t kMadeNode = ~std::uintptr_t{0};
 
     /// A sub-element placed in the parent's store.
-    YonElement(YonElementStore* store, YonElement* parent) : YonNode(store), m_ptrParent(parent) {}
+    YonElement(YonElementStore *store, YonElement *parent) : YonNode(store), m_ptrParent(parent) {}
 
-    YonElementStore& Store();
-    YonElement* AppendChild(std::string_view name);
+    YonElementStore &Store();
+    YonElement *AppendChild(std::string_view name);
     /// Appends an attribute without looking for one of the same name.
     void AppendAttribute(std::string_view name, std::string_view value);
     /// Takes over count attributes made with this element's store, on an element without attributes.
-    void AdoptAttributes(const Attrib* attribs, std::size_t count);
+    void AdoptAttributes(const Attrib *attribs, std::size_t count);
     void SetValueText(std::string_view value) { AssignValue(value); }
-    YonNode* MakeNode(std::size_t position) const;
+    YonNode *MakeNode(std::size_t position) const;
     void DestroySubElements();
     void ReleaseAttributes();
     void FreeChildArray();
@@ -92,22 +92,22 @@ private:
         return count == 0 ? 0 : (count <= 2 ? 2 : std::bit_ceil(count));
     }
 
-    YonElement* m_ptrParent = nullptr;      ///< not owned
-    YonElement** m_arrChildren = nullptr;   ///< in the store; owned
-    Attrib* m_arrAttribs = nullptr;         ///< in the store; owned
+    YonElement *m_ptrParent = nullptr;    ///< not owned
+    YonElement **m_arrChildren = nullptr; ///< in the store; owned
+    Attrib *m_arrAttribs = nullptr;       ///< in the store; owned
     std::uint32_t m_intChildCount = 0;
     std::uint32_t m_intAttribCount = 0;
 };
 
 /// The sub-element of parent named name, appended when absent. Null for a null parent.
-YonElement* GetOrMakeElement(YonElement* parent, const std::string& name);
+YonElement *GetOrMakeElement(YonElement *parent, const std::string &name);
 /// Type name into attribute "T", type tag into attribute "t". Nothing for a null element.
-void SetAttribTypeInfo(YonElement* element, const std::string& typeName, const std::string& typeTag);
+void SetAttribTypeInfo(YonElement *element, const std::string &typeName, const std::string &typeTag);
 /// Item type information of a collection element: the item tag into attribute attribName, the item
 /// dimension into attribName followed by "D". Nothing for a null element.
-void SetAttribSubTypeInfo(YonElement* element, const std::string& attribName, const std::string& itemTag,
-                          const std::string& itemDim);
+void SetAttribSubTypeInfo(YonElement *element, const std::string &attribName, const std::string &itemTag,
+                          const std::string &itemDim);
 /// Number of dimensions of a collection element, into attribute "D". Nothing for a null element.
-void SetAttribIntNumDim(YonElement* element, const std::string& numDim);
+void SetAttribIntNumDim(YonElement *element, const std::string &numDim);
 
 } // namespace YON

@@ -38,7 +38,7 @@ std::uint64_t Mix(std::uint64_t x) {
 }
 
 std::uint64_t HashText(std::string_view text) {
-    const char* p = text.data();
+    const char *p = text.data();
     std::size_t n = text.size();
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
     while (n >= 8) {
@@ -59,13 +59,13 @@ std::uint64_t HashText(std::string_view text) {
 } // namespace
 
 YonElementStore::~YonElementStore() {
-    for (Slot& slot : m_arrTable) {
+    for (Slot &slot : m_arrTable) {
         if (slot.text) {
-            YON_UNPOISON(const_cast<std::string*>(slot.text), sizeof(std::string));
+            YON_UNPOISON(const_cast<std::string *>(slot.text), sizeof(std::string));
             slot.text->~basic_string();
         }
     }
-    for (Chunk& chunk : m_arrChunks) {
+    for (Chunk &chunk : m_arrChunks) {
         YON_UNPOISON(chunk.memory, chunk.size);
         if (chunk.size >= YonLargeMemory::kUnit)
             YonLargeMemory::Free(chunk.memory, chunk.size);
@@ -74,11 +74,11 @@ YonElementStore::~YonElementStore() {
     }
 }
 
-void* YonElementStore::Carve(std::size_t bytes) {
+void *YonElementStore::Carve(std::size_t bytes) {
     if (static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor) < bytes) {
         const std::size_t size = m_intNextChunk;
         m_arrChunks.reserve(m_arrChunks.size() + 1);
-        auto memory = static_cast<std::byte*>(size >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(size)
+        auto memory = static_cast<std::byte *>(size >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(size)
                                                                              : new std::byte[size]);
         m_arrChunks.push_back(Chunk{memory, size});
         m_ptrCursor = memory;
@@ -87,56 +87,58 @@ void* YonElementStore::Carve(std::size_t bytes) {
         if (m_intNextChunk < kLargestChunk)
             m_intNextChunk *= 2;
     }
-    void* block = m_ptrCursor;
+    void *block = m_ptrCursor;
     m_ptrCursor += bytes;
     YON_UNPOISON(block, bytes);
     return block;
 }
 
-void YonElementStore::AdoptChunk(void* memory, std::size_t size) {
+void YonElementStore::AdoptChunk(void *memory, std::size_t size) {
     try {
         m_arrChunks.reserve(m_arrChunks.size() + 1);
     } catch (...) {
         YonLargeMemory::Free(memory, size);
         throw;
     }
-    m_arrChunks.push_back(Chunk{static_cast<std::byte*>(memory), size});
+    m_arrChunks.push_back(Chunk{static_cast<std::byte *>(memory), size});
     YON_POISON(memory, size);
     // The rest of the current chunk stays unused; an adopted chunk is far larger.
     if (size > static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor)) {
-        m_ptrCursor = static_cast<std::byte*>(memory);
+        m_ptrCursor = static_cast<std::byte *>(memory);
         m_ptrChunkEnd = m_ptrCursor + size;
     }
 }
 
-void* YonElementStore::AllocateLarge(std::size_t bytes) { return ::operator new(bytes, std::align_val_t{16}); }
+void *YonElementStore::AllocateLarge(std::size_t bytes) {
+    return ::operator new (bytes, std::align_val_t{16});
+}
 
-void* YonElementStore::Reuse(std::size_t cls, void* block) {
+void *YonElementStore::Reuse(std::size_t cls, void *block) {
     YON_UNPOISON(block, std::size_t{16} << cls);
-    std::memcpy(&m_arrFreeLists[cls], block, sizeof(void*));
+    std::memcpy(&m_arrFreeLists[cls], block, sizeof(void *));
     return block;
 }
 
-void YonElementStore::Free(void* block, std::size_t bytes) {
+void YonElementStore::Free(void *block, std::size_t bytes) {
     if (!block)
         return;
     if (bytes > kLargestClass) {
-        ::operator delete(block, std::align_val_t{16});
+        ::operator delete (block, std::align_val_t{16});
         return;
     }
     const std::size_t cls = ClassOf(bytes);
-    std::memcpy(block, &m_arrFreeLists[cls], sizeof(void*));
+    std::memcpy(block, &m_arrFreeLists[cls], sizeof(void *));
     m_arrFreeLists[cls] = block;
     YON_POISON(block, std::size_t{16} << cls);
 }
 
-const std::string* YonElementStore::Share(std::string_view text) {
+const std::string *YonElementStore::Share(std::string_view text) {
     const std::size_t n = text.size();
     // Small trees go straight to the table; the cache pays off once texts repeat by the thousand.
     if (n == 0 || n > kRecentLimit || (!m_arrRecent && m_intShared < kRecentAfter))
         return ShareInTable(text);
     // Two loads that together cover every byte (overlapping when the text is short).
-    const char* p = text.data();
+    const char *p = text.data();
     std::uint64_t w0;
     std::uint64_t w1;
     if (n >= 8) {
@@ -150,30 +152,32 @@ const std::string* YonElementStore::Share(std::string_view text) {
         w0 = a;
         w1 = b;
     } else {
-        w0 = static_cast<unsigned char>(p[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+        w0 = static_cast<unsigned char>(p[0]) |
+             (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
              (static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
         w1 = 0;
     }
     if (!m_arrRecent)
         m_arrRecent.reset(new Recent[std::size_t{1} << kRecentBits]());
-    const std::uint64_t key = (w0 * 0x9E3779B97F4A7C15ull) ^ (w1 * 0xC2B2AE3D27D4EB4Full) ^ (n * 0x165667B19E3779F9ull);
-    Recent& recent = m_arrRecent[key >> (64 - kRecentBits)];
+    const std::uint64_t key =
+        (w0 * 0x9E3779B97F4A7C15ull) ^ (w1 * 0xC2B2AE3D27D4EB4Full) ^ (n * 0x165667B19E3779F9ull);
+    Recent &recent = m_arrRecent[key >> (64 - kRecentBits)];
     if (recent.text && recent.w0 == w0 && recent.w1 == w1 && recent.size == n)
         return recent.text;
-    const std::string* shared = ShareInTable(text);
+    const std::string *shared = ShareInTable(text);
     recent = Recent{w0, w1, n, shared};
     return shared;
 }
 
-const std::string* YonElementStore::ShareInTable(std::string_view text) {
+const std::string *YonElementStore::ShareInTable(std::string_view text) {
     if (m_intShared * 2 >= m_arrTable.size())
         GrowTable();
     const std::uint64_t hash = HashText(text);
     const std::size_t mask = m_arrTable.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        Slot& slot = m_arrTable[i];
+        Slot &slot = m_arrTable[i];
         if (!slot.text) {
-            std::string* made = new (Allocate(sizeof(std::string))) std::string(text);
+            std::string *made = new (Allocate(sizeof(std::string))) std::string(text);
             slot.hash = hash;
             slot.text = made;
             ++m_intShared;
@@ -188,7 +192,7 @@ void YonElementStore::GrowTable() {
     std::vector<Slot> old(m_arrTable.empty() ? 256 : m_arrTable.size() * 2, Slot{0, nullptr});
     old.swap(m_arrTable);
     const std::size_t mask = m_arrTable.size() - 1;
-    for (const Slot& slot : old) {
+    for (const Slot &slot : old) {
         if (!slot.text)
             continue;
         std::size_t i = slot.hash & mask;
@@ -198,19 +202,19 @@ void YonElementStore::GrowTable() {
     }
 }
 
-std::string* YonElementStore::MakeOwn(std::string_view text) {
+std::string *YonElementStore::MakeOwn(std::string_view text) {
     return new (Allocate(sizeof(std::string))) std::string(text);
 }
 
-void YonElementStore::FreeOwn(std::string* text) {
+void YonElementStore::FreeOwn(std::string *text) {
     if (!text)
         return;
     text->~basic_string();
     Free(text, sizeof(std::string));
 }
 
-std::ptrdiff_t YonElementStore::IndexedFind(const YonElement& parent, std::string_view name) {
-    NameIndex& index = m_mapIndexes[&parent];
+std::ptrdiff_t YonElementStore::IndexedFind(const YonElement &parent, std::string_view name) {
+    NameIndex &index = m_mapIndexes[&parent];
     if (index.epoch != m_intRenameEpoch || index.covered > parent.CountSubElements()) {
         index.first.clear();
         index.covered = 0;
@@ -223,6 +227,6 @@ std::ptrdiff_t YonElementStore::IndexedFind(const YonElement& parent, std::strin
     return found == index.first.end() ? -1 : static_cast<std::ptrdiff_t>(found->second);
 }
 
-void YonElementStore::DropIndex(const YonElement& parent) { m_mapIndexes.erase(&parent); }
+void YonElementStore::DropIndex(const YonElement &parent) { m_mapIndexes.erase(&parent); }
 
 } // namespace YON

@@ -19,49 +19,49 @@ namespace YON {
 class YonElement;
 
 class YonElementStore {
-public:
+  public:
     /// Values up to this length are shared (they fit a string's own buffer, so sharing costs no heap).
     static constexpr std::size_t kShareLimit = 15;
 
     YonElementStore() = default;
-    YonElementStore(const YonElementStore&) = delete;
-    YonElementStore& operator=(const YonElementStore&) = delete;
+    YonElementStore(const YonElementStore &) = delete;
+    YonElementStore &operator=(const YonElementStore &) = delete;
     ~YonElementStore();
 
     /// A block of at least bytes bytes, 16-aligned. Never null (throws std::bad_alloc).
-    void* Allocate(std::size_t bytes) {
+    void *Allocate(std::size_t bytes) {
         if (bytes > kLargestClass)
             return AllocateLarge(bytes);
         const std::size_t cls = ClassOf(bytes);
-        if (void* block = m_arrFreeLists[cls])
+        if (void *block = m_arrFreeLists[cls])
             return Reuse(cls, block);
         return Carve(std::size_t{16} << cls);
     }
     /// Gives back a block from Allocate with the same size. Null is ignored.
-    void Free(void* block, std::size_t bytes);
+    void Free(void *block, std::size_t bytes);
     /// Takes over a large block (from YonLargeMemory, size a whole number of units) and carves from it
     /// from now on; the store frees it at the end.
-    void AdoptChunk(void* memory, std::size_t size);
+    void AdoptChunk(void *memory, std::size_t size);
 
     /// The shared, immutable copy of text (made on first use); lives as long as the store.
-    const std::string* Share(std::string_view text);
+    const std::string *Share(std::string_view text);
     /// A string of its own for one node, in the store's memory; give it back with FreeOwn.
-    std::string* MakeOwn(std::string_view text);
-    void FreeOwn(std::string* text);
+    std::string *MakeOwn(std::string_view text);
+    void FreeOwn(std::string *text);
 
     /// Raised whenever a node of the tree is renamed; by-name indexes built before are stale.
     void NoteRename() { ++m_intRenameEpoch; }
 
     /// The position of the first sub-element of parent named name, from the index of parent (built or
     /// brought up to date here); -1 when there is none.
-    std::ptrdiff_t IndexedFind(const YonElement& parent, std::string_view name);
+    std::ptrdiff_t IndexedFind(const YonElement &parent, std::string_view name);
     /// Forgets the index of parent (its sub-elements are going away).
-    void DropIndex(const YonElement& parent);
+    void DropIndex(const YonElement &parent);
 
-private:
+  private:
     struct Slot {
         std::uint64_t hash;
-        const std::string* text;
+        const std::string *text;
     };
     // A direct-mapped cache of recently shared short texts in front of the table: a plan repeats a few
     // dozen names and values millions of times. The key words hold every byte of the text.
@@ -69,47 +69,47 @@ private:
         std::uint64_t w0;
         std::uint64_t w1;
         std::size_t size;
-        const std::string* text;
+        const std::string *text;
     };
     static constexpr std::size_t kRecentBits = 10;
     static constexpr std::size_t kRecentLimit = 16; ///< longest text the cache holds
-    static constexpr std::size_t kRecentAfter = 64;  ///< shared texts before the cache is made
+    static constexpr std::size_t kRecentAfter = 64; ///< shared texts before the cache is made
     struct NameIndex {
         std::uint64_t epoch = 0;
         std::size_t covered = 0; ///< the sub-elements 0 .. covered - 1 are in first
         std::unordered_map<std::string_view, std::size_t> first;
     };
 
-    static constexpr std::size_t kClassCount = 9;     ///< blocks of 16, 32, ... 4096 bytes
+    static constexpr std::size_t kClassCount = 9; ///< blocks of 16, 32, ... 4096 bytes
     static constexpr std::size_t kLargestClass = 4096;
 
     static std::size_t ClassOf(std::size_t bytes) {
         return bytes <= 16 ? 0 : static_cast<std::size_t>(std::bit_width(bytes - 1)) - 4;
     }
-    void* Carve(std::size_t bytes);
-    void* Reuse(std::size_t cls, void* block);
-    static void* AllocateLarge(std::size_t bytes);
+    void *Carve(std::size_t bytes);
+    void *Reuse(std::size_t cls, void *block);
+    static void *AllocateLarge(std::size_t bytes);
     void GrowTable();
-    const std::string* ShareInTable(std::string_view text);
+    const std::string *ShareInTable(std::string_view text);
 
     // Small chunks come from the heap; from YonLargeMemory::kUnit on they are large blocks.
     struct Chunk {
-        std::byte* memory;
+        std::byte *memory;
         std::size_t size;
     };
 
     std::vector<Chunk> m_arrChunks;
-    std::byte* m_ptrCursor = nullptr;
-    std::byte* m_ptrChunkEnd = nullptr;
+    std::byte *m_ptrCursor = nullptr;
+    std::byte *m_ptrChunkEnd = nullptr;
     std::size_t m_intNextChunk = 8 * 1024;
-    void* m_arrFreeLists[kClassCount] = {};
+    void *m_arrFreeLists[kClassCount] = {};
 
     std::unique_ptr<Recent[]> m_arrRecent;
     std::vector<Slot> m_arrTable; ///< open addressing, size a power of two, at most half full
     std::size_t m_intShared = 0;
 
     std::uint64_t m_intRenameEpoch = 0;
-    std::unordered_map<const YonElement*, NameIndex> m_mapIndexes;
+    std::unordered_map<const YonElement *, NameIndex> m_mapIndexes;
 };
 
 } // namespace YON

@@ -9,10 +9,10 @@ namespace {
 // xoshiro256** per thread, seeded once from std::random_device: newID runs for every object made, so it
 // must cost a few nanoseconds, not a system call.
 class FastRandom {
-public:
+  public:
     FastRandom() {
         std::random_device device;
-        for (auto& word : m_state)
+        for (auto &word : m_state)
             word = (static_cast<std::uint64_t>(device()) << 32) ^ device();
         if ((m_state[0] | m_state[1] | m_state[2] | m_state[3]) == 0)
             m_state[0] = 0x9E3779B97F4A7C15ull;
@@ -30,7 +30,7 @@ public:
         return result;
     }
 
-private:
+  private:
     static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t m_state[4];
 };
@@ -51,8 +51,8 @@ bool IsHyphenPosition(int i) { return i == 8 || i == 13 || i == 18 || i == 23; }
 
 void YonGUID128::newID() {
     thread_local FastRandom random;
-    m_hi = (random.Next() & ~0xF000ull) | 0x4000ull;                      // version 4
-    m_lo = (random.Next() & ~(0xC0ull << 56)) | (0x80ull << 56);           // variant 10xx
+    m_hi = (random.Next() & ~0xF000ull) | 0x4000ull;             // version 4
+    m_lo = (random.Next() & ~(0xC0ull << 56)) | (0x80ull << 56); // variant 10xx
 }
 
 std::string YonGUID128::toStdString() const {
@@ -70,7 +70,7 @@ std::string YonGUID128::toStdString() const {
     return text;
 }
 
-bool YonGUID128::fromStdString(const std::string& text) {
+bool YonGUID128::fromStdString(const std::string &text) {
     if (text.size() != 36)
         return false;
     std::uint64_t hi = 0;
@@ -85,7 +85,7 @@ bool YonGUID128::fromStdString(const std::string& text) {
         const int value = HexValue(text[i]);
         if (value < 0)
             return false;
-        std::uint64_t& word = nibble < 16 ? hi : lo;
+        std::uint64_t &word = nibble < 16 ? hi : lo;
         word = (word << 4) | static_cast<std::uint64_t>(value);
         ++nibble;
     }

@@ -14,12 +14,12 @@ YonNode::YonNode(std::string name) {
         m_hName = reinterpret_cast<std::uintptr_t>(new std::string(std::move(name))) | kHeap;
 }
 
-YonNode::YonNode(const YonNode& other) {
+YonNode::YonNode(const YonNode &other) {
     Assign(nullptr, m_hName, other.Get_strName(), true);
     Assign(nullptr, m_hValue, other.Get_strValue(), false);
 }
 
-YonNode& YonNode::operator=(const YonNode& other) {
+YonNode &YonNode::operator=(const YonNode &other) {
     if (this != &other) {
         AssignName(other.Get_strName());
         AssignValue(other.Get_strValue());
@@ -29,9 +29,9 @@ YonNode& YonNode::operator=(const YonNode& other) {
 
 YonNode::~YonNode() { ReleaseTexts(); }
 
-void YonNode::Set_strName(const std::string& name) { AssignName(name); }
+void YonNode::Set_strName(const std::string &name) { AssignName(name); }
 
-void YonNode::Set_strValue(std::string&& value) {
+void YonNode::Set_strValue(std::string &&value) {
     if (!m_ptrStore && (m_hValue & kKindMask) == kHeap) {
         *Pointer(m_hValue) = std::move(value);
         return;
@@ -52,10 +52,10 @@ void YonNode::Set_strValue(int value) {
 
 void YonNode::Set_strValue(bool value) { AssignValue(value ? "1" : "0"); }
 
-bool YonNode::Get_strValue(int& value) const {
-    const std::string& text = Get_strValue();
-    const char* first = text.data();
-    const char* last = first + text.size();
+bool YonNode::Get_strValue(int &value) const {
+    const std::string &text = Get_strValue();
+    const char *first = text.data();
+    const char *last = first + text.size();
     if (first != last && *first == '+')
         ++first;
     if (first == last || *first == '+')
@@ -68,8 +68,8 @@ bool YonNode::Get_strValue(int& value) const {
     return true;
 }
 
-bool YonNode::Get_strValue(bool& value) const {
-    const std::string& text = Get_strValue();
+bool YonNode::Get_strValue(bool &value) const {
+    const std::string &text = Get_strValue();
     if (text == "1" || text == "true") {
         value = true;
         return true;
@@ -87,7 +87,7 @@ void YonNode::AssignName(std::string_view name) {
         m_ptrStore->NoteRename();
 }
 
-void YonNode::Assign(YonElementStore* store, std::uintptr_t& handle, std::string_view text, bool shareable) {
+void YonNode::Assign(YonElementStore *store, std::uintptr_t &handle, std::string_view text, bool shareable) {
     const std::uintptr_t kind = handle & kKindMask;
     if (handle && kind != kShared) {
         Pointer(handle)->assign(text.data(), text.size());
@@ -106,7 +106,7 @@ void YonNode::Assign(YonElementStore* store, std::uintptr_t& handle, std::string
     }
 }
 
-void YonNode::Release(YonElementStore* store, std::uintptr_t& handle) {
+void YonNode::Release(YonElementStore *store, std::uintptr_t &handle) {
     switch (handle & kKindMask) {
     case kHeap:
         delete Pointer(handle);

@@ -13,68 +13,70 @@ namespace YON {
 class YonElementStore;
 
 class YonNode {
-public:
+  public:
     YonNode() = default;
     explicit YonNode(std::string name);
     /// A copy is a node of its own (it shares nothing with the tree the original lives in).
-    YonNode(const YonNode& other);
-    YonNode& operator=(const YonNode& other);
+    YonNode(const YonNode &other);
+    YonNode &operator=(const YonNode &other);
     virtual ~YonNode();
 
-    const std::string& Get_strName() const { return Text(m_hName); }
-    void Set_strName(const std::string& name);
+    const std::string &Get_strName() const { return Text(m_hName); }
+    void Set_strName(const std::string &name);
 
-    void Set_strValue(const std::string& value) { AssignValue(value); }
-    void Set_strValue(std::string&& value);
+    void Set_strValue(const std::string &value) { AssignValue(value); }
+    void Set_strValue(std::string &&value);
     /// A null pointer sets the empty value.
-    void Set_strValue(const char* value) { AssignValue(value ? std::string_view(value) : std::string_view()); }
+    void Set_strValue(const char *value) {
+        AssignValue(value ? std::string_view(value) : std::string_view());
+    }
     /// Decimal.
     void Set_strValue(int value);
     /// "1" or "0".
     void Set_strValue(bool value);
 
-    const std::string& Get_strValue() const { return Text(m_hValue); }
-    void Get_strValue(std::string& value) const { value = Get_strValue(); }
+    const std::string &Get_strValue() const { return Text(m_hValue); }
+    void Get_strValue(std::string &value) const { value = Get_strValue(); }
     /// Decimal with an optional sign; returns false (value unchanged) when the text is not an int.
-    bool Get_strValue(int& value) const;
+    bool Get_strValue(int &value) const;
     /// "1" or "0" (also "true"/"false"); returns false (value unchanged) otherwise.
-    bool Get_strValue(bool& value) const;
+    bool Get_strValue(bool &value) const;
 
-private:
+  private:
     friend class YonElement;
     friend class YonElementStore;
     friend class YonXDLReader;
 
     // A text handle is a std::string pointer with its kind in the two low bits; 0 is the empty text.
     enum HandleKind : std::uintptr_t {
-        kShared = 0,    ///< immutable, held by the store, shared by every node that names it
-        kHeap = 1,      ///< owned by this node, made with new
-        kStoreOwn = 2,  ///< owned by this node, placed in the store's memory
+        kShared = 0,   ///< immutable, held by the store, shared by every node that names it
+        kHeap = 1,     ///< owned by this node, made with new
+        kStoreOwn = 2, ///< owned by this node, placed in the store's memory
     };
     static constexpr std::uintptr_t kKindMask = 3;
 
-    static const std::string& Text(std::uintptr_t handle) {
-        return handle ? *reinterpret_cast<const std::string*>(handle & ~kKindMask) : s_strEmpty;
+    static const std::string &Text(std::uintptr_t handle) {
+        return handle ? *reinterpret_cast<const std::string *>(handle & ~kKindMask) : s_strEmpty;
     }
-    static std::string* Pointer(std::uintptr_t handle) {
-        return reinterpret_cast<std::string*>(handle & ~kKindMask);
+    static std::string *Pointer(std::uintptr_t handle) {
+        return reinterpret_cast<std::string *>(handle & ~kKindMask);
     }
 
     /// Makes the node a member of store (before any text is set).
-    explicit YonNode(YonElementStore* store) : m_ptrStore(store) {}
+    explicit YonNode(YonElementStore *store) : m_ptrStore(store) {}
     void AssignValue(std::string_view value) { Assign(m_ptrStore, m_hValue, value, false); }
     void AssignName(std::string_view name);
     /// Sets the text of handle: in place when the handle owns its string, else a new shared (names,
     /// short values) or own string in store, or a heap string when store is null.
-    static void Assign(YonElementStore* store, std::uintptr_t& handle, std::string_view text, bool shareable);
+    static void Assign(YonElementStore *store, std::uintptr_t &handle, std::string_view text, bool shareable);
     /// Frees what handle owns and empties it.
-    static void Release(YonElementStore* store, std::uintptr_t& handle);
+    static void Release(YonElementStore *store, std::uintptr_t &handle);
     /// Frees both texts (the node reads empty afterwards).
     void ReleaseTexts();
 
     static const std::string s_strEmpty;
 
-    YonElementStore* m_ptrStore = nullptr; ///< not owned; null for a node on its own
+    YonElementStore *m_ptrStore = nullptr; ///< not owned; null for a node on its own
     std::uintptr_t m_hName = 0;
     std::uintptr_t m_hValue = 0;
 };

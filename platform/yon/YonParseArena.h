@@ -16,52 +16,52 @@
 namespace YON {
 
 class YonParseArena {
-public:
+  public:
     /// A block handed over: the new owner frees it with YonLargeMemory::Free(memory, size).
     struct Block {
-        void* memory;
+        void *memory;
         std::size_t size;
     };
 
     /// expectedBytes: about how much pugixml will take (blocks are made large when it is large).
     explicit YonParseArena(std::size_t expectedBytes);
-    YonParseArena(const YonParseArena&) = delete;
-    YonParseArena& operator=(const YonParseArena&) = delete;
+    YonParseArena(const YonParseArena &) = delete;
+    YonParseArena &operator=(const YonParseArena &) = delete;
     /// Frees every block not handed over. Nothing made in the arena may be used afterwards.
     ~YonParseArena();
 
     /// bytes of arena memory, 16-aligned, for an object the arena outlives. Throws std::bad_alloc.
-    void* Take(std::size_t bytes);
+    void *Take(std::size_t bytes);
 
     /// Blocks in the order they were made (so in the order pugixml filled them).
     std::size_t CountBlocks() const { return m_arrBlocks.size(); }
     /// The position of the block holding p; -1 when no block (of those counted) holds it.
-    std::ptrdiff_t BlockOf(const void* p) const;
-    bool BlockHolds(std::size_t position, const void* p) const;
+    std::ptrdiff_t BlockOf(const void *p) const;
+    bool BlockHolds(std::size_t position, const void *p) const;
     /// Whether the block at position is a large block that was not handed over yet.
     bool CanHandOver(std::size_t position) const;
     /// Hands the block at position over (see Block); the arena no longer frees it. Only for a block
     /// CanHandOver allows; nothing in it may be used through the arena any more.
     Block HandOver(std::size_t position);
 
-private:
+  private:
     struct Own {
-        std::byte* memory;
+        std::byte *memory;
         std::size_t size;
         bool handedOver;
     };
 
-    static void* Allocate(std::size_t bytes);
-    static void Deallocate(void* block);
-    bool Owns(const void* block) const;
-    static void Release(const Own& block);
+    static void *Allocate(std::size_t bytes);
+    static void Deallocate(void *block);
+    bool Owns(const void *block) const;
+    static void Release(const Own &block);
 
     std::vector<Own> m_arrBlocks;   ///< filled one after the other
     std::vector<Own> m_arrOversize; ///< one request each, larger than a block
-    std::byte* m_ptrCursor = nullptr;
-    std::byte* m_ptrEnd = nullptr;
+    std::byte *m_ptrCursor = nullptr;
+    std::byte *m_ptrEnd = nullptr;
     std::size_t m_intBlockSize;
-    YonParseArena* m_ptrOuter; ///< the arena this one hides on its thread (not owned), usually null
+    YonParseArena *m_ptrOuter; ///< the arena this one hides on its thread (not owned), usually null
 };
 
 } // namespace YON

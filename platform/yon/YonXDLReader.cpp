@@ -26,7 +26,7 @@ constexpr std::size_t kLinearAttribCheck = 16;
 
 // Raised where the text is refused; place is a position in the parse buffer (null when unknown).
 struct Refusal {
-    const char* place;
+    const char *place;
     std::string reason;
 };
 
@@ -34,16 +34,16 @@ struct Refusal {
 
 // Converts the parsed document into the element tree, walking it without recursion.
 class YonXDLReader::TreeBuilder {
-public:
-    TreeBuilder(YonElementIndex& index, YonParseArena& arena) : m_objIndex(index), m_objArena(arena) {}
+  public:
+    TreeBuilder(YonElementIndex &index, YonParseArena &arena) : m_objIndex(index), m_objArena(arena) {}
 
-    void Build(pugi::xml_node top, YonElement& root) {
+    void Build(pugi::xml_node top, YonElement &root) {
         m_ptrStore = &root.Store();
         Fill(top, root);
         // The path from the top element to the node being read; only these nodes, and nodes made after
         // the one being read, are touched again.
         m_arrPath.assign(1, top);
-        YonElement* element = &root;
+        YonElement *element = &root;
         for (;;) {
             if (pugi::xml_node child = FirstElement(m_arrPath.back())) {
                 if (m_arrPath.size() >= YonXDLReader::kMaxDepth)
@@ -69,24 +69,25 @@ public:
         }
     }
 
-private:
+  private:
     pugi::xml_node Checked(pugi::xml_node node, pugi::xml_node parent) {
         for (; node; node = node.next_sibling()) {
             if (node.type() == pugi::node_element)
                 return node;
             if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
-                throw Refusal{node.value(), "element \"" + std::string(parent.name()) + "\" holds character data"};
+                throw Refusal{node.value(),
+                              "element \"" + std::string(parent.name()) + "\" holds character data"};
         }
         return node;
     }
     pugi::xml_node FirstElement(pugi::xml_node node) { return Checked(node.first_child(), node); }
     pugi::xml_node NextElement(pugi::xml_node node) { return Checked(node.next_sibling(), node.parent()); }
 
-    YonElement* Open(pugi::xml_node node, YonElement& parent) {
+    YonElement *Open(pugi::xml_node node, YonElement &parent) {
         std::string_view name;
         if (!YonXDLText::ReadName(node.name(), m_strScratch, name))
             throw Refusal{node.name(), "an element name holds bytes that are not UTF-8"};
-        YonElement* element = parent.AppendChild(name);
+        YonElement *element = parent.AppendChild(name);
         Fill(node, *element);
         return element;
     }
@@ -94,18 +95,18 @@ private:
     // Attributes and value of node into element (whose name is set already, and which has no
     // attributes yet). The attributes are gathered as text handles of the element's store and handed
     // over at once, so that the element's array is made once at its final size.
-    void Fill(pugi::xml_node node, YonElement& element) {
+    void Fill(pugi::xml_node node, YonElement &element) {
         m_objIndex.CountElement();
-        YonElementStore& store = element.Store();
+        YonElementStore &store = element.Store();
         m_arrAttribs.clear();
         try {
             bool valueSeen = false;
             for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
                  attribute = attribute.next_attribute()) {
-                const char* xmlName = attribute.name();
+                const char *xmlName = attribute.name();
                 std::string_view value;
-                const char* reason = nullptr;
-                const char* failedAt = nullptr;
+                const char *reason = nullptr;
+                const char *failedAt = nullptr;
                 if (!YonXDLText::ReadValue(attribute.value(), m_strValueScratch, value, reason, failedAt))
                     throw Refusal{failedAt, std::string("an attribute value holds ") + reason};
                 if (xmlName[0] == YonXDLText::kValueAttribute[0] && xmlName[1] == '\0') {
@@ -129,7 +130,7 @@ private:
             element.AdoptAttributes(m_arrAttribs.data(), m_arrAttribs.size());
         } catch (...) {
             // Nothing was handed over: free the own texts gathered so far.
-            for (YonElement::Attrib& attrib : m_arrAttribs)
+            for (YonElement::Attrib &attrib : m_arrAttribs)
                 YonNode::Release(&store, attrib.hValue);
             throw;
         }
@@ -155,7 +156,7 @@ private:
     // than the node before, every earlier block holding no node of the path is no longer needed by the
     // document: the tree's store takes it over.
     void Passing(pugi::xml_node node) {
-        const void* p = node.internal_object();
+        const void *p = node.internal_object();
         if (m_intBlock >= 0 && m_objArena.BlockHolds(static_cast<std::size_t>(m_intBlock), p))
             return;
         m_intBlock = m_objArena.BlockOf(p);
@@ -173,9 +174,9 @@ private:
         }
     }
 
-    YonElementIndex& m_objIndex;
-    YonParseArena& m_objArena;
-    YonElementStore* m_ptrStore = nullptr;
+    YonElementIndex &m_objIndex;
+    YonParseArena &m_objArena;
+    YonElementStore *m_ptrStore = nullptr;
     std::vector<pugi::xml_node> m_arrPath;
     std::ptrdiff_t m_intBlock = -1; ///< the arena block of the node read last
     std::string m_strScratch;
@@ -188,40 +189,43 @@ namespace {
 
 // The parse copy of the text, with room for the terminator pugixml takes in fragment mode.
 class ParseBuffer {
-public:
-    explicit ParseBuffer(const std::string& text) : m_intSize(text.size() + 1) {
-        m_ptrData = static_cast<char*>(m_intSize >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(m_intSize)
-                                                                          : ::operator new(m_intSize));
+  public:
+    explicit ParseBuffer(const std::string &text) : m_intSize(text.size() + 1) {
+        m_ptrData =
+            static_cast<char *>(m_intSize >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(m_intSize)
+                                                                   : ::operator new(m_intSize));
         std::memcpy(m_ptrData, text.data(), text.size());
         m_ptrData[text.size()] = ' ';
     }
-    ParseBuffer(const ParseBuffer&) = delete;
-    ParseBuffer& operator=(const ParseBuffer&) = delete;
+    ParseBuffer(const ParseBuffer &) = delete;
+    ParseBuffer &operator=(const ParseBuffer &) = delete;
     ~ParseBuffer() {
         if (m_intSize >= YonLargeMemory::kUnit)
             YonLargeMemory::Free(m_ptrData, m_intSize);
         else
             ::operator delete(m_ptrData);
     }
-    char* Data() const { return m_ptrData; }
+    char *Data() const { return m_ptrData; }
     std::size_t Size() const { return m_intSize; }
 
-private:
+  private:
     std::size_t m_intSize;
-    char* m_ptrData;
+    char *m_ptrData;
 };
 
-std::string Place(const std::string& text, std::size_t offset) {
+std::string Place(const std::string &text, std::size_t offset) {
     offset = std::min(offset, text.size());
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
     const std::size_t lineStart = text.rfind('\n', offset ? offset - 1 : 0);
-    const std::size_t column = lineStart == std::string::npos || offset == 0 ? offset + 1 : offset - lineStart;
+    const std::size_t column =
+        lineStart == std::string::npos || offset == 0 ? offset + 1 : offset - lineStart;
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
 }
 
 } // namespace
 
-int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElementIndex& index) {
+int YonXDLReader::LoadXDLTree(YonElement *root, const std::string &text, YonElementIndex &index) {
     index.Reset();
     m_strError.clear();
     if (!root) {
@@ -234,19 +238,21 @@ int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElem
     const std::size_t size = text.size();
     std::unique_ptr<ParseBuffer> buffer;
     try {
-        if (const void* nul = std::memchr(text.data(), '\0', size))
-            throw Refusal{nullptr, Place(text, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())) +
-                                       "the text holds a NUL byte"};
+        if (const void *nul = std::memchr(text.data(), '\0', size))
+            throw Refusal{
+                nullptr, Place(text, static_cast<std::size_t>(static_cast<const char *>(nul) - text.data())) +
+                             "the text holds a NUL byte"};
         buffer = std::make_unique<ParseBuffer>(text);
         // pugixml's document takes about three times the text (nodes and attributes of a dense text). It
         // lives in the arena and is never destroyed: its destructor would only give its pages back to the
         // arena, some of which the tree's store takes over while the tree is built.
         YonParseArena arena(size * 3);
-        pugi::xml_document& document = *new (arena.Take(sizeof(pugi::xml_document))) pugi::xml_document;
+        pugi::xml_document &document = *new (arena.Take(sizeof(pugi::xml_document))) pugi::xml_document;
         // A fragment, so that character data and further elements outside the root stay visible and
         // are refused below instead of being dropped.
         const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-            buffer->Data(), buffer->Size(), pugi::parse_minimal | pugi::parse_fragment | pugi::parse_cdata, pugi::encoding_utf8);
+            buffer->Data(), buffer->Size(), pugi::parse_minimal | pugi::parse_fragment | pugi::parse_cdata,
+            pugi::encoding_utf8);
         if (!parsed)
             throw Refusal{nullptr, Place(text, static_cast<std::size_t>(parsed.offset)) +
                                        "the text is not well-formed XML (" + parsed.description() + ")"};
@@ -269,10 +275,11 @@ int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElem
             throw Refusal{top.name(), "an element name holds bytes that are not UTF-8"};
         root->Set_strName(std::string(name));
         TreeBuilder(index, arena).Build(top, *root);
-    } catch (const Refusal& refusal) {
-        m_strError = refusal.place ? Place(text, static_cast<std::size_t>(refusal.place - buffer->Data())) + refusal.reason
+    } catch (const Refusal &refusal) {
+        m_strError = refusal.place ? Place(text, static_cast<std::size_t>(refusal.place - buffer->Data())) +
+                                         refusal.reason
                                    : refusal.reason;
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc &) {
         m_strError = "there is not enough memory to read the text";
     }
     if (m_strError.empty())

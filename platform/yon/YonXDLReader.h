@@ -14,18 +14,18 @@ class YonElement;
 class YonElementIndex;
 
 class YonXDLReader {
-public:
+  public:
     /// The deepest nesting read: the root is level 1.
     static constexpr std::size_t kMaxDepth = 1000;
 
     /// Empties root, then reads text into it. Returns 1, or 0 when refused (root empty, its name as it
     /// was; index reset) or when root is null. index is reset, then counts the elements read.
-    int LoadXDLTree(YonElement* root, const std::string& text, YonElementIndex& index);
+    int LoadXDLTree(YonElement *root, const std::string &text, YonElementIndex &index);
     /// Why the last LoadXDLTree returned 0 ("line L, column C: ..." where a place is known); empty after
     /// a success.
-    const std::string& Get_strError() const { return m_strError; }
+    const std::string &Get_strError() const { return m_strError; }
 
-private:
+  private:
     class TreeBuilder;
 
     std::string m_strError;

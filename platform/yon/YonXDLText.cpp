@@ -55,12 +55,12 @@ bool StartsWithXml(std::string_view name) {
     return name.size() >= 3 && (name[0] | 0x20) == 'x' && (name[1] | 0x20) == 'm' && (name[2] | 0x20) == 'l';
 }
 
-char* Put(char* out, const char* text, std::size_t n) {
+char *Put(char *out, const char *text, std::size_t n) {
     std::memcpy(out, text, n);
     return out + n;
 }
 
-char* PutHexByte(char* out, unsigned char c) {
+char *PutHexByte(char *out, unsigned char c) {
     out[0] = '\\';
     out[1] = 'x';
     out[2] = kHexDigits[c >> 4];
@@ -68,7 +68,7 @@ char* PutHexByte(char* out, unsigned char c) {
     return out + 4;
 }
 
-void AppendUtf8(std::string& out, unsigned long cp) {
+void AppendUtf8(std::string &out, unsigned long cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -87,20 +87,20 @@ void AppendUtf8(std::string& out, unsigned long cp) {
 }
 
 bool IsXmlChar(unsigned long cp) {
-    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
-           (cp >= 0x10000 && cp <= 0x10FFFF);
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
 // Decodes the reference starting at p (which is '&'); appends the character and returns the position
 // after ';', or null when the reference is malformed, undefined or names a character XML cannot carry.
-const char* ReadReference(const char* p, std::string& out) {
+const char *ReadReference(const char *p, std::string &out) {
     static constexpr struct {
-        const char* name;
+        const char *name;
         char c;
     } kNamed[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
     ++p;
     if (*p != '#') {
-        for (const auto& entity : kNamed) {
+        for (const auto &entity : kNamed) {
             const std::size_t n = std::strlen(entity.name);
             if (std::strncmp(p, entity.name, n) == 0) {
                 out.push_back(entity.c);
@@ -114,9 +114,10 @@ const char* ReadReference(const char* p, std::string& out) {
     if (hex)
         ++p;
     unsigned long cp = 0;
-    const char* digits = p;
+    const char *digits = p;
     for (;; ++p) {
-        const int d = hex ? HexValue(static_cast<unsigned char>(*p)) : (*p >= '0' && *p <= '9' ? *p - '0' : -1);
+        const int d =
+            hex ? HexValue(static_cast<unsigned char>(*p)) : (*p >= '0' && *p <= '9' ? *p - '0' : -1);
         if (d < 0)
             break;
         cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(d);
@@ -130,7 +131,7 @@ const char* ReadReference(const char* p, std::string& out) {
 }
 
 // Undoes the backslash layer in place.
-void ReadBackslashes(std::string& text) {
+void ReadBackslashes(std::string &text) {
     std::size_t w = 0;
     const std::size_t n = text.size();
     for (std::size_t r = 0; r < n;) {
@@ -159,7 +160,7 @@ void ReadBackslashes(std::string& text) {
 
 } // namespace
 
-std::size_t YonXDLText::Utf8Length(const unsigned char* p, const unsigned char* end) {
+std::size_t YonXDLText::Utf8Length(const unsigned char *p, const unsigned char *end) {
     const unsigned char c = p[0];
     std::size_t n;
     unsigned char lo = 0x80;
@@ -193,8 +194,8 @@ std::size_t YonXDLText::Utf8Length(const unsigned char* p, const unsigned char* 
     return n;
 }
 
-char* YonXDLText::WriteName(char* out, std::string_view name, bool attribute) {
-    const auto* p = reinterpret_cast<const unsigned char*>(name.data());
+char *YonXDLText::WriteName(char *out, std::string_view name, bool attribute) {
+    const auto *p = reinterpret_cast<const unsigned char *>(name.data());
     const std::size_t n = name.size();
     bool restPlain = true;
     for (std::size_t i = 1; i < n && restPlain; ++i)
@@ -211,20 +212,20 @@ char* YonXDLText::WriteName(char* out, std::string_view name, bool attribute) {
     return out;
 }
 
-char* YonXDLText::WriteValue(char* out, std::string_view value) {
-    const auto* p = reinterpret_cast<const unsigned char*>(value.data());
-    const auto* end = p + value.size();
+char *YonXDLText::WriteValue(char *out, std::string_view value) {
+    const auto *p = reinterpret_cast<const unsigned char *>(value.data());
+    const auto *end = p + value.size();
     while (p < end) {
-        const unsigned char* run = p;
+        const unsigned char *run = p;
         while (p < end && kTables.writePlain[*p])
             ++p;
-        out = Put(out, reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+        out = Put(out, reinterpret_cast<const char *>(run), static_cast<std::size_t>(p - run));
         if (p == end)
             break;
         const unsigned char c = *p;
         if (c >= 0x80) {
             if (const std::size_t n = Utf8Length(p, end)) {
-                out = Put(out, reinterpret_cast<const char*>(p), n);
+                out = Put(out, reinterpret_cast<const char *>(p), n);
                 p += n;
             } else {
                 out = PutHexByte(out, c);
@@ -233,23 +234,41 @@ char* YonXDLText::WriteValue(char* out, std::string_view value) {
             continue;
         }
         switch (c) {
-        case '&': out = Put(out, "&amp;", 5); break;
-        case '<': out = Put(out, "&lt;", 4); break;
-        case '>': out = Put(out, "&gt;", 4); break;
-        case '"': out = Put(out, "&quot;", 6); break;
-        case '\\': out = Put(out, "\\\\", 2); break;
-        case '\t': out = Put(out, "&#9;", 4); break;
-        case '\n': out = Put(out, "&#10;", 5); break;
-        case '\r': out = Put(out, "&#13;", 5); break;
-        default: out = PutHexByte(out, c); break;
+        case '&':
+            out = Put(out, "&amp;", 5);
+            break;
+        case '<':
+            out = Put(out, "&lt;", 4);
+            break;
+        case '>':
+            out = Put(out, "&gt;", 4);
+            break;
+        case '"':
+            out = Put(out, "&quot;", 6);
+            break;
+        case '\\':
+            out = Put(out, "\\\\", 2);
+            break;
+        case '\t':
+            out = Put(out, "&#9;", 4);
+            break;
+        case '\n':
+            out = Put(out, "&#10;", 5);
+            break;
+        case '\r':
+            out = Put(out, "&#13;", 5);
+            break;
+        default:
+            out = PutHexByte(out, c);
+            break;
         }
         ++p;
     }
     return out;
 }
 
-bool YonXDLText::ReadName(const char* xmlName, std::string& scratch, std::string_view& name) {
-    const auto* p = reinterpret_cast<const unsigned char*>(xmlName);
+bool YonXDLText::ReadName(const char *xmlName, std::string &scratch, std::string_view &name) {
+    const auto *p = reinterpret_cast<const unsigned char *>(xmlName);
     std::size_t n = 0;
     bool ascii = true;
     while (p[n]) {
@@ -286,9 +305,9 @@ bool YonXDLText::ReadName(const char* xmlName, std::string& scratch, std::string
     return true;
 }
 
-bool YonXDLText::ReadValue(const char* raw, std::string& scratch, std::string_view& value, const char*& reason,
-                           const char*& failedAt) {
-    const auto* p = reinterpret_cast<const unsigned char*>(raw);
+bool YonXDLText::ReadValue(const char *raw, std::string &scratch, std::string_view &value,
+                           const char *&reason, const char *&failedAt) {
+    const auto *p = reinterpret_cast<const unsigned char *>(raw);
     for (;;) {
         while (kTables.readPlain[*p])
             ++p;
@@ -296,7 +315,7 @@ bool YonXDLText::ReadValue(const char* raw, std::string& scratch, std::string_vi
             const std::size_t n = Utf8Length(p, p + 4);
             if (!n) {
                 reason = "bytes that are not UTF-8";
-                failedAt = reinterpret_cast<const char*>(p);
+                failedAt = reinterpret_cast<const char *>(p);
                 return false;
             }
             p += n;
@@ -305,26 +324,26 @@ bool YonXDLText::ReadValue(const char* raw, std::string& scratch, std::string_vi
         break;
     }
     if (!*p) {
-        value = std::string_view(raw, static_cast<std::size_t>(reinterpret_cast<const char*>(p) - raw));
+        value = std::string_view(raw, static_cast<std::size_t>(reinterpret_cast<const char *>(p) - raw));
         return true;
     }
 
     // Something to decode: copy from the start, as XML reads an attribute value.
-    scratch.assign(raw, static_cast<std::size_t>(reinterpret_cast<const char*>(p) - raw));
+    scratch.assign(raw, static_cast<std::size_t>(reinterpret_cast<const char *>(p) - raw));
     while (const unsigned char c = *p) {
         if (c == '&') {
-            const char* next = ReadReference(reinterpret_cast<const char*>(p), scratch);
+            const char *next = ReadReference(reinterpret_cast<const char *>(p), scratch);
             if (!next) {
                 reason = "a malformed or undefined reference";
-                failedAt = reinterpret_cast<const char*>(p);
+                failedAt = reinterpret_cast<const char *>(p);
                 return false;
             }
-            p = reinterpret_cast<const unsigned char*>(next);
+            p = reinterpret_cast<const unsigned char *>(next);
             continue;
         }
         if (c == '<') {
             reason = "'<' inside an attribute value";
-            failedAt = reinterpret_cast<const char*>(p);
+            failedAt = reinterpret_cast<const char *>(p);
             return false;
         }
         if (c == '\t' || c == '\n' || c == '\r') {
@@ -334,17 +353,17 @@ bool YonXDLText::ReadValue(const char* raw, std::string& scratch, std::string_vi
         }
         if (c < 0x20) {
             reason = "a control character";
-            failedAt = reinterpret_cast<const char*>(p);
+            failedAt = reinterpret_cast<const char *>(p);
             return false;
         }
         if (c >= 0x80) {
             const std::size_t n = Utf8Length(p, p + 4);
             if (!n) {
                 reason = "bytes that are not UTF-8";
-                failedAt = reinterpret_cast<const char*>(p);
+                failedAt = reinterpret_cast<const char *>(p);
                 return false;
             }
-            scratch.append(reinterpret_cast<const char*>(p), n);
+            scratch.append(reinterpret_cast<const char *>(p), n);
             p += n;
             continue;
         }

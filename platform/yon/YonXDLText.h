@@ -22,7 +22,7 @@
 namespace YON {
 
 class YonXDLText {
-public:
+  public:
     /// The XML attribute that holds an element's value.
     static constexpr char kValueAttribute[] = "v";
 
@@ -33,22 +33,22 @@ public:
 
     /// Writes the XML form of name at out and returns the position after it. attribute: an attribute
     /// name (where "v" is taken).
-    static char* WriteName(char* out, std::string_view name, bool attribute);
+    static char *WriteName(char *out, std::string_view name, bool attribute);
     /// Writes the escaped form of value (for a double-quoted attribute) at out; returns the end.
-    static char* WriteValue(char* out, std::string_view value);
+    static char *WriteValue(char *out, std::string_view value);
 
     /// Decodes an XML name read from a text (NUL-terminated). Sets name to a view of xmlName itself or of
     /// scratch. Returns false when the name is not valid UTF-8 or is a malformed hex form.
-    static bool ReadName(const char* xmlName, std::string& scratch, std::string_view& name);
+    static bool ReadName(const char *xmlName, std::string &scratch, std::string_view &name);
     /// Decodes a raw, NUL-terminated attribute value as XML 1.0 reads it (references, blanks of tab and
     /// line ends turned into spaces) and then the backslash layer. Sets value to a view of raw or of
     /// scratch. On a fault returns false with reason set and failedAt pointing into raw.
-    static bool ReadValue(const char* raw, std::string& scratch, std::string_view& value, const char*& reason,
-                          const char*& failedAt);
+    static bool ReadValue(const char *raw, std::string &scratch, std::string_view &value, const char *&reason,
+                          const char *&failedAt);
 
     /// The length (2 to 4) of the valid UTF-8 sequence of a character XML may carry that starts at p,
     /// reading no further than end; 0 when there is none.
-    static std::size_t Utf8Length(const unsigned char* p, const unsigned char* end);
+    static std::size_t Utf8Length(const unsigned char *p, const unsigned char *end);
 };
 
 } // namespace YON

@@ -20,12 +20,12 @@ constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 // its largest possible size, then it is written through a plain pointer), and the blocks are copied into
 // the caller's string once at the end, so nothing is copied twice however large the text grows.
 class Output {
-public:
-    explicit Output(std::string& text) : m_text(text) {}
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
+  public:
+    explicit Output(std::string &text) : m_text(text) {}
+    Output(const Output &) = delete;
+    Output &operator=(const Output &) = delete;
     ~Output() {
-        for (const Block& block : m_arrBlocks) {
+        for (const Block &block : m_arrBlocks) {
             if (block.size >= YonLargeMemory::kUnit)
                 YonLargeMemory::Free(block.data, block.size);
             else
@@ -33,30 +33,30 @@ public:
         }
     }
 
-    char* Room(std::size_t n) {
+    char *Room(std::size_t n) {
         if (static_cast<std::size_t>(m_ptrEnd - m_ptrCursor) < n)
             NewBlock(n);
         return m_ptrCursor;
     }
-    void Done(char* end) { m_ptrCursor = end; }
+    void Done(char *end) { m_ptrCursor = end; }
 
     void Finish() {
         if (!m_arrBlocks.empty())
             m_arrBlocks.back().used = static_cast<std::size_t>(m_ptrCursor - m_arrBlocks.back().data);
         std::size_t total = 0;
-        for (const Block& block : m_arrBlocks)
+        for (const Block &block : m_arrBlocks)
             total += block.used;
         m_text.clear();
         m_text.reserve(total);
         if (total >= 2 * YonLargeMemory::kUnit)
             YonLargeMemory::AdviseFill(m_text.data(), total);
-        for (const Block& block : m_arrBlocks)
+        for (const Block &block : m_arrBlocks)
             m_text.append(block.data, block.used);
     }
 
-private:
+  private:
     struct Block {
-        char* data;
+        char *data;
         std::size_t size;
         std::size_t used;
     };
@@ -68,8 +68,8 @@ private:
             m_arrBlocks.back().used = static_cast<std::size_t>(m_ptrCursor - m_arrBlocks.back().data);
         const std::size_t size = std::max(n, m_intNextBlock);
         m_arrBlocks.reserve(m_arrBlocks.size() + 1);
-        auto data = static_cast<char*>(size >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(size)
-                                                                     : ::operator new(size));
+        auto data = static_cast<char *>(size >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(size)
+                                                                      : ::operator new(size));
         m_arrBlocks.push_back(Block{data, size, 0});
         m_ptrCursor = data;
         m_ptrEnd = data + size;
@@ -77,22 +77,22 @@ private:
             m_intNextBlock *= 2;
     }
 
-    std::string& m_text;
+    std::string &m_text;
     std::vector<Block> m_arrBlocks;
-    char* m_ptrCursor = nullptr;
-    char* m_ptrEnd = nullptr;
+    char *m_ptrCursor = nullptr;
+    char *m_ptrEnd = nullptr;
     std::size_t m_intNextBlock = kFirstBlock;
 };
 
-void WriteOpenTag(Output& out, const YonElement& element) {
-    const std::string& name = element.Get_strName();
-    const std::string& value = element.Get_strValue();
+void WriteOpenTag(Output &out, const YonElement &element) {
+    const std::string &name = element.Get_strName();
+    const std::string &value = element.Get_strValue();
     const std::size_t attribs = element.CountAttributes();
     std::size_t room = 4 + YonXDLText::MaxNameSize(name.size()) + 5 + YonXDLText::MaxValueSize(value.size());
     for (std::size_t i = 0; i < attribs; ++i)
         room += 4 + YonXDLText::MaxNameSize(element.AttributeName(i).size()) +
                 YonXDLText::MaxValueSize(element.AttributeValue(i).size());
-    char* p = out.Room(room);
+    char *p = out.Room(room);
     *p++ = '<';
     p = YonXDLText::WriteName(p, name, false);
     for (std::size_t i = 0; i < attribs; ++i) {
@@ -118,9 +118,9 @@ void WriteOpenTag(Output& out, const YonElement& element) {
     out.Done(p);
 }
 
-void WriteCloseTag(Output& out, const YonElement& element) {
-    const std::string& name = element.Get_strName();
-    char* p = out.Room(4 + YonXDLText::MaxNameSize(name.size()));
+void WriteCloseTag(Output &out, const YonElement &element) {
+    const std::string &name = element.Get_strName();
+    char *p = out.Room(4 + YonXDLText::MaxNameSize(name.size()));
     *p++ = '<';
     *p++ = '/';
     p = YonXDLText::WriteName(p, name, false);
@@ -131,7 +131,7 @@ void WriteCloseTag(Output& out, const YonElement& element) {
 
 } // namespace
 
-int YonXDLWriter::SaveXDLTree(YonElement* root, std::string& text, bool declaration) {
+int YonXDLWriter::SaveXDLTree(YonElement *root, std::string &text, bool declaration) {
     m_strError.clear();
     text.clear();
     if (!root) {
@@ -141,29 +141,29 @@ int YonXDLWriter::SaveXDLTree(YonElement* root, std::string& text, bool declarat
     try {
         Output out(text);
         if (declaration) {
-            char* p = out.Room(sizeof kDeclaration);
+            char *p = out.Room(sizeof kDeclaration);
             std::memcpy(p, kDeclaration, sizeof kDeclaration - 1);
             out.Done(p + sizeof kDeclaration - 1);
         }
         // Pre-order walk with an explicit stack of (element, next sub-element to write).
-        std::vector<std::pair<const YonElement*, std::size_t>> open;
+        std::vector<std::pair<const YonElement *, std::size_t>> open;
         WriteOpenTag(out, *root);
         if (root->CountSubElements())
             open.emplace_back(root, 0);
         while (!open.empty()) {
-            auto& [element, next] = open.back();
+            auto &[element, next] = open.back();
             if (next == element->CountSubElements()) {
                 WriteCloseTag(out, *element);
                 open.pop_back();
                 continue;
             }
-            const YonElement* child = element->GetSubElement(next++);
+            const YonElement *child = element->GetSubElement(next++);
             WriteOpenTag(out, *child);
             if (child->CountSubElements())
                 open.emplace_back(child, 0);
         }
         out.Finish();
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc &) {
         text = std::string();
         m_strError = "there is not enough memory to write the element tree";
         return 0;

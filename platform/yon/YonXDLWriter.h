@@ -11,15 +11,15 @@ namespace YON {
 class YonElement;
 
 class YonXDLWriter {
-public:
+  public:
     /// Replaces text with the rendering of root and its subtree; declaration: begin with the XML
     /// declaration line. Returns 1, or 0 (text empty, Get_strError gives the reason) for a null root or
     /// when memory runs out. Works without recursion for a tree of any depth.
-    int SaveXDLTree(YonElement* root, std::string& text, bool declaration);
+    int SaveXDLTree(YonElement *root, std::string &text, bool declaration);
     /// Why the last SaveXDLTree returned 0; empty after a success.
-    const std::string& Get_strError() const { return m_strError; }
+    const std::string &Get_strError() const { return m_strError; }
 
-private:
+  private:
     std::string m_strError;
 };
 

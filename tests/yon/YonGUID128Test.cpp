@@ -38,7 +38,7 @@ TEST(YonGUID128, TextRoundTripsInEitherCase) {
     ASSERT_TRUE(back.fromStdString(text));
     EXPECT_EQ(back, guid);
     EXPECT_EQ(back.Hash(), guid.Hash());
-    for (char& c : text)
+    for (char &c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     YonGUID128 upper;
     ASSERT_TRUE(upper.fromStdString(text));
@@ -48,8 +48,8 @@ TEST(YonGUID128, TextRoundTripsInEitherCase) {
 
 TEST(YonGUID128, RefusesEveryOtherFormAndKeepsItsValue) {
     const struct {
-        const char* fault;
-        const char* text;
+        const char *fault;
+        const char *text;
     } cases[] = {
         {"empty", ""},
         {"one digit short", "1b4e28ba-2fa1-41d2-883f-0016d3cca42"},
@@ -64,7 +64,7 @@ TEST(YonGUID128, RefusesEveryOtherFormAndKeepsItsValue) {
     YonGUID128 guid;
     guid.newID();
     const YonGUID128 before = guid;
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_FALSE(guid.fromStdString(c.text)) << c.fault;
         EXPECT_EQ(guid, before) << c.fault;
     }

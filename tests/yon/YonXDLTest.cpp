@@ -16,7 +16,7 @@ using YON::YonXDLWriter;
 
 namespace {
 
-std::string Write(YonElement& root, bool declaration = true) {
+std::string Write(YonElement &root, bool declaration = true) {
     std::string text;
     YonXDLWriter writer;
     EXPECT_EQ(writer.SaveXDLTree(&root, text, declaration), 1) << writer.Get_strError();
@@ -29,7 +29,7 @@ struct ReadResult {
     std::string error;
     std::size_t counted;
 };
-ReadResult Read(const std::string& text, YonElement& root) {
+ReadResult Read(const std::string &text, YonElement &root) {
     root.AddSubElement("stale")->Set_strValue("old");
     root.SetAttribute("stale", "old");
     YonElementIndex index;
@@ -38,18 +38,19 @@ ReadResult Read(const std::string& text, YonElement& root) {
     return {status, reader.Get_strError(), index.Get_intElementCount()};
 }
 
-bool IsEmpty(const YonElement& root) {
+bool IsEmpty(const YonElement &root) {
     return root.CountSubElements() == 0 && root.CountAttributes() == 0 && root.Get_strValue().empty();
 }
 
 std::string WithoutLineEnds(std::string text) {
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }), text.end());
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }),
+               text.end());
     return text;
 }
 
 // Strings XML cannot carry as they stand, or that a careless writer would change.
 const struct {
-    const char* fault;
+    const char *fault;
     std::string text;
 } kHostile[] = {
     {"empty", ""},
@@ -67,7 +68,8 @@ const struct {
     {"encoded surrogate", "\xed\xa0\x80"},
     {"overlong slash", "\xc0\xaf"},
     {"non-characters U+FFFE and U+FFFF", "\xef\xbf\xbe\xef\xbf\xbf"},
-    {"non-ASCII text", "Gr\xc3\xb6\xc3\x9f" "e \xe6\x97\xa5\xe6\x9c\xac"},
+    {"non-ASCII text", "Gr\xc3\xb6\xc3\x9f"
+                       "e \xe6\x97\xa5\xe6\x9c\xac"},
     {"four-byte character", "\xf0\x9f\x98\x80"},
     {"character reference look-alike", "&#10;&lt;"},
     {"long", std::string(5000, 'x') + "\n" + std::string(5000, '<')},
@@ -76,10 +78,10 @@ const struct {
 } // namespace
 
 TEST(YonXDL, HostileValuesRoundTripExactly) {
-    for (const auto& c : kHostile) {
+    for (const auto &c : kHostile) {
         YonElement root("m_objProject");
         root.Set_strValue(c.text);
-        YonElement* child = root.AddSubElement("m_strName");
+        YonElement *child = root.AddSubElement("m_strName");
         child->Set_strValue(c.text);
         child->SetAttribute("T", c.text);
         child->SetAttribute("N", c.text + c.text);
@@ -92,11 +94,15 @@ TEST(YonXDL, HostileValuesRoundTripExactly) {
 }
 
 TEST(YonXDL, AnyNameRoundTrips) {
-    const std::string names[] = {"m_objStart", "IT_12", "v", "_", "__", "_x", "_6162", "", "xmlns", "XmlThing",
-                                 "a b", "a:b", "1abc", "-a", "\xc3\xa9t\xc3\xa9", "tab\there", "<&>",
-                                 std::string("nul\0", 4), "\xff"};
+    const std::string names[] = {"m_objStart", "IT_12", "v",
+                                 "_",          "__",    "_x",
+                                 "_6162",      "",      "xmlns",
+                                 "XmlThing",   "a b",   "a:b",
+                                 "1abc",       "-a",    "\xc3\xa9t\xc3\xa9",
+                                 "tab\there",  "<&>",   std::string("nul\0", 4),
+                                 "\xff"};
     YonElement root("root");
-    for (const std::string& name : names) {
+    for (const std::string &name : names) {
         root.AddSubElement(name)->SetAttribute(name, name);
         root.SetAttribute(name, name);
     }
@@ -105,7 +111,7 @@ TEST(YonXDL, AnyNameRoundTrips) {
     const ReadResult result = Read(text, back);
     ASSERT_EQ(result.status, 1) << result.error << "\n" << text;
     EXPECT_TRUE(root.IsSameTree(back)) << text;
-    for (const std::string& name : names) {
+    for (const std::string &name : names) {
         YonElement named(name);
         named.Set_strValue("1");
         YonElement namedBack;
@@ -116,7 +122,7 @@ TEST(YonXDL, AnyNameRoundTrips) {
 
 TEST(YonXDL, WrittenTextIsOneTagPerLineWithoutControlBytes) {
     YonElement root("m_objProject");
-    for (const auto& c : kHostile)
+    for (const auto &c : kHostile)
         root.AddSubElement("m_strName")->Set_strValue(c.text);
     const std::string text = Write(root);
     std::size_t start = 0;
@@ -136,9 +142,9 @@ TEST(YonXDL, WrittenTextIsOneTagPerLineWithoutControlBytes) {
 TEST(YonXDL, LineBreaksBetweenElementsCarryNoMeaning) {
     YonElement root("m_objProject");
     root.SetAttribute("N", "two\nlines");
-    YonElement* tasks = root.AddSubElement("m_arrTaskColl");
+    YonElement *tasks = root.AddSubElement("m_arrTaskColl");
     for (int i = 0; i < 3; ++i) {
-        YonElement* task = tasks->AddSubElement("IT_" + std::to_string(i));
+        YonElement *task = tasks->AddSubElement("IT_" + std::to_string(i));
         task->SetAttribute("T", "OxProjectTask");
         task->AddSubElement("m_strName")->Set_strValue("task\r\n" + std::to_string(i));
     }
@@ -149,7 +155,7 @@ TEST(YonXDL, LineBreaksBetweenElementsCarryNoMeaning) {
         if (c == '>')
             rewrapped += "\r\n  \n";
     }
-    for (const std::string& variant : {WithoutLineEnds(text), rewrapped}) {
+    for (const std::string &variant : {WithoutLineEnds(text), rewrapped}) {
         YonElement back;
         const ReadResult result = Read(variant, back);
         ASSERT_EQ(result.status, 1) << result.error;
@@ -161,15 +167,16 @@ TEST(YonXDL, LineBreaksBetweenElementsCarryNoMeaning) {
 TEST(YonXDL, ALargeTreeRoundTrips) {
     // Large enough that the parser's memory spans many blocks, which the tree takes over while it grows.
     YonElement root("m_objProject");
-    YonElement* tasks = root.AddSubElement("m_arrTaskColl");
+    YonElement *tasks = root.AddSubElement("m_arrTaskColl");
     for (int i = 0; i < 20000; ++i) {
-        YonElement* task = tasks->AddSubElement("IT_" + std::to_string(i));
+        YonElement *task = tasks->AddSubElement("IT_" + std::to_string(i));
         task->SetAttribute("T", "OxProjectTask");
         task->SetAttribute("G", std::string(36, static_cast<char>('a' + i % 26)));
-        YonElement* start = task->AddSubElement("m_objStart");
-        for (const char* field : {"m_intYear", "m_intMonth", "m_intDay"})
+        YonElement *start = task->AddSubElement("m_objStart");
+        for (const char *field : {"m_intYear", "m_intMonth", "m_intDay"})
             start->AddSubElement(field)->Set_strValue(i);
-        task->AddSubElement("m_strName")->Set_strValue("Task " + std::to_string(i) + std::string(i % 40, '.'));
+        task->AddSubElement("m_strName")
+            ->Set_strValue("Task " + std::to_string(i) + std::string(i % 40, '.'));
     }
     const std::string text = Write(root);
     YonElement back;
@@ -191,8 +198,9 @@ TEST(YonXDL, TextWithoutDeclarationReadsTheSame) {
 }
 
 TEST(YonXDL, ForeignButWellFormedXmlIsRead) {
-    const std::string text = "\xef\xbb\xbf<?xml version='1.0'?>\n<!-- a plan -->\n<!DOCTYPE r>\n"
-                             "<r a = 'x&apos;s' b=\"&#x41;&#66;\t&quot;\"><?pi data?><c/><c v=\"&amp;\"></c></r>\n";
+    const std::string text =
+        "\xef\xbb\xbf<?xml version='1.0'?>\n<!-- a plan -->\n<!DOCTYPE r>\n"
+        "<r a = 'x&apos;s' b=\"&#x41;&#66;\t&quot;\"><?pi data?><c/><c v=\"&amp;\"></c></r>\n";
     YonElement back;
     const ReadResult result = Read(text, back);
     ASSERT_EQ(result.status, 1) << result.error;
@@ -205,7 +213,7 @@ TEST(YonXDL, ForeignButWellFormedXmlIsRead) {
 
 TEST(YonXDL, MalformedTextIsRefusedWholeWithAReason) {
     const struct {
-        const char* fault;
+        const char *fault;
         std::string text;
     } cases[] = {
         {"empty text", ""},
@@ -238,7 +246,7 @@ TEST(YonXDL, MalformedTextIsRefusedWholeWithAReason) {
         {"unterminated comment", "<r/><!-- x"},
         {"refused deep inside", "<r><a><b><c x=\"&bad;\"/></b></a></r>"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         YonElement root("kept");
         const ReadResult result = Read(c.text, root);
         EXPECT_EQ(result.status, 0) << c.fault;
