@@ -1,7 +1,8 @@
 #pragma once
 // YonNode: a name and a string value; the attributes of elements are nodes, and every element is one.
-// A node made on its own owns its two strings. A node inside an element tree keeps them in the tree's
-// store (shared, for short repeated texts) and owns a private copy only once a text is replaced.
+// A node made on its own owns its two strings on the heap. A node inside an element tree keeps its texts
+// in the tree's store: names and short values shared (each distinct text once per tree, immutable),
+// longer values in a string of its own. Reading gives a reference valid until the text is set again.
 
 #include <cstddef>
 #include <cstdint>
