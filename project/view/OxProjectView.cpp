@@ -501,6 +501,8 @@ void OxProjectView::OnTaskProperties_Clicked() {
     }
     m_ptrTreeView->Update();
     m_ptrTreeView->PostPaint();
+    // The task's dates may have changed too: the chart draws its bars anew.
+    PostPaint();
 }
 
 void OxProjectView::OnTaskAdd_Clicked() {

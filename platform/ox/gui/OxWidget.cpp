@@ -7,6 +7,7 @@
 #include "OxQtPainted.h"
 #include "OxQtWidget.h"
 
+#include <QAbstractScrollArea>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QWidget>
@@ -141,7 +142,12 @@ OxPoint3DI OxWidget::RequestOffset() {
     return OxPoint3DI(x, y);
 }
 
-void OxWidget::PostPaint() { m_ptrImpl->ptrWidget->update(); }
+void OxWidget::PostPaint() {
+    m_ptrImpl->ptrWidget->update();
+    // A scrolling widget (tree, list) draws its contents in its viewport, which repaints on its own.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_ptrImpl->ptrWidget))
+        area->viewport()->update();
+}
 
 void OxWidget::PostEvent(std::unique_ptr<OxEvent> event) {
     if (!event)
@@ -189,7 +195,11 @@ void OxWidget::ShowMinimized() {
     m_ptrImpl->ptrWidget->showMinimized();
 }
 
-void OxWidget::Update() { m_ptrImpl->ptrWidget->repaint(); }
+void OxWidget::Update() {
+    m_ptrImpl->ptrWidget->repaint();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_ptrImpl->ptrWidget))
+        area->viewport()->repaint();
+}
 
 OxWidget* OxWidget::SetFocusWidget(OxPoint3DI& point) {
     OxWidget* found = this;
