@@ -213,19 +213,49 @@ class ParseBuffer {
     char *m_ptrData;
 };
 
-std::string Place(const std::string &text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    const std::size_t line =
-        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
-    const std::size_t lineStart = text.rfind('\n', offset ? offset - 1 : 0);
-    const std::size_t column =
-        lineStart == std::string::npos || offset == 0 ? offset + 1 : offset - lineStart;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
+std::string Place(const char *text, std::size_t size, std::size_t offset) {
+    offset = std::min(offset, size);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text, text + offset, '\n'));
+    std::size_t lineStart = offset;
+    while (lineStart > 0 && text[lineStart - 1] != '\n')
+        --lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1) + ": ";
 }
 
 } // namespace
 
 int YonXDLReader::LoadXDLTree(YonElement *root, const std::string &text, YonElementIndex &index) {
+    if (!root)
+        return Load(root, nullptr, 0, nullptr, index);
+    try {
+        ParseBuffer buffer(text);
+        return Load(root, buffer.Data(), buffer.Size(), text.data(), index);
+    } catch (const std::bad_alloc &) {
+        root->Clear();
+        index.Reset();
+        m_strError = "there is not enough memory to read the text";
+        return 0;
+    }
+}
+
+int YonXDLReader::LoadXDLTree(YonElement *root, std::string &&text, YonElementIndex &index) {
+    std::string owned = std::move(text);
+    text.clear();
+    if (!root)
+        return Load(root, nullptr, 0, nullptr, index);
+    try {
+        owned.push_back(' ');
+    } catch (const std::bad_alloc &) {
+        root->Clear();
+        index.Reset();
+        m_strError = "there is not enough memory to read the text";
+        return 0;
+    }
+    return Load(root, owned.data(), owned.size(), owned.data(), index);
+}
+
+int YonXDLReader::Load(YonElement *root, char *data, std::size_t size, const char *original,
+                       YonElementIndex &index) {
     index.Reset();
     m_strError.clear();
     if (!root) {
@@ -235,27 +265,24 @@ int YonXDLReader::LoadXDLTree(YonElement *root, const std::string &text, YonElem
     const std::string rootName = root->Get_strName();
     root->Clear();
 
-    const std::size_t size = text.size();
-    std::unique_ptr<ParseBuffer> buffer;
+    // The parser changes data as it goes (it ends names and values in place); when original is data,
+    // the line and column of a refusal may be off where a line break ended a name.
+    const std::size_t textSize = size - 1;
     try {
-        if (const void *nul = std::memchr(text.data(), '\0', size))
-            throw Refusal{
-                nullptr, Place(text, static_cast<std::size_t>(static_cast<const char *>(nul) - text.data())) +
-                             "the text holds a NUL byte"};
-        buffer = std::make_unique<ParseBuffer>(text);
+        if (const void *nul = std::memchr(data, '\0', textSize))
+            throw Refusal{static_cast<const char *>(nul), "the text holds a NUL byte"};
         // pugixml's document takes about three times the text (nodes and attributes of a dense text). It
         // lives in the arena and is never destroyed: its destructor would only give its pages back to the
         // arena, some of which the tree's store takes over while the tree is built.
-        YonParseArena arena(size * 3);
+        YonParseArena arena(textSize * 3);
         pugi::xml_document &document = *new (arena.Take(sizeof(pugi::xml_document))) pugi::xml_document;
         // A fragment, so that character data and further elements outside the root stay visible and
         // are refused below instead of being dropped.
         const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-            buffer->Data(), buffer->Size(), pugi::parse_minimal | pugi::parse_fragment | pugi::parse_cdata,
-            pugi::encoding_utf8);
+            data, size, pugi::parse_minimal | pugi::parse_fragment | pugi::parse_cdata, pugi::encoding_utf8);
         if (!parsed)
-            throw Refusal{nullptr, Place(text, static_cast<std::size_t>(parsed.offset)) +
-                                       "the text is not well-formed XML (" + parsed.description() + ")"};
+            throw Refusal{data + parsed.offset,
+                          std::string("the text is not well-formed XML (") + parsed.description() + ")"};
         pugi::xml_node top;
         for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
             if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
@@ -276,9 +303,10 @@ int YonXDLReader::LoadXDLTree(YonElement *root, const std::string &text, YonElem
         root->Set_strName(std::string(name));
         TreeBuilder(index, arena).Build(top, *root);
     } catch (const Refusal &refusal) {
-        m_strError = refusal.place ? Place(text, static_cast<std::size_t>(refusal.place - buffer->Data())) +
-                                         refusal.reason
-                                   : refusal.reason;
+        m_strError =
+            refusal.place
+                ? Place(original, textSize, static_cast<std::size_t>(refusal.place - data)) + refusal.reason
+                : refusal.reason;
     } catch (const std::bad_alloc &) {
         m_strError = "there is not enough memory to read the text";
     }

@@ -21,12 +21,19 @@ class YonXDLReader {
     /// Empties root, then reads text into it. Returns 1, or 0 when refused (root empty, its name as it
     /// was; index reset) or when root is null. index is reset, then counts the elements read.
     int LoadXDLTree(YonElement *root, const std::string &text, YonElementIndex &index);
+    /// The same for a text the caller hands over: it is parsed where it lies (no copy of a text that may
+    /// be hundreds of megabytes) and freed before the call returns; text is left empty.
+    int LoadXDLTree(YonElement *root, std::string &&text, YonElementIndex &index);
     /// Why the last LoadXDLTree returned 0 ("line L, column C: ..." where a place is known); empty after
     /// a success.
     const std::string &Get_strError() const { return m_strError; }
 
   private:
     class TreeBuilder;
+
+    /// Parses the size bytes at data in place (data[size - 1] is a blank the parser may take) into root;
+    /// places in reasons are counted in original (the text as given, data itself when that is all).
+    int Load(YonElement *root, char *data, std::size_t size, const char *original, YonElementIndex &index);
 
     std::string m_strError;
 };

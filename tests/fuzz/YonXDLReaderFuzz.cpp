@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     joined.erase(std::remove_if(joined.begin(), joined.end(), [](char c) { return c == '\n' || c == '\r'; }),
                  joined.end());
     YON::YonElement rejoined;
-    Check(reader.LoadXDLTree(&rejoined, joined, index) == 1, "the text without line ends was refused");
+    Check(reader.LoadXDLTree(&rejoined, std::move(joined), index) == 1,
+          "the text without line ends was refused");
     Check(root.IsSameTree(rejoined), "the text without line ends read back to another tree");
 
     std::string again;

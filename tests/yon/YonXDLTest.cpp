@@ -187,6 +187,24 @@ TEST(YonXDL, ALargeTreeRoundTrips) {
     EXPECT_EQ(Write(back), text);
 }
 
+TEST(YonXDL, AHandedOverTextIsReadInPlaceAndFreed) {
+    YonElement root("m_objProject");
+    root.AddSubElement("m_strName")->Set_strValue("a\nb & c");
+    std::string text = Write(root);
+    YonElement back;
+    YonElementIndex index;
+    YonXDLReader reader;
+    ASSERT_EQ(reader.LoadXDLTree(&back, std::move(text), index), 1) << reader.Get_strError();
+    EXPECT_TRUE(root.IsSameTree(back));
+    EXPECT_TRUE(text.empty());
+
+    std::string broken = "<r>\n<a x=\"&oops;\"/>\n</r>";
+    EXPECT_EQ(reader.LoadXDLTree(&back, std::move(broken), index), 0);
+    EXPECT_NE(reader.Get_strError().find("line 2"), std::string::npos) << reader.Get_strError();
+    EXPECT_TRUE(IsEmpty(back));
+    EXPECT_EQ(back.Get_strName(), "m_objProject");
+}
+
 TEST(YonXDL, TextWithoutDeclarationReadsTheSame) {
     YonElement root("r");
     root.AddSubElement("c")->Set_strValue(7);
