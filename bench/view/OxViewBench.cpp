@@ -1,16 +1,22 @@
 // Painting the project view at 900 x 650 with plan-100000 loaded, in both shapes of the plan generator and at
 // each of the ruler's three scales, scrolled far into the range: the chart's own painting (through the
 // recording painter, so that only the chart's work is measured), and a whole scroll step (the scroll bar
-// moves and the shown view repaints at once: tree, ruler and chart).
+// moves and the shown view repaints at once: tree, ruler and chart). Also opening a saved plan-100000 into an
+// empty shown view through the "OPEN Project" command, up to its first complete paint.
 
 #include "OxApplication.h"
 #include "OxComboBox.h"
 #include "OxDateRuler.h"
+#include "OxFileDialog.h"
 #include "OxHorizScrollBar.h"
+#include "OxModalHook.h"
 #include "OxPaintLog.h"
 #include "OxPainter.h"
+#include "OxPlanFile.h"
 #include "OxPlanGenerator.h"
 #include "OxProjectModel.h"
+#include "OxProjectObject.h"
+#include "OxProjectObjectMap.h"
 #include "OxProjectView.h"
 #include "OxTreeView.h"
 
@@ -18,9 +24,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 
 using namespace OX::OxProject;
 
@@ -83,6 +92,69 @@ void BM_ScrollStep(benchmark::State& state) {
         view.Update();
     }
 }
+
+/// Saves plan-N of the shape to a temporary file once per run of the benchmark and removes it afterwards.
+class SavedPlan {
+public:
+    explicit SavedPlan(OxPlanGenerator::Shape shape)
+        : m_strPath((std::filesystem::temp_directory_path() /
+                     (std::string("ox-view-bench-") + (shape == OxPlanGenerator::Tree ? "tree" : "flat") + ".xml"))
+                        .string()) {
+        OxProjectModel model;
+        OxPlanGenerator(kTasks, shape).BuildInto(model);
+        OxPlanFile::Save(model, m_strPath, m_strError);
+    }
+    ~SavedPlan() {
+        std::remove(m_strPath.c_str());
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    }
+    const std::string& Path() const { return m_strPath; }
+    const std::string& Error() const { return m_strError; }
+
+private:
+    std::string m_strPath;
+    std::string m_strError;
+};
+
+void BM_OpenToFirstPaint(benchmark::State& state) {
+    const SavedPlan plan(static_cast<OxPlanGenerator::Shape>(state.range(0)));
+    if (!plan.Error().empty()) {
+        state.SkipWithError(plan.Error().c_str());
+        return;
+    }
+    OX::OxGui::OxSetModalHook([&plan](OX::OxCore::OxObject* dialog) {
+        auto* chooser = dynamic_cast<OX::OxGui::OxFileDialog*>(dialog);
+        if (!chooser)
+            return 0;
+        chooser->ChooseFile(plan.Path());
+        return 1;
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto view = std::make_unique<OxProjectView>(nullptr);
+        view->Set_objFrame(OX::OxCore::OxRectI(0, 900, 0, 650));
+        view->Show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        view->OnFileOpen_Clicked();
+        view->Update();
+
+        state.PauseTiming();
+        if (view->GetModelPtr()->CountSubTasks() == 0)
+            state.SkipWithError("the plan did not open");
+        view.reset();
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+        state.ResumeTiming();
+    }
+    OX::OxGui::OxClearModalHook();
+}
+
+BENCHMARK(BM_OpenToFirstPaint)
+    ->ArgNames({"flat"})
+    ->Arg(OxPlanGenerator::Tree)
+    ->Arg(OxPlanGenerator::Flat)
+    ->Unit(benchmark::kMillisecond);
 
 void Cases(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"flat", "scale"});
