@@ -130,6 +130,27 @@ void BM_ParsePlan(benchmark::State &state) {
 }
 BENCHMARK(BM_ParsePlan)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The same with the text handed over, so that it is parsed where it lies.
+void BM_ParsePlanHandedOver(benchmark::State &state) {
+    const std::string text = PlanText();
+    YON::YonXDLReader reader;
+    YON::YonElementIndex index;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string copy = text;
+        auto root = std::make_unique<YonElement>();
+        state.ResumeTiming();
+        if (reader.LoadXDLTree(root.get(), std::move(copy), index) != 1)
+            state.SkipWithError(reader.Get_strError().c_str());
+        state.PauseTiming();
+        root.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ParsePlanHandedOver)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 std::size_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0;

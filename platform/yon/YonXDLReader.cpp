@@ -187,7 +187,7 @@ class YonXDLReader::TreeBuilder {
 
 namespace {
 
-// The parse copy of the text, with room for the terminator pugixml takes in fragment mode.
+// The parse copy of the text, with the terminating NUL pugixml expects at the end of a fragment.
 class ParseBuffer {
   public:
     explicit ParseBuffer(const std::string &text) : m_intSize(text.size() + 1) {
@@ -195,7 +195,7 @@ class ParseBuffer {
             static_cast<char *>(m_intSize >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(m_intSize)
                                                                    : ::operator new(m_intSize));
         std::memcpy(m_ptrData, text.data(), text.size());
-        m_ptrData[text.size()] = ' ';
+        m_ptrData[text.size()] = '\0';
     }
     ParseBuffer(const ParseBuffer &) = delete;
     ParseBuffer &operator=(const ParseBuffer &) = delete;
@@ -241,17 +241,8 @@ int YonXDLReader::LoadXDLTree(YonElement *root, const std::string &text, YonElem
 int YonXDLReader::LoadXDLTree(YonElement *root, std::string &&text, YonElementIndex &index) {
     std::string owned = std::move(text);
     text.clear();
-    if (!root)
-        return Load(root, nullptr, 0, nullptr, index);
-    try {
-        owned.push_back(' ');
-    } catch (const std::bad_alloc &) {
-        root->Clear();
-        index.Reset();
-        m_strError = "there is not enough memory to read the text";
-        return 0;
-    }
-    return Load(root, owned.data(), owned.size(), owned.data(), index);
+    // The string's own terminating NUL ends the parse buffer (the parser writes only a NUL there).
+    return Load(root, owned.data(), owned.size() + 1, owned.data(), index);
 }
 
 int YonXDLReader::Load(YonElement *root, char *data, std::size_t size, const char *original,

@@ -31,7 +31,7 @@ class YonXDLReader {
   private:
     class TreeBuilder;
 
-    /// Parses the size bytes at data in place (data[size - 1] is a blank the parser may take) into root;
+    /// Parses the size bytes at data in place (data[size - 1] is a NUL that ends them) into root;
     /// places in reasons are counted in original (the text as given, data itself when that is all).
     int Load(YonElement *root, char *data, std::size_t size, const char *original, YonElementIndex &index);
 
