@@ -55,9 +55,11 @@ YonElement *YonElement::AppendChild(std::string_view name) {
         store.Free(m_arrChildren, Capacity(count) * sizeof(YonElement *));
         m_arrChildren = grown;
     }
+    std::uintptr_t childName = 0;
+    Assign(&store, childName, name, true); // shared: nothing to free should the element not be made
     void *memory = store.Allocate(sizeof(YonElement));
     YonElement *child = new (memory) YonElement(&store, this);
-    Assign(&store, child->m_hName, name, true);
+    child->m_hName = childName;
     m_arrChildren[count] = child;
     m_intChildCount = static_cast<std::uint32_t>(count + 1);
     return child;
@@ -93,12 +95,13 @@ void YonElement::AppendAttribute(std::string_view name, std::string_view value) 
         store.Free(m_arrAttribs, Capacity(count) * sizeof(Attrib));
         m_arrAttribs = grown;
     }
-    Attrib &made = m_arrAttribs[count];
-    made.hName = 0;
-    made.hValue = 0;
-    m_intAttribCount = static_cast<std::uint32_t>(count + 1);
+    // Texts first, so that running out of memory leaves the attributes as they were (a shared name
+    // needs no freeing).
+    Attrib made{0, 0};
     Assign(&store, made.hName, name, true);
     Assign(&store, made.hValue, value, false);
+    m_arrAttribs[count] = made;
+    m_intAttribCount = static_cast<std::uint32_t>(count + 1);
 }
 
 void YonElement::AdoptAttributes(const Attrib *attribs, std::size_t count) {
@@ -180,35 +183,33 @@ void YonElement::FreeChildArray() {
 void YonElement::DestroySubElements() {
     if (!m_intChildCount)
         return;
-    // Post-order walk with an explicit stack, so that a tree of any depth is freed without recursion.
-    // Each frame is an element whose sub-elements are being destroyed and the next position to visit.
-    struct Frame {
-        YonElement *element;
-        std::size_t next;
-    };
-    std::vector<Frame> stack;
-    stack.reserve(16);
-    stack.push_back(Frame{this, 0});
+    // Post-order walk along the parent links, without recursion and without taking memory (this runs
+    // in destructors). An element being walked has given back its attributes already, so its attribute
+    // count serves as the position of its next sub-element to destroy; this element keeps its own.
     YonElementStore *store = m_ptrStore;
-    while (!stack.empty()) {
-        Frame &top = stack.back();
-        if (top.next < top.element->m_intChildCount) {
-            YonElement *child = top.element->m_arrChildren[top.next++];
+    std::uint32_t ownNext = 0;
+    YonElement *element = this;
+    for (;;) {
+        std::uint32_t &next = element == this ? ownNext : element->m_intAttribCount;
+        if (next < element->m_intChildCount) {
+            YonElement *child = element->m_arrChildren[next++];
             if (child->m_intChildCount) {
-                stack.push_back(Frame{child, 0});
+                child->ReleaseAttributes();
+                element = child;
             } else {
                 child->~YonElement();
                 store->Free(child, sizeof(YonElement));
             }
             continue;
         }
-        YonElement *done = top.element;
-        stack.pop_back();
-        done->FreeChildArray();
-        if (done != this) {
-            done->~YonElement();
-            store->Free(done, sizeof(YonElement));
-        }
+        element->FreeChildArray();
+        if (element == this)
+            return;
+        YonElement *parent = element->m_ptrParent;
+        element->m_intAttribCount = 0;
+        element->~YonElement();
+        store->Free(element, sizeof(YonElement));
+        element = parent;
     }
 }
 
