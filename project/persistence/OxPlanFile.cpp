@@ -8,6 +8,7 @@
 #include "YonXDLWriter.h"
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -121,11 +122,11 @@ bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::strin
     YON::YonElement root;
     YON::YonElementIndex index;
     YON::YonXDLReader reader;
-    if (reader.LoadXDLTree(&root, text, index) != 1) {
+    // The text is handed over: it is parsed where it lies and freed before the model is read.
+    if (reader.LoadXDLTree(&root, std::move(text), index) != 1) {
         error = Failure("open", path, "it is not a plan file (" + reader.Get_strError() + ")");
         return false;
     }
-    text = std::string();
     if (root.Get_strName() != kRootName) {
         error = Failure("open", path, "it is not a plan file (it has no project element)");
         return false;
