@@ -1,8 +1,10 @@
 #pragma once
-// The one pattern by which the dialogs build a control: create it with the dialog as parent (so the
-// dialog owns and releases it), give it its frame and text and show it inside the dialog. Creation that
-// fails gives null, and the caller skips every later use of that control.
+// The patterns by which the dialogs build and wire a control: create it with the dialog as parent (so the
+// dialog owns and releases it), give it its frame and text and show it inside the dialog; connect a
+// button's click to a slot of the dialog. Creation that fails gives null, and every later use of that
+// control (the wiring included) is skipped.
 
+#include "OxButton.h"
 #include "OxRectI.h"
 #include "OxWidget.h"
 
@@ -27,6 +29,14 @@ Control* OxMakeControl(OX::OxGui::OxWidget* dialog, int left, int right, int top
     }
     dialog->AddSubWidget(control);
     return control;
+}
+
+/// Connects button's click to dialog's slot; a null button is skipped.
+template <class Dialog>
+void OxConnectClicked(OX::OxGui::OxButton* button, Dialog* dialog, void (Dialog::*slot)()) {
+    if (button) {
+        button->sigClicked.Connect(dialog, slot);
+    }
 }
 
 } // namespace OX::OxProject

@@ -3,20 +3,15 @@
 #include "OxBrush.h"
 #include "OxButton.h"
 #include "OxColor.h"
-#include "OxDateEditText.h"
 #include "OxDateTime.h"
 #include "OxDialogControls.h"
-#include "OxLabel.h"
 #include "OxProjectModel.h"
 #include "OxProjectView.h"
 #include "OxSimpleTextEdit.h"
 
-#include <string>
-
 namespace OX::OxProject {
 
 using OX::OxGui::OxButton;
-using OX::OxGui::OxLabel;
 using OX::OxGui::OxSimpleTextEdit;
 
 OxProjectProperties::OxProjectProperties(OX::OxCore::OxObject* parent) : OX::OxGui::OxDialog(parent) {
@@ -32,41 +27,16 @@ OxProjectProperties::OxProjectProperties(OX::OxCore::OxObject* parent) : OX::OxG
 OxProjectProperties::~OxProjectProperties() { DeleteAllSubWidgets(); }
 
 void OxProjectProperties::InitializeControls() {
-    m_ptrLblName = OxMakeControl<OxLabel>(this, 25, 150, 25, 50, "Project Name");
-    m_ptrTxtName = OxMakeControl<OxSimpleTextEdit>(this, 175, 350, 25, 50, "nil");
-    m_ptrLblStart = OxMakeControl<OxLabel>(this, 25, 100, 50, 75, "Start Date");
-    m_ptrBtnSelStart = OxMakeControl<OxButton>(this, 175, 275, 50, 75, "sel");
-    m_ptrLblEnd = OxMakeControl<OxLabel>(this, 300, 375, 50, 75, "End Date");
-    m_ptrBtnSelEnd = OxMakeControl<OxButton>(this, 400, 500, 50, 75, "sel");
-    m_ptrLblStartYear = OxMakeControl<OxLabel>(this, 25, 150, 75, 100, "Year");
-    m_ptrTxtStartYear = OxMakeControl<OxSimpleTextEdit>(this, 175, 275, 75, 100, "nil");
-    m_ptrLblStartMonth = OxMakeControl<OxLabel>(this, 25, 150, 100, 125, "Month");
-    m_ptrTxtStartMonth = OxMakeControl<OxSimpleTextEdit>(this, 175, 275, 100, 125, "nil");
-    m_ptrLblStartDay = OxMakeControl<OxLabel>(this, 25, 150, 125, 150, "Day");
-    m_ptrTxtStartDay = OxMakeControl<OxSimpleTextEdit>(this, 175, 275, 125, 150, "nil");
-    m_ptrLblEndYear = OxMakeControl<OxLabel>(this, 300, 375, 75, 100, "Year");
-    m_ptrTxtEndYear = OxMakeControl<OxSimpleTextEdit>(this, 400, 500, 75, 100, "nil");
-    m_ptrLblEndMonth = OxMakeControl<OxLabel>(this, 300, 375, 100, 125, "Month");
-    m_ptrTxtEndMonth = OxMakeControl<OxSimpleTextEdit>(this, 400, 500, 100, 125, "nil");
-    m_ptrLblEndDay = OxMakeControl<OxLabel>(this, 300, 375, 125, 150, "Day");
-    m_ptrTxtEndDay = OxMakeControl<OxSimpleTextEdit>(this, 400, 500, 125, 150, "nil");
+    m_objNameDate.Create(this, "Project Name");
     m_ptrBtnOK = OxMakeControl<OxButton>(this, 25, 100, 175, 225, "OK");
     m_ptrBtnCancel = OxMakeControl<OxButton>(this, 125, 200, 175, 225, "CANCEL");
 }
 
 void OxProjectProperties::InitializeActions() {
-    if (m_ptrBtnOK) {
-        m_ptrBtnOK->sigClicked.Connect(this, &OxProjectProperties::OnOK_Clicked);
-    }
-    if (m_ptrBtnCancel) {
-        m_ptrBtnCancel->sigClicked.Connect(this, &OxProjectProperties::OnCancel_Clicked);
-    }
-    if (m_ptrBtnSelStart) {
-        m_ptrBtnSelStart->sigClicked.Connect(this, &OxProjectProperties::OnSelStartDate_Clicked);
-    }
-    if (m_ptrBtnSelEnd) {
-        m_ptrBtnSelEnd->sigClicked.Connect(this, &OxProjectProperties::OnSelEndDate_Clicked);
-    }
+    OxConnectClicked(m_ptrBtnOK, this, &OxProjectProperties::OnOK_Clicked);
+    OxConnectClicked(m_ptrBtnCancel, this, &OxProjectProperties::OnCancel_Clicked);
+    OxConnectClicked(m_objNameDate.Get_ptrBtnSelStart(), this, &OxProjectProperties::OnSelStartDate_Clicked);
+    OxConnectClicked(m_objNameDate.Get_ptrBtnSelEnd(), this, &OxProjectProperties::OnSelEndDate_Clicked);
 }
 
 void OxProjectProperties::SetProjectView(OxProjectView* view) {
@@ -82,22 +52,18 @@ void OxProjectProperties::OnUpdateData() {
     if (!m_ptrModel) {
         return;
     }
-    if (m_ptrTxtName) {
-        m_ptrTxtName->SetTextString(m_ptrModel->Get_strName());
-    }
-    OxWriteDateEdits(m_ptrModel->Get_objStart(), m_ptrTxtStartYear, m_ptrTxtStartMonth, m_ptrTxtStartDay);
-    OxWriteDateEdits(m_ptrModel->Get_objEnd(), m_ptrTxtEndYear, m_ptrTxtEndMonth, m_ptrTxtEndDay);
+    m_objNameDate.Show(m_ptrModel->Get_strName(), m_ptrModel->Get_objStart(), m_ptrModel->Get_objEnd());
 }
 
 void OxProjectProperties::OnOK_Clicked() {
-    if (m_ptrModel && m_ptrTxtName) {
-        m_ptrModel->Set_strName(m_ptrTxtName->GetTextString());
+    OxSimpleTextEdit* nameEdit = m_objNameDate.Get_ptrTxtName();
+    if (m_ptrModel && nameEdit) {
+        m_ptrModel->Set_strName(nameEdit->GetTextString());
     }
     OxDateTime start;
     OxDateTime end;
     if (m_ptrModel) {
-        OxReadDateEdits(start, m_ptrTxtStartYear, m_ptrTxtStartMonth, m_ptrTxtStartDay);
-        OxReadDateEdits(end, m_ptrTxtEndYear, m_ptrTxtEndMonth, m_ptrTxtEndDay);
+        m_objNameDate.ReadDates(start, end);
     }
     if (m_ptrView) {
         m_ptrView->SetProjectStart(start);
@@ -114,14 +80,14 @@ void OxProjectProperties::OnSelStartDate_Clicked() {
     if (!m_ptrModel) {
         return;
     }
-    OxPickDateIntoEdits(m_ptrModel->Get_objStart(), m_ptrTxtStartYear, m_ptrTxtStartMonth, m_ptrTxtStartDay);
+    m_objNameDate.PickStart(m_ptrModel->Get_objStart());
 }
 
 void OxProjectProperties::OnSelEndDate_Clicked() {
     if (!m_ptrModel) {
         return;
     }
-    OxPickDateIntoEdits(m_ptrModel->Get_objEnd(), m_ptrTxtEndYear, m_ptrTxtEndMonth, m_ptrTxtEndDay);
+    m_objNameDate.PickEnd(m_ptrModel->Get_objEnd());
 }
 
 } // namespace OX::OxProject

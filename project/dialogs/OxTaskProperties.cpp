@@ -4,10 +4,8 @@
 #include "OxButton.h"
 #include "OxColor.h"
 #include "OxComboBox.h"
-#include "OxDateEditText.h"
 #include "OxDateTime.h"
 #include "OxDialogControls.h"
-#include "OxLabel.h"
 #include "OxListModelIndex.h"
 #include "OxListSelection.h"
 #include "OxListView.h"
@@ -27,7 +25,6 @@ using OX::OxCore::OxBrush;
 using OX::OxCore::OxColor;
 using OX::OxGui::OxButton;
 using OX::OxGui::OxComboBox;
-using OX::OxGui::OxLabel;
 using OX::OxGui::OxListView;
 using OX::OxGui::OxSimpleTextEdit;
 
@@ -54,24 +51,7 @@ OxTaskProperties::OxTaskProperties(OX::OxCore::OxObject* parent)
 OxTaskProperties::~OxTaskProperties() { DeleteAllSubWidgets(); }
 
 void OxTaskProperties::InitializeControls() {
-    m_ptrLblName = OxMakeControl<OxLabel>(this, 25, 150, 25, 50, "Task Name");
-    m_ptrTxtName = OxMakeControl<OxSimpleTextEdit>(this, 175, 350, 25, 50, "nil");
-    m_ptrLblStart = OxMakeControl<OxLabel>(this, 25, 100, 50, 75, "Start Date");
-    m_ptrBtnSelStart = OxMakeControl<OxButton>(this, 175, 275, 50, 75, "sel");
-    m_ptrLblEnd = OxMakeControl<OxLabel>(this, 300, 375, 50, 75, "End Date");
-    m_ptrBtnSelEnd = OxMakeControl<OxButton>(this, 400, 500, 50, 75, "sel");
-    m_ptrLblStartYear = OxMakeControl<OxLabel>(this, 25, 150, 75, 100, "Year");
-    m_ptrTxtStartYear = OxMakeControl<OxSimpleTextEdit>(this, 175, 275, 75, 100, "nil");
-    m_ptrLblStartMonth = OxMakeControl<OxLabel>(this, 25, 150, 100, 125, "Month");
-    m_ptrTxtStartMonth = OxMakeControl<OxSimpleTextEdit>(this, 175, 275, 100, 125, "nil");
-    m_ptrLblStartDay = OxMakeControl<OxLabel>(this, 25, 150, 125, 150, "Day");
-    m_ptrTxtStartDay = OxMakeControl<OxSimpleTextEdit>(this, 175, 275, 125, 150, "nil");
-    m_ptrLblEndYear = OxMakeControl<OxLabel>(this, 300, 375, 75, 100, "Year");
-    m_ptrTxtEndYear = OxMakeControl<OxSimpleTextEdit>(this, 400, 500, 75, 100, "nil");
-    m_ptrLblEndMonth = OxMakeControl<OxLabel>(this, 300, 375, 100, 125, "Month");
-    m_ptrTxtEndMonth = OxMakeControl<OxSimpleTextEdit>(this, 400, 500, 100, 125, "nil");
-    m_ptrLblEndDay = OxMakeControl<OxLabel>(this, 300, 375, 125, 150, "Day");
-    m_ptrTxtEndDay = OxMakeControl<OxSimpleTextEdit>(this, 400, 500, 125, 150, "nil");
+    m_objNameDate.Create(this, "Task Name");
     m_ptrBtnSelColor = OxMakeControl<OxButton>(this, 25, 200, 175, 200, "Sel. Color");
     m_ptrBtnConstAdd = OxMakeControl<OxButton>(this, 25, 100, 225, 275, "ADD");
     m_ptrBtnConstDel = OxMakeControl<OxButton>(this, 100, 175, 225, 275, "DEL");
@@ -100,27 +80,16 @@ void OxTaskProperties::InitializeControls() {
 }
 
 void OxTaskProperties::InitializeActions() {
-    struct Wiring {
-        OxButton* button;
-        void (OxTaskProperties::*slot)();
-    };
-    const Wiring wirings[] = {
-        {m_ptrBtnOK, &OxTaskProperties::OnOK_Clicked},
-        {m_ptrBtnCancel, &OxTaskProperties::OnCancel_Clicked},
-        {m_ptrBtnSelColor, &OxTaskProperties::OnSelColor_Clicked},
-        {m_ptrBtnSelStart, &OxTaskProperties::OnSelStartDate_Clicked},
-        {m_ptrBtnSelEnd, &OxTaskProperties::OnSelEndDate_Clicked},
-        {m_ptrBtnConstAdd, &OxTaskProperties::OnConstraintAdd_Clicked},
-        {m_ptrBtnConstDel, &OxTaskProperties::OnConstraintDel_Clicked},
-        {m_ptrBtnConstDelAll, &OxTaskProperties::OnConstraintDelAll_Clicked},
-        {m_ptrBtnConstTarget, &OxTaskProperties::OnConstSelTarget_Clicked},
-        {m_ptrBtnConstSave, &OxTaskProperties::OnConstraintSave_Clicked},
-    };
-    for (const Wiring& wiring : wirings) {
-        if (wiring.button) {
-            wiring.button->sigClicked.Connect(this, wiring.slot);
-        }
-    }
+    OxConnectClicked(m_ptrBtnOK, this, &OxTaskProperties::OnOK_Clicked);
+    OxConnectClicked(m_ptrBtnCancel, this, &OxTaskProperties::OnCancel_Clicked);
+    OxConnectClicked(m_ptrBtnSelColor, this, &OxTaskProperties::OnSelColor_Clicked);
+    OxConnectClicked(m_objNameDate.Get_ptrBtnSelStart(), this, &OxTaskProperties::OnSelStartDate_Clicked);
+    OxConnectClicked(m_objNameDate.Get_ptrBtnSelEnd(), this, &OxTaskProperties::OnSelEndDate_Clicked);
+    OxConnectClicked(m_ptrBtnConstAdd, this, &OxTaskProperties::OnConstraintAdd_Clicked);
+    OxConnectClicked(m_ptrBtnConstDel, this, &OxTaskProperties::OnConstraintDel_Clicked);
+    OxConnectClicked(m_ptrBtnConstDelAll, this, &OxTaskProperties::OnConstraintDelAll_Clicked);
+    OxConnectClicked(m_ptrBtnConstTarget, this, &OxTaskProperties::OnConstSelTarget_Clicked);
+    OxConnectClicked(m_ptrBtnConstSave, this, &OxTaskProperties::OnConstraintSave_Clicked);
     if (m_ptrLstConstraints) {
         m_ptrLstConstraints->sigSelChanged.Connect(this, &OxTaskProperties::OnConstraint_SelChanged);
     }
@@ -130,11 +99,7 @@ void OxTaskProperties::OnUpdateData() {
     if (!m_ptrTask) {
         return;
     }
-    if (m_ptrTxtName) {
-        m_ptrTxtName->SetTextString(m_ptrTask->Get_strName());
-    }
-    OxWriteDateEdits(m_ptrTask->Get_objStart(), m_ptrTxtStartYear, m_ptrTxtStartMonth, m_ptrTxtStartDay);
-    OxWriteDateEdits(m_ptrTask->Get_objEnd(), m_ptrTxtEndYear, m_ptrTxtEndMonth, m_ptrTxtEndDay);
+    m_objNameDate.Show(m_ptrTask->Get_strName(), m_ptrTask->Get_objStart(), m_ptrTask->Get_objEnd());
     if (m_ptrBtnSelColor) {
         m_ptrBtnSelColor->Set_objBackBrush(OxBrush(m_ptrTask->Get_objColor(), OX::OxCore::OxSolidBrush));
     }
@@ -146,7 +111,7 @@ void OxTaskProperties::OnUpdateData() {
 }
 
 bool OxTaskProperties::HasConstraintContext() const {
-    return m_ptrModel && m_ptrTask && m_ptrTxtName && m_ptrLstConstraints;
+    return m_ptrModel && m_ptrTask && m_objNameDate.Get_ptrTxtName() && m_ptrLstConstraints;
 }
 
 void OxTaskProperties::RefreshConstraintList() {
@@ -157,13 +122,13 @@ void OxTaskProperties::RefreshConstraintList() {
 }
 
 void OxTaskProperties::OnOK_Clicked() {
-    if (m_ptrTask && m_ptrTxtName) {
-        m_ptrTask->Set_strName(m_ptrTxtName->GetTextString());
+    OxSimpleTextEdit* nameEdit = m_objNameDate.Get_ptrTxtName();
+    if (m_ptrTask && nameEdit) {
+        m_ptrTask->Set_strName(nameEdit->GetTextString());
     }
     OxDateTime start;
     OxDateTime end;
-    OxReadDateEdits(start, m_ptrTxtStartYear, m_ptrTxtStartMonth, m_ptrTxtStartDay);
-    OxReadDateEdits(end, m_ptrTxtEndYear, m_ptrTxtEndMonth, m_ptrTxtEndDay);
+    m_objNameDate.ReadDates(start, end);
     if (m_ptrTask) {
         m_ptrTask->Set_objStart(start);
         m_ptrTask->Set_objEnd(end);
@@ -188,14 +153,14 @@ void OxTaskProperties::OnSelStartDate_Clicked() {
     if (!m_ptrTask) {
         return;
     }
-    OxPickDateIntoEdits(m_ptrTask->Get_objStart(), m_ptrTxtStartYear, m_ptrTxtStartMonth, m_ptrTxtStartDay);
+    m_objNameDate.PickStart(m_ptrTask->Get_objStart());
 }
 
 void OxTaskProperties::OnSelEndDate_Clicked() {
     if (!m_ptrTask) {
         return;
     }
-    OxPickDateIntoEdits(m_ptrTask->Get_objEnd(), m_ptrTxtEndYear, m_ptrTxtEndMonth, m_ptrTxtEndDay);
+    m_objNameDate.PickEnd(m_ptrTask->Get_objEnd());
 }
 
 void OxTaskProperties::OnConstraintAdd_Clicked() {
@@ -204,7 +169,7 @@ void OxTaskProperties::OnConstraintAdd_Clicked() {
     }
     OxProjectConstraint* constraint = new (std::nothrow) OxProjectConstraint(m_ptrTask);
     if (constraint) {
-        constraint->Set_strName(m_ptrTxtName->GetTextString() + "_TO_");
+        constraint->Set_strName(m_objNameDate.Get_ptrTxtName()->GetTextString() + "_TO_");
         m_ptrTask->AddConstraint(constraint);
     }
     RefreshConstraintList();
@@ -256,7 +221,7 @@ void OxTaskProperties::OnConstSelTarget_Clicked() {
     }
     OxTaskSelector selector(nullptr);
     selector.SetModelPtr(m_ptrModel);
-    if (selector.Exec() == 0 || !m_ptrTxtName || !m_ptrLstConstraints) {
+    if (selector.Exec() == 0 || !m_objNameDate.Get_ptrTxtName() || !m_ptrLstConstraints) {
         return;
     }
     OxProjectTask* target = selector.Get_ptrSelTask();

@@ -6,13 +6,12 @@
 
 #include "OxConstraintListModel.h"
 #include "OxDialog.h"
+#include "OxNameDateControls.h"
 
 namespace OX::OxGui {
 class OxButton;
 class OxComboBox;
-class OxLabel;
 class OxListView;
-class OxSimpleTextEdit;
 } // namespace OX::OxGui
 
 namespace OX::OxProject {
@@ -59,16 +58,8 @@ public:
     void OnConstraint_SelChanged();
 
     // The controls, for whoever drives the dialog as a user would (null when creation failed).
-    OX::OxGui::OxSimpleTextEdit* Get_ptrTxtName() const { return m_ptrTxtName; }
-    OX::OxGui::OxSimpleTextEdit* Get_ptrTxtStartYear() const { return m_ptrTxtStartYear; }
-    OX::OxGui::OxSimpleTextEdit* Get_ptrTxtStartMonth() const { return m_ptrTxtStartMonth; }
-    OX::OxGui::OxSimpleTextEdit* Get_ptrTxtStartDay() const { return m_ptrTxtStartDay; }
-    OX::OxGui::OxSimpleTextEdit* Get_ptrTxtEndYear() const { return m_ptrTxtEndYear; }
-    OX::OxGui::OxSimpleTextEdit* Get_ptrTxtEndMonth() const { return m_ptrTxtEndMonth; }
-    OX::OxGui::OxSimpleTextEdit* Get_ptrTxtEndDay() const { return m_ptrTxtEndDay; }
+    const OxNameDateControls& Get_objNameDate() const { return m_objNameDate; }
     OX::OxGui::OxComboBox* Get_ptrCmbConstType() const { return m_ptrCmbConstType; }
-    OX::OxGui::OxButton* Get_ptrBtnSelStart() const { return m_ptrBtnSelStart; }
-    OX::OxGui::OxButton* Get_ptrBtnSelEnd() const { return m_ptrBtnSelEnd; }
     OX::OxGui::OxButton* Get_ptrBtnSelColor() const { return m_ptrBtnSelColor; }
     OX::OxGui::OxButton* Get_ptrBtnConstAdd() const { return m_ptrBtnConstAdd; }
     OX::OxGui::OxButton* Get_ptrBtnConstDel() const { return m_ptrBtnConstDel; }
@@ -90,25 +81,8 @@ private:
     OxProjectConstraint* m_ptrConstraint = nullptr; ///< owned by the task
 
     // Controls, created with the dialog as parent and released with it.
-    OX::OxGui::OxLabel* m_ptrLblName = nullptr;
-    OX::OxGui::OxSimpleTextEdit* m_ptrTxtName = nullptr;
-    OX::OxGui::OxLabel* m_ptrLblStart = nullptr;
-    OX::OxGui::OxLabel* m_ptrLblStartYear = nullptr;
-    OX::OxGui::OxLabel* m_ptrLblStartMonth = nullptr;
-    OX::OxGui::OxLabel* m_ptrLblStartDay = nullptr;
-    OX::OxGui::OxLabel* m_ptrLblEnd = nullptr;
-    OX::OxGui::OxLabel* m_ptrLblEndYear = nullptr;
-    OX::OxGui::OxLabel* m_ptrLblEndMonth = nullptr;
-    OX::OxGui::OxLabel* m_ptrLblEndDay = nullptr;
-    OX::OxGui::OxSimpleTextEdit* m_ptrTxtStartYear = nullptr;
-    OX::OxGui::OxSimpleTextEdit* m_ptrTxtStartMonth = nullptr;
-    OX::OxGui::OxSimpleTextEdit* m_ptrTxtStartDay = nullptr;
-    OX::OxGui::OxSimpleTextEdit* m_ptrTxtEndYear = nullptr;
-    OX::OxGui::OxSimpleTextEdit* m_ptrTxtEndMonth = nullptr;
-    OX::OxGui::OxSimpleTextEdit* m_ptrTxtEndDay = nullptr;
+    OxNameDateControls m_objNameDate; ///< the name row and the date block
     OX::OxGui::OxComboBox* m_ptrCmbConstType = nullptr;
-    OX::OxGui::OxButton* m_ptrBtnSelStart = nullptr;
-    OX::OxGui::OxButton* m_ptrBtnSelEnd = nullptr;
     OX::OxGui::OxButton* m_ptrBtnSelColor = nullptr;
     OX::OxGui::OxButton* m_ptrBtnConstAdd = nullptr;
     OX::OxGui::OxButton* m_ptrBtnConstDel = nullptr;

@@ -8,9 +8,11 @@
 #include "OxDateRuler.h"
 #include "OxDateTime.h"
 #include "OxModalScript.h"
+#include "OxNameDateTexts.h"
 #include "OxProjectModel.h"
 #include "OxProjectView.h"
 #include "OxSimpleTextEdit.h"
+#include "OxTestDate.h"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +24,10 @@ namespace {
 
 using namespace OX::OxProject;
 using OX::OxGui::OxDateDialog;
-
-OxDateTime Date(int year, int month, int day) {
-    OxDateTime date;
-    date.Set_intYear(year);
-    date.Set_intMonth(month);
-    date.Set_intDay(day);
-    return date;
-}
+using OxTest::Date;
+using OxTest::ModalScript;
 
 std::string Ymd(const OxDateTime& date) { return date.GetYYYYMMDD(); }
-
-std::vector<std::string> Texts(OxProjectProperties& dialog) {
-    return {dialog.Get_ptrTxtName()->GetTextString(),       dialog.Get_ptrTxtStartYear()->GetTextString(),
-            dialog.Get_ptrTxtStartMonth()->GetTextString(), dialog.Get_ptrTxtStartDay()->GetTextString(),
-            dialog.Get_ptrTxtEndYear()->GetTextString(),    dialog.Get_ptrTxtEndMonth()->GetTextString(),
-            dialog.Get_ptrTxtEndDay()->GetTextString()};
-}
 
 // A view whose project is named Plan and runs from 1 January 2016 to 25 May 2017.
 class ProjectPropertiesTest : public ::testing::Test {
@@ -63,7 +52,8 @@ protected:
 TEST_F(ProjectPropertiesTest, ShowsNameAndDatesWithoutLeadingZeros) {
     ModalScript script;
     script.Then<OxProjectProperties>([](OxProjectProperties& dialog) {
-        EXPECT_EQ(Texts(dialog), (std::vector<std::string>{"Plan", "2016", "1", "1", "2017", "5", "25"}));
+        EXPECT_EQ(Texts(dialog.Get_objNameDate()),
+                  (std::vector<std::string>{"Plan", "2016", "1", "1", "2017", "5", "25"}));
         dialog.Get_ptrBtnCancel()->Click();
     });
     m_objView.OnFileProperties_Clicked();
@@ -90,10 +80,11 @@ TEST_F(ProjectPropertiesTest, OkWritesNameAndDatesToModelAndRuler) {
         ResetProject();
         ModalScript script;
         script.Then<OxProjectProperties>([&c](OxProjectProperties& dialog) {
+            const OxNameDateControls& controls = dialog.Get_objNameDate();
             OX::OxGui::OxSimpleTextEdit* edits[] = {
-                dialog.Get_ptrTxtName(),     dialog.Get_ptrTxtStartYear(), dialog.Get_ptrTxtStartMonth(),
-                dialog.Get_ptrTxtStartDay(), dialog.Get_ptrTxtEndYear(),   dialog.Get_ptrTxtEndMonth(),
-                dialog.Get_ptrTxtEndDay()};
+                controls.Get_ptrTxtName(),     controls.Get_ptrTxtStartYear(), controls.Get_ptrTxtStartMonth(),
+                controls.Get_ptrTxtStartDay(), controls.Get_ptrTxtEndYear(),   controls.Get_ptrTxtEndMonth(),
+                controls.Get_ptrTxtEndDay()};
             edits[c.edit]->SetTextString(c.typed);
             dialog.Get_ptrBtnOK()->Click();
         });
@@ -111,10 +102,11 @@ TEST_F(ProjectPropertiesTest, OkWritesNameAndDatesToModelAndRuler) {
 TEST_F(ProjectPropertiesTest, CancelAfterEditingEverythingKeepsTheProject) {
     ModalScript script;
     script.Then<OxProjectProperties>([](OxProjectProperties& dialog) {
-        for (OX::OxGui::OxSimpleTextEdit* edit : {dialog.Get_ptrTxtName(), dialog.Get_ptrTxtStartYear(),
-                                                  dialog.Get_ptrTxtStartMonth(), dialog.Get_ptrTxtStartDay(),
-                                                  dialog.Get_ptrTxtEndYear(), dialog.Get_ptrTxtEndMonth(),
-                                                  dialog.Get_ptrTxtEndDay()}) {
+        const OxNameDateControls& controls = dialog.Get_objNameDate();
+        for (OX::OxGui::OxSimpleTextEdit* edit :
+             {controls.Get_ptrTxtName(), controls.Get_ptrTxtStartYear(), controls.Get_ptrTxtStartMonth(),
+              controls.Get_ptrTxtStartDay(), controls.Get_ptrTxtEndYear(), controls.Get_ptrTxtEndMonth(),
+              controls.Get_ptrTxtEndDay()}) {
             edit->SetTextString("7");
         }
         dialog.Get_ptrBtnCancel()->Click();
@@ -143,9 +135,10 @@ TEST_F(ProjectPropertiesTest, DatePickerOpensAtStoredDateAndWritesEditsOnly) {
         ModalScript script;
         script
             .Then<OxProjectProperties>([&c](OxProjectProperties& dialog) {
-                dialog.Get_ptrTxtEndYear()->SetTextString("1999"); // the picker ignores the edits
-                (c.start ? dialog.Get_ptrBtnSelStart() : dialog.Get_ptrBtnSelEnd())->Click();
-                EXPECT_EQ(Texts(dialog), c.texts);
+                const OxNameDateControls& controls = dialog.Get_objNameDate();
+                controls.Get_ptrTxtEndYear()->SetTextString("1999"); // the picker ignores the edits
+                (c.start ? controls.Get_ptrBtnSelStart() : controls.Get_ptrBtnSelEnd())->Click();
+                EXPECT_EQ(Texts(controls), c.texts);
                 dialog.Get_ptrBtnCancel()->Click();
             })
             .Then<OxDateDialog>([&c](OxDateDialog& picker) {
@@ -168,8 +161,8 @@ TEST_F(ProjectPropertiesTest, DatePickerOpensAtStoredDateAndWritesEditsOnly) {
 TEST(ProjectPropertiesAlone, WithoutViewShowsInitialTextsAndOkWritesNothing) {
     ModalScript script;
     script.Then<OxProjectProperties>([](OxProjectProperties& dialog) {
-        EXPECT_EQ(Texts(dialog), (std::vector<std::string>(7, "nil")));
-        dialog.Get_ptrBtnSelStart()->Click(); // no model: no picker opens
+        EXPECT_EQ(Texts(dialog.Get_objNameDate()), (std::vector<std::string>(7, "nil")));
+        dialog.Get_objNameDate().Get_ptrBtnSelStart()->Click(); // no model: no picker opens
         dialog.Get_ptrBtnOK()->Click();
     });
     OxProjectProperties dialog(nullptr);

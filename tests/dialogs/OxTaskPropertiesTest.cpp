@@ -10,12 +10,14 @@
 #include "OxListItemModel.h"
 #include "OxListView.h"
 #include "OxModalScript.h"
-#include "OxProjTaskConstType.h"
+#include "OxNameDateTexts.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectTask.h"
+#include "OxProjTaskConstType.h"
 #include "OxSimpleTextEdit.h"
 #include "OxTaskSelector.h"
+#include "OxTestDate.h"
 #include "OxTreeView.h"
 
 #include <gtest/gtest.h>
@@ -28,21 +30,8 @@ namespace {
 
 using namespace OX::OxProject;
 using OX::OxGui::OxDateDialog;
-
-OxDateTime Date(int year, int month, int day) {
-    OxDateTime date;
-    date.Set_intYear(year);
-    date.Set_intMonth(month);
-    date.Set_intDay(day);
-    return date;
-}
-
-std::vector<std::string> Texts(OxTaskProperties& dialog) {
-    return {dialog.Get_ptrTxtName()->GetTextString(),       dialog.Get_ptrTxtStartYear()->GetTextString(),
-            dialog.Get_ptrTxtStartMonth()->GetTextString(), dialog.Get_ptrTxtStartDay()->GetTextString(),
-            dialog.Get_ptrTxtEndYear()->GetTextString(),    dialog.Get_ptrTxtEndMonth()->GetTextString(),
-            dialog.Get_ptrTxtEndDay()->GetTextString()};
-}
+using OxTest::Date;
+using OxTest::ModalScript;
 
 // Three top-level tasks, Build with one subtask; tree rows in pre-order: Design, Build, Unit, Test.
 class TaskPropertiesTest : public ::testing::Test {
@@ -87,7 +76,8 @@ protected:
 TEST_F(TaskPropertiesTest, ShowsNameAndDatesWithoutLeadingZeros) {
     ModalScript script;
     script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
-        EXPECT_EQ(Texts(dialog), (std::vector<std::string>{"Design", "2024", "3", "1", "2024", "3", "15"}));
+        EXPECT_EQ(Texts(dialog.Get_objNameDate()),
+                  (std::vector<std::string>{"Design", "2024", "3", "1", "2024", "3", "15"}));
         EXPECT_EQ(dialog.Get_ptrCmbConstType()->Get_strText(), "OxEndToBegin");
         EXPECT_EQ(dialog.Get_ptrCmbConstType()->CountItems(), 4);
         dialog.Get_ptrBtnCancel()->Click();
@@ -98,9 +88,9 @@ TEST_F(TaskPropertiesTest, ShowsNameAndDatesWithoutLeadingZeros) {
 TEST_F(TaskPropertiesTest, WithoutTaskKeepsInitialTextsAndOkOnlyAccepts) {
     ModalScript script;
     script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
-        EXPECT_EQ(Texts(dialog), (std::vector<std::string>(7, "nil")));
+        EXPECT_EQ(Texts(dialog.Get_objNameDate()), (std::vector<std::string>(7, "nil")));
         dialog.Get_ptrBtnConstAdd()->Click();
-        dialog.Get_ptrBtnSelStart()->Click(); // no task: no date picker opens
+        dialog.Get_objNameDate().Get_ptrBtnSelStart()->Click(); // no task: no date picker opens
         dialog.Get_ptrBtnOK()->Click();
     });
     OxTaskProperties dialog(nullptr);
@@ -144,7 +134,7 @@ TEST_F(TaskPropertiesTest, AddWithoutTargetHasNoOtherTask) {
 TEST_F(TaskPropertiesTest, AddUsesEditedNameBeforeOk) {
     ModalScript script;
     script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
-        dialog.Get_ptrTxtName()->SetTextString("Draft");
+        dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Draft");
         dialog.Get_ptrBtnConstAdd()->Click();
         dialog.Get_ptrBtnCancel()->Click();
     });
@@ -233,7 +223,7 @@ TEST_F(TaskPropertiesTest, OkRenamesTaskAndConstraintsThatHaveAnOtherTask) {
 
     ModalScript script;
     script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
-        dialog.Get_ptrTxtName()->SetTextString("Plan");
+        dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Plan");
         dialog.Get_ptrBtnOK()->Click();
     });
     EXPECT_EQ(RunOnDesign(), 1);
@@ -260,9 +250,10 @@ TEST_F(TaskPropertiesTest, OkStoresDatesUncheckedAndTypedTextAsAtoiClamped) {
         SCOPED_TRACE(c.name);
         ModalScript script;
         script.Then<OxTaskProperties>([&c](OxTaskProperties& dialog) {
-            OX::OxGui::OxSimpleTextEdit* edits[] = {dialog.Get_ptrTxtStartYear(), dialog.Get_ptrTxtStartMonth(),
-                                                    dialog.Get_ptrTxtStartDay(),  dialog.Get_ptrTxtEndYear(),
-                                                    dialog.Get_ptrTxtEndMonth(),  dialog.Get_ptrTxtEndDay()};
+            const OxNameDateControls& controls = dialog.Get_objNameDate();
+            OX::OxGui::OxSimpleTextEdit* edits[] = {controls.Get_ptrTxtStartYear(), controls.Get_ptrTxtStartMonth(),
+                                                    controls.Get_ptrTxtStartDay(),  controls.Get_ptrTxtEndYear(),
+                                                    controls.Get_ptrTxtEndMonth(),  controls.Get_ptrTxtEndDay()};
             for (int i = 0; i < 6; ++i) {
                 edits[i]->SetTextString(c.typed[i]);
             }
@@ -288,8 +279,8 @@ TEST_F(TaskPropertiesTest, CancelKeepsNameAndDatesButNotConstraintChanges) {
 
     ModalScript script;
     script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
-        dialog.Get_ptrTxtName()->SetTextString("Renamed");
-        dialog.Get_ptrTxtStartYear()->SetTextString("1999");
+        dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Renamed");
+        dialog.Get_objNameDate().Get_ptrTxtStartYear()->SetTextString("1999");
         dialog.Get_ptrBtnConstDelAll()->Click();
         dialog.Get_ptrBtnCancel()->Click();
     });
@@ -412,9 +403,10 @@ TEST_F(TaskPropertiesTest, DatePickerOpensAtStoredDateAndWritesEditsOnly) {
         ModalScript script;
         script
             .Then<OxTaskProperties>([&c](OxTaskProperties& dialog) {
-                dialog.Get_ptrTxtStartYear()->SetTextString("1999"); // the picker ignores the edits
-                (c.start ? dialog.Get_ptrBtnSelStart() : dialog.Get_ptrBtnSelEnd())->Click();
-                EXPECT_EQ(Texts(dialog), c.texts);
+                const OxNameDateControls& controls = dialog.Get_objNameDate();
+                controls.Get_ptrTxtStartYear()->SetTextString("1999"); // the picker ignores the edits
+                (c.start ? controls.Get_ptrBtnSelStart() : controls.Get_ptrBtnSelEnd())->Click();
+                EXPECT_EQ(Texts(controls), c.texts);
                 dialog.Get_ptrBtnCancel()->Click();
             })
             .Then<OxDateDialog>([&c](OxDateDialog& picker) {
@@ -451,7 +443,7 @@ TEST_F(TaskPropertiesTest, ListShowsConstraintNamesAfterEachChange) {
     script
         .Then<OxTaskProperties>([&rows](OxTaskProperties& dialog) {
             dialog.Get_ptrBtnConstAdd()->Click();
-            dialog.Get_ptrTxtName()->SetTextString("Other");
+            dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Other");
             dialog.Get_ptrBtnConstAdd()->Click();
             EXPECT_EQ(rows(dialog), (std::vector<std::string>{"Design_TO_", "Other_TO_"}));
             ASSERT_EQ(dialog.Get_ptrLstConstraints()->SelectRow(1), 1);

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace OX::OxProject;
+using OxTest::ModalScript;
 
 // Tree rows: Design, Build, Unit (under Build), Test.
 class TaskSelectorTest : public ::testing::Test {

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace OX::OxProject;
+using OxTest::ModalScript;
 
 // A view with the tasks Design and Build (Build holding Unit); tree rows Design, Build, Unit.
 class ViewDialogCommandsTest : public ::testing::Test {
@@ -52,8 +53,8 @@ TEST_F(ViewDialogCommandsTest, AcceptedRenameRelabelsTheRowWithoutRebuild) {
     OX::OxCore::OxTreeModelIndex* before = m_objView.Get_ptrTreeView()->GetCellPtr(2);
     ModalScript script;
     script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
-        EXPECT_EQ(dialog.Get_ptrTxtName()->GetTextString(), "Unit");
-        dialog.Get_ptrTxtName()->SetTextString("Integration");
+        EXPECT_EQ(dialog.Get_objNameDate().Get_ptrTxtName()->GetTextString(), "Unit");
+        dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Integration");
         dialog.Get_ptrBtnOK()->Click();
     });
     m_objView.OnTaskProperties_Clicked();
@@ -66,7 +67,7 @@ TEST_F(ViewDialogCommandsTest, CancelledRenameLeavesTheRow) {
     ASSERT_EQ(m_objView.Get_ptrTreeView()->SelectRow(0), 1);
     ModalScript script;
     script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
-        dialog.Get_ptrTxtName()->SetTextString("Other");
+        dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Other");
         dialog.Get_ptrBtnCancel()->Click();
     });
     m_objView.OnTaskProperties_Clicked();

@@ -2,13 +2,14 @@
 // every task, and the constraint lines between the stored bars, checked with the recording painter.
 
 #include "OxProjectView.h"
+#include "OxTestDate.h"
 #include "OxViewTestSupport.h"
 
 #include "OxAction.h"
 #include "OxDateRuler.h"
 #include "OxHorizScrollBar.h"
-#include "OxPaintLog.h"
 #include "OxPainter.h"
+#include "OxPaintLog.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectTask.h"
@@ -36,7 +37,7 @@ using OX::OxProject::OxProjectConstraint;
 using OX::OxProject::OxProjectTask;
 using OX::OxProject::OxProjectView;
 using OX::OxProject::OxProjTaskConstType;
-using OxViewTest::Date;
+using OxTest::Date;
 using OxViewTest::Text;
 
 const OxColor kBlue(0, 0, 255, 255);

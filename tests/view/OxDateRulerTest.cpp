@@ -2,13 +2,14 @@
 // rule, its painting and its focus, checked with the recording painter.
 
 #include "OxDateRuler.h"
+#include "OxTestDate.h"
 #include "OxViewTestSupport.h"
 
 #include "OxComboBox.h"
 #include "OxFrame.h"
 #include "OxHorizScrollBar.h"
-#include "OxPaintLog.h"
 #include "OxPainter.h"
+#include "OxPaintLog.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ using OX::OxProject::OxDayScale;
 using OX::OxProject::OxMonthScale;
 using OX::OxProject::OxProjDateView;
 using OX::OxProject::OxYearScale;
-using OxViewTest::Date;
+using OxTest::Date;
 using OxViewTest::Text;
 
 // Selector entries: 0 years, 1 months, 2 days.

@@ -2,6 +2,8 @@
 // as a user would, with scripted dialogs where a command opens one.
 
 #include "OxProjectView.h"
+#include "OxModalScript.h"
+#include "OxTestDate.h"
 #include "OxViewTestSupport.h"
 
 #include "OxAction.h"
@@ -46,8 +48,8 @@ using OX::OxProject::OxProjectProperties;
 using OX::OxProject::OxProjectTask;
 using OX::OxProject::OxProjectView;
 using OX::OxProject::OxTaskProperties;
-using OxViewTest::Date;
-using OxViewTest::ModalScript;
+using OxTest::Date;
+using OxTest::ModalScript;
 using OxViewTest::Text;
 
 namespace fs = std::filesystem;
@@ -426,8 +428,8 @@ TEST_F(OxProjectViewTest, AcceptedTaskPropertiesRelabelTheRowsWithoutARebuild) {
         script.Then<OxTaskProperties>([&](OxTaskProperties& dialog) {
             EXPECT_EQ(dialog.Get_ptrTask(), Model().GetSubTaskPtr(0)->GetSubTaskPtr(0));
             EXPECT_EQ(dialog.Get_ptrModel(), &Model());
-            EXPECT_EQ(dialog.Get_ptrTxtName()->GetTextString(), "A1") << "the dialog is filled";
-            dialog.Get_ptrTxtName()->SetTextString("Plan");
+            EXPECT_EQ(dialog.Get_objNameDate().Get_ptrTxtName()->GetTextString(), "A1") << "the dialog is filled";
+            dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Plan");
             (c.accept ? dialog.Get_ptrBtnOK() : dialog.Get_ptrBtnCancel())->Click();
         });
         view.Get_ptrActTaskProperties()->Trigger();
@@ -441,8 +443,8 @@ TEST_F(OxProjectViewTest, ProjectPropertiesHandTheDatesToModelAndRuler) {
     view.SetProjectEnd(Date(2017, 5, 25));
     ModalScript script;
     script.Then<OxProjectProperties>([](OxProjectProperties& dialog) {
-        EXPECT_EQ(dialog.Get_ptrTxtEndDay()->GetTextString(), "25");
-        dialog.Get_ptrTxtEndDay()->SetTextString("31");
+        EXPECT_EQ(dialog.Get_objNameDate().Get_ptrTxtEndDay()->GetTextString(), "25");
+        dialog.Get_objNameDate().Get_ptrTxtEndDay()->SetTextString("31");
         dialog.Get_ptrBtnOK()->Click();
     });
     view.Get_ptrActFileProperties()->Trigger();

@@ -2,6 +2,7 @@
 // ruler's ticks, and take their colours; the picture is kept as an artifact for a person to look at.
 
 #include "OxProjectView.h"
+#include "OxTestDate.h"
 #include "OxViewTestSupport.h"
 
 #include "OxProjectConstraint.h"
@@ -26,7 +27,7 @@ using OX::OxCore::OxRectI;
 using OX::OxProject::OxProjectConstraint;
 using OX::OxProject::OxProjectTask;
 using OX::OxProject::OxProjectView;
-using OxViewTest::Date;
+using OxTest::Date;
 
 namespace fs = std::filesystem;
 

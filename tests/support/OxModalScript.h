@@ -15,6 +15,8 @@
 #include <string>
 #include <typeinfo>
 
+namespace OxTest {
+
 class ModalScript {
 public:
     ModalScript() {
@@ -70,3 +72,5 @@ private:
     std::deque<Step> m_arrSteps;
     int m_intOpened = 0;
 };
+
+} // namespace OxTest

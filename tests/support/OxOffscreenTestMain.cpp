@@ -1,5 +1,5 @@
-// The shell tests' entry: makes the one toolkit application on the offscreen platform, runs the tests and
-// ends the application.
+// The entry of the test executables that drive the toolkit: makes the one toolkit application on the
+// offscreen platform (unless the environment names another), runs the tests and ends the application.
 
 #include "OxApplication.h"
 
