@@ -71,6 +71,44 @@ OxRulerMath::Date NextCell(const OxRulerMath::Date& cell, OxProjDateView scale) 
     return cell;
 }
 
+/// True when date lies in the cell that begins at cell, at scale (a day, a month, a year).
+bool InCell(const OxRulerMath::Date& cell, const OxRulerMath::Date& date, OxProjDateView scale) {
+    switch (scale) {
+    case OxDayScale:
+        return cell == date;
+    case OxMonthScale:
+        return date.month == cell.month && date.year == cell.year;
+    case OxYearScale:
+        return date.year == cell.year;
+    }
+    return false;
+}
+
+/// The x of date inside the cell of that width that begins at x: the cell's start for a day, the first
+/// of a month or January; further in by the month's share of days passed (month scale) or of the months
+/// of the year (year scale), but never beyond right.
+float PlaceInCell(const OxDateTime& date, OxProjDateView scale, float x, float width, float right) {
+    switch (scale) {
+    case OxDayScale:
+        return x;
+    case OxMonthScale: {
+        if (date.Get_intDay() == 1)
+            return x;
+        const float part = static_cast<float>(date.Get_intDay()) / static_cast<float>(date.NumDaysInMonth());
+        const float f = part * width;
+        return x + f < right ? x + f : right;
+    }
+    case OxYearScale: {
+        if (date.Get_intMonth() == 1)
+            return x;
+        const double f = static_cast<double>(width) * (date.Get_intMonth() / 12.0);
+        const double position = static_cast<double>(x) + f;
+        return position < static_cast<double>(right) ? static_cast<float>(position) : right;
+    }
+    }
+    return x;
+}
+
 /// x of cell k of a walk from left: computed from k rather than summed, so that the walk ends for any
 /// frame (a float sum stops growing beyond 2^24); the same values as the sum wherever that sum is exact.
 float CellX(int left, float width, std::int64_t k) {
@@ -270,10 +308,16 @@ float OxDateRuler::GetDatePos(const OxDateTime& date) {
     return -1.0f;
 }
 
-float OxDateRuler::GetDatePos_DayScale(const OxDateTime& date) {
+float OxDateRuler::GetDatePos_DayScale(const OxDateTime& date) { return FindDatePos(OxDayScale, date); }
+
+float OxDateRuler::GetDatePos_MonthScale(const OxDateTime& date) { return FindDatePos(OxMonthScale, date); }
+
+float OxDateRuler::GetDatePos_YearScale(const OxDateTime& date) { return FindDatePos(OxYearScale, date); }
+
+float OxDateRuler::FindDatePos(OxProjDateView scale, const OxDateTime& date) {
     if (!m_ptrSelMode || !m_ptrHorizScroll)
         return 0.0f;
-    OxRulerMath::Date cell = ComputeViewStart(OxDayScale, true);
+    OxRulerMath::Date cell = ComputeViewStart(scale, true);
     const OxRectI frame = Get_objFrame();
     const float left = static_cast<float>(frame.Get_intLeft());
     const float right = static_cast<float>(frame.Get_intRight());
@@ -284,59 +328,9 @@ float OxDateRuler::GetDatePos_DayScale(const OxDateTime& date) {
         const float x = CellX(frame.Get_intLeft(), m_sngUnitWidth, k);
         if (!(x < right))
             break;
-        if (cell == wanted)
-            return x;
-        cell = OxRulerMath::StepDay(cell);
-    }
-    return right;
-}
-
-float OxDateRuler::GetDatePos_MonthScale(const OxDateTime& date) {
-    if (!m_ptrSelMode || !m_ptrHorizScroll)
-        return 0.0f;
-    OxRulerMath::Date cell = ComputeViewStart(OxMonthScale, true);
-    const OxRectI frame = Get_objFrame();
-    const float left = static_cast<float>(frame.Get_intLeft());
-    const float right = static_cast<float>(frame.Get_intRight());
-    if (date <= m_dtViewStart)
-        return left;
-    for (std::int64_t k = 0;; ++k) {
-        const float x = CellX(frame.Get_intLeft(), m_sngUnitWidth, k);
-        if (!(x < right))
-            break;
-        if (date.Get_intMonth() == cell.month && date.Get_intYear() == cell.year) {
-            if (date.Get_intDay() == 1)
-                return x;
-            const float part = static_cast<float>(date.Get_intDay()) / static_cast<float>(date.NumDaysInMonth());
-            const float f = part * m_sngUnitWidth;
-            return x + f < right ? x + f : right;
-        }
-        cell = OxRulerMath::StepMonth(cell);
-    }
-    return right;
-}
-
-float OxDateRuler::GetDatePos_YearScale(const OxDateTime& date) {
-    if (!m_ptrSelMode || !m_ptrHorizScroll)
-        return 0.0f;
-    OxRulerMath::Date cell = ComputeViewStart(OxYearScale, true);
-    const OxRectI frame = Get_objFrame();
-    const float left = static_cast<float>(frame.Get_intLeft());
-    const float right = static_cast<float>(frame.Get_intRight());
-    if (date <= m_dtViewStart)
-        return left;
-    for (std::int64_t k = 0;; ++k) {
-        const float x = CellX(frame.Get_intLeft(), m_sngUnitWidth, k);
-        if (!(x < right))
-            break;
-        if (date.Get_intYear() == cell.year) {
-            if (date.Get_intMonth() == 1)
-                return x;
-            const double f = static_cast<double>(m_sngUnitWidth) * (date.Get_intMonth() / 12.0);
-            const double position = static_cast<double>(x) + f;
-            return position < static_cast<double>(right) ? static_cast<float>(position) : right;
-        }
-        cell.year += 1;
+        if (InCell(cell, wanted, scale))
+            return PlaceInCell(date, scale, x, m_sngUnitWidth, right);
+        cell = NextCell(cell, scale);
     }
     return right;
 }

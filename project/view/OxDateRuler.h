@@ -96,6 +96,9 @@ private:
     OxRulerMath::Date ComputeViewStart(OxProjDateView scale, bool forPosition);
     /// The painting of one scale: cells from the view start, walked while x < R.
     int DrawRuler(OX::OxGui::OxPainter* painter, OxProjDateView scale);
+    /// The position of date at one scale: cells from the view start, walked while x < R, until the cell
+    /// that holds date.
+    float FindDatePos(OxProjDateView scale, const OxDateTime& date);
 
     OxDateTime m_dtStart;
     OxDateTime m_dtViewStart;
