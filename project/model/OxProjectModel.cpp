@@ -34,6 +34,14 @@ OxProjectTask* OxProjectModel::CreateSubTask(const std::string& name) {
     return task;
 }
 
+OxProjectTask* OxProjectModel::CreateSubTaskToBeRead(const std::string& name) {
+    auto* task = new OxProjectTask(this, OxProjectTask::ToBeRead{});
+    task->Set_strName(name);
+    m_arrTaskColl.Append(task);
+    RebuildOrOwe();
+    return task;
+}
+
 OxProjectTask* OxProjectModel::GetSubTaskPtr(int index) {
     if (index < 0 || index >= CountSubTasks())
         return nullptr;

@@ -105,6 +105,8 @@ private:
     void SettleTree();
     /// Rebuilds now when the tree has been read since it was built; otherwise owes the rebuild.
     void RebuildOrOwe();
+    /// As CreateSubTask(name), with a task that enters the registry when it has been read (LoadNew).
+    OxProjectTask* CreateSubTaskToBeRead(const std::string& name);
 
     OxDateTime m_objStart;
     OxDateTime m_objEnd;

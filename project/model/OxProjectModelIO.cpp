@@ -35,8 +35,8 @@ int OxProjectModel::Load(YON::YonElement* element, const std::string& name) {
             YON::YonElement* item = tasks->GetSubElement(position);
             if (!item || item->Get_strName().find("IT_") == std::string::npos)
                 continue;
-            OxProjectTask* task = CreateSubTask("NewTask");
-            result &= task->Load(item, item->Get_strName());
+            OxProjectTask* task = CreateSubTaskToBeRead("NewTask");
+            result &= task->LoadNew(item, item->Get_strName());
         }
     }
     return result;

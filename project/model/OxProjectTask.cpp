@@ -11,14 +11,20 @@
 namespace OX::OxProject {
 
 OxProjectTask::OxProjectTask(OX::OxCore::OxObject* parent) : OxProjectObject(parent) {
+    InitDefaults();
+    if (OxProjectObjectMap* registry = GetProjObjRegistry())
+        registry->RegisterProjObject(this);
+}
+
+OxProjectTask::OxProjectTask(OX::OxCore::OxObject* parent, ToBeRead) : OxProjectObject(parent) { InitDefaults(); }
+
+void OxProjectTask::InitDefaults() {
     m_objStart.Set_intDay(1);
     m_objStart.Set_intMonth(1);
     m_objStart.Set_intYear(2016);
     m_objEnd.Set_intDay(25);
     m_objEnd.Set_intMonth(5);
     m_objEnd.Set_intYear(2016);
-    if (OxProjectObjectMap* registry = GetProjObjRegistry())
-        registry->RegisterProjObject(this);
 }
 
 OxProjectTask::~OxProjectTask() {
@@ -62,6 +68,13 @@ void OxProjectTask::Set_blnVisible(bool visible) {
 
 OxProjectTask* OxProjectTask::CreateSubTask(const std::string& name) {
     auto* task = new OxProjectTask(this);
+    task->Set_strName(name);
+    m_arrSubTasks.Append(task);
+    return task;
+}
+
+OxProjectTask* OxProjectTask::CreateSubTaskToBeRead(const std::string& name) {
+    auto* task = new OxProjectTask(this, ToBeRead{});
     task->Set_strName(name);
     m_arrSubTasks.Append(task);
     return task;

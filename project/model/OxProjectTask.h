@@ -120,6 +120,21 @@ public:
 
 private:
     friend class OxProjectConstraint;
+    friend class OxProjectModel;
+
+    /// Marks the constructor of a task that is about to be read: it enters the registry only once its
+    /// saved GUID is known (LoadNew), instead of under its fresh GUID first and re-keyed right after.
+    struct ToBeRead {};
+    OxProjectTask(OX::OxCore::OxObject* parent, ToBeRead);
+    /// Sets the defaults of a new task.
+    void InitDefaults();
+    /// As CreateSubTask(name), with a subtask that is registered by its LoadNew.
+    OxProjectTask* CreateSubTaskToBeRead(const std::string& name);
+    /// Load of a task made ToBeRead: the same result as constructing, registering and Load, without the
+    /// entry under the fresh GUID that no one can have seen.
+    int LoadNew(YON::YonElement* element, const std::string& name);
+    /// Load; registered: whether the task is in the registry yet (else it was made ToBeRead).
+    int LoadTask(YON::YonElement* element, const std::string& name, bool registered);
 
     /// Removes every reference to constraint (a constraint that is going).
     void RemoveRefConstraints(OxProjectConstraint* constraint);

@@ -42,14 +42,27 @@ int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool 
     return result;
 }
 
-int OxProjectTask::Load(YON::YonElement* element, const std::string& name) {
+int OxProjectTask::Load(YON::YonElement* element, const std::string& name) { return LoadTask(element, name, true); }
+
+int OxProjectTask::LoadNew(YON::YonElement* element, const std::string& name) {
+    if (!element) {
+        // Nothing to read: the task stays under its fresh GUID, as a constructed one.
+        if (OxProjectObjectMap* registry = GetProjObjRegistry())
+            registry->RegisterProjObject(this);
+        return 0;
+    }
+    return LoadTask(element, name, false);
+}
+
+int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, bool registered) {
     if (!element)
         return 0;
     const YON::YonGUID128 before = Get_objGUID();
     OxObject::Load(element, name);
     if (OxProjectObjectMap* registry = GetProjObjRegistry())
         registry->UpdateProjObject(this, Get_objGUID());
-    if (Get_objGUID() != before)
+    // A task that was not registered yet cannot have been reached under its old GUID.
+    if (registered && Get_objGUID() != before)
         ForgetOldIdentity(before);
 
     int result = 1;
@@ -59,8 +72,8 @@ int OxProjectTask::Load(YON::YonElement* element, const std::string& name) {
     result &= YON::YonReadMember(element, "m_objEnd", m_objEnd);
     result &= YON::YonReadMember(element, "m_objColor", m_objColor);
     ReadItems(element->GetSubElement("m_arrSubTasks"), result, [this](YON::YonElement* item) {
-        OxProjectTask* task = CreateSubTask("NewSubTask");
-        return task->Load(item, item->Get_strName());
+        OxProjectTask* task = CreateSubTaskToBeRead("NewSubTask");
+        return task->LoadNew(item, item->Get_strName());
     });
     ReadItems(element->GetSubElement("m_arrConstraints"), result, [this](YON::YonElement* item) {
         auto* constraint = new OxProjectConstraint(this);
