@@ -1,6 +1,7 @@
 // Writing and reading a date: the base part, then the five fields as int members.
 #include "OxDateTime.h"
 
+#include "OxMemberElements.h"
 #include "YonElement.h"
 #include "YonMemberIO.h"
 
@@ -23,12 +24,13 @@ int OxDateTime::Load(YON::YonElement* element, const std::string& name) {
     if (!element)
         return 0;
     YON::YonBase::Load(element, name);
+    const OxMemberElements members(element, {"m_intYear", "m_intMonth", "m_intDay", "m_intHour", "m_intMinute"});
     int result = 1;
-    result &= YON::YonReadMember(element, "m_intYear", m_intYear);
-    result &= YON::YonReadMember(element, "m_intMonth", m_intMonth);
-    result &= YON::YonReadMember(element, "m_intDay", m_intDay);
-    result &= YON::YonReadMember(element, "m_intHour", m_intHour);
-    result &= YON::YonReadMember(element, "m_intMinute", m_intMinute);
+    result &= members.Read(0, m_intYear);
+    result &= members.Read(1, m_intMonth);
+    result &= members.Read(2, m_intDay);
+    result &= members.Read(3, m_intHour);
+    result &= members.Read(4, m_intMinute);
     return result;
 }
 

@@ -2,6 +2,7 @@
 // references (GUIDs only). The colour is not stored.
 #include "OxProjectConstraint.h"
 
+#include "OxMemberElements.h"
 #include "YonElement.h"
 #include "YonMemberIO.h"
 
@@ -23,15 +24,16 @@ int OxProjectConstraint::Load(YON::YonElement* element, const std::string& name)
     if (!element)
         return 0;
     OxObject::Load(element, name);
+    const OxMemberElements members(element, {"m_strName", "m_enmConstraintType", "m_ptrTaskA", "m_ptrTaskB"});
     int result = 1;
-    result &= YON::YonReadMember(element, "m_strName", m_strName);
+    result &= members.Read(0, m_strName);
     std::string typeText;
-    const int typeResult = YON::YonReadMember(element, "m_enmConstraintType", typeText);
+    const int typeResult = members.Read(1, typeText);
     if (typeResult == 1)
         OxConstTypeFromText(typeText, m_enmConstraintType);
     result &= typeResult;
-    result &= YON::YonReadMember(element, "m_ptrTaskA", m_ptrTaskA);
-    result &= YON::YonReadMember(element, "m_ptrTaskB", m_ptrTaskB);
+    result &= members.Read(2, m_ptrTaskA);
+    result &= members.Read(3, m_ptrTaskB);
     ReindexTaskB();
     return result;
 }

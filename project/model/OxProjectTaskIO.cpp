@@ -3,6 +3,7 @@
 // references by GUID find it.
 #include "OxProjectTask.h"
 
+#include "OxMemberElements.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectObjectMap.h"
 #include "YonElement.h"
@@ -65,17 +66,19 @@ int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, b
     if (registered && Get_objGUID() != before)
         ForgetOldIdentity(before);
 
+    const OxMemberElements members(element, {"m_strName", "m_blnDerived", "m_objStart", "m_objEnd", "m_objColor",
+                                             "m_arrSubTasks", "m_arrConstraints"});
     int result = 1;
-    result &= YON::YonReadMember(element, "m_strName", m_strName);
-    result &= YON::YonReadMember(element, "m_blnDerived", m_blnDerived);
-    result &= YON::YonReadMember(element, "m_objStart", m_objStart);
-    result &= YON::YonReadMember(element, "m_objEnd", m_objEnd);
-    result &= YON::YonReadMember(element, "m_objColor", m_objColor);
-    ReadItems(element->GetSubElement("m_arrSubTasks"), result, [this](YON::YonElement* item) {
+    result &= members.Read(0, m_strName);
+    result &= members.Read(1, m_blnDerived);
+    result &= members.Read(2, m_objStart);
+    result &= members.Read(3, m_objEnd);
+    result &= members.Read(4, m_objColor);
+    ReadItems(members.At(5), result, [this](YON::YonElement* item) {
         OxProjectTask* task = CreateSubTaskToBeRead("NewSubTask");
         return task->LoadNew(item, item->Get_strName());
     });
-    ReadItems(element->GetSubElement("m_arrConstraints"), result, [this](YON::YonElement* item) {
+    ReadItems(members.At(6), result, [this](YON::YonElement* item) {
         auto* constraint = new OxProjectConstraint(this);
         const int itemResult = constraint->Load(item, item->Get_strName());
         AddConstraint(constraint);
