@@ -1,12 +1,13 @@
 #pragma once
-// Helpers shared by the toolkit tests: a slot owner that counts what reaches it, a widget whose
-// destructor reports, and reading the pixels a widget shows.
+// Helpers shared by the toolkit tests: slot owners that count what reaches them, a widget whose
+// destructor reports, reading the pixels a widget shows, and where pictures worth looking at go.
 
 #include "OxAction.h"
 #include "OxFrame.h"
 #include "OxQtWidget.h"
 #include "YonHasSlots.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +24,13 @@ struct Receiver : YON::YonHasSlots {
     void OnClicked() { ++intClicks; }
     void OnValue(int value) { arrValues.push_back(value); }
     void OnFlag(bool flag) { arrFlags.push_back(flag); }
+};
+
+/// Counts the selection changes an item view reports.
+class SelectionCounter : public YON::YonHasSlots {
+public:
+    int intCalls = 0;
+    void OnSelChanged() { ++intCalls; }
 };
 
 /// A frame that writes its name into log when destroyed, noting whether its owner's Qt widget still
@@ -67,6 +75,12 @@ inline QImage Grab(OX::OxGui::OxWidget& widget) {
 inline std::string Rgb(const QImage& image, int x, int y) {
     const QColor color = image.pixelColor(x, y);
     return std::to_string(color.red()) + "," + std::to_string(color.green()) + "," + std::to_string(color.blue());
+}
+
+/// A file in the test artifacts folder (made when missing), for pictures worth looking at.
+inline std::string Artifact(const std::string& name) {
+    QDir().mkpath(OX_ARTIFACTS_DIR);
+    return std::string(OX_ARTIFACTS_DIR) + "/" + name;
 }
 
 } // namespace OxGuiTest

@@ -2,6 +2,7 @@
 // data pointer, the selection signal, Reset, the selection colour on screen, the Qt adapter.
 
 #include "OxListView.h"
+#include "OxGuiTestSupport.h"
 #include "OxListItemModel.h"
 #include "OxListSelection.h"
 #include "OxQtWidget.h"
@@ -10,7 +11,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QListView>
 #include <QTest>
@@ -26,12 +26,8 @@ using OX::OxCore::OxColor;
 using OX::OxCore::OxListModelIndex;
 using OX::OxCore::OxRectI;
 using OX::OxGui::OxListView;
-
-/// A file in the test artifacts folder (made when missing), for pictures worth looking at.
-std::string Artifact(const std::string& name) {
-    QDir().mkpath(OX_ARTIFACTS_DIR);
-    return std::string(OX_ARTIFACTS_DIR) + "/" + name;
-}
+using OxGuiTest::Artifact;
+using OxGuiTest::SelectionCounter;
 
 /// One entry per non-empty name; an entry's row is its position in arrNames (empty names are skipped, as
 /// a list model skips empty slots), its data pointer the name.
@@ -47,12 +43,6 @@ public:
             GetEntryMap().insert(OxListModelIndex(arrNames[i], static_cast<int>(i), &arrNames[i]), &arrNames[i]);
         }
     }
-};
-
-class SelectionCounter : public YON::YonHasSlots {
-public:
-    int intCalls = 0;
-    void OnSelChanged() { ++intCalls; }
 };
 
 QListView* QtList(OxListView* list) { return static_cast<QListView*>(OX::OxGui::OxQtWidget(list)); }

@@ -2,6 +2,7 @@
 // kept expanded or collapsed across Reset, selection and its signal, column widths, the Qt adapter.
 
 #include "OxTreeView.h"
+#include "OxGuiTestSupport.h"
 #include "OxQtWidget.h"
 #include "OxTreeItemModel.h"
 #include "OxTreeModelIndex.h"
@@ -11,7 +12,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
@@ -32,12 +32,8 @@ using OX::OxCore::OxTreeModelIndex;
 using OX::OxCore::OxVariant;
 using OX::OxGui::OxTreeView;
 using OX::OxGui::OxWidget;
-
-/// A file in the test artifacts folder (made when missing), for pictures worth looking at.
-std::string Artifact(const std::string& name) {
-    QDir().mkpath(OX_ARTIFACTS_DIR);
-    return std::string(OX_ARTIFACTS_DIR) + "/" + name;
-}
+using OxGuiTest::Artifact;
+using OxGuiTest::SelectionCounter;
 
 constexpr int kRow = OxTreeView::c_intRowHeight;
 
@@ -77,12 +73,6 @@ private:
             AddBelow(index, *child);
         }
     }
-};
-
-class SelectionCounter : public YON::YonHasSlots {
-public:
-    int intCalls = 0;
-    void OnSelChanged() { ++intCalls; }
 };
 
 /// A shown window with a tree at (10, 260, 20, 20 + height) inside it.

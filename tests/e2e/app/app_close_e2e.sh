@@ -7,17 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib.sh"
 source "$here/app_lib.sh"
 
-program=$1
-artifacts=$2
-rm -rf "$artifacts"
-mkdir -p "$artifacts/home"
-e2e_require python3
-
-start_xvfb 1280x1024x24
-HOME="$artifacts/home" "$program" >"$artifacts/program.out" 2>&1 &
-app_pid=$!
-trap 'kill $app_pid 2>/dev/null; stop_xvfb' EXIT
-app_find_main_window 1000x800
+app_start "$1" "$2"
 
 menu_entry $((WX + 50 + 100)) $((WY + 50 + 12)) 2   # "Task" menu, "Add Task"
 screenshot "$artifacts/01-with-task.png"

@@ -9,19 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib.sh"
 source "$here/app_lib.sh"
 
-program=$1
-artifacts=$2
-rm -rf "$artifacts"
-mkdir -p "$artifacts/home"
+app_start "$1" "$2"
 plan="$artifacts/plan.xml"
-e2e_require python3
-
-start_xvfb 1280x1024x24
-# A home of its own, so that the file dialogs remember nothing from elsewhere.
-HOME="$artifacts/home" "$program" >"$artifacts/program.out" 2>&1 &
-app_pid=$!
-trap 'kill $app_pid 2>/dev/null; stop_xvfb' EXIT
-app_find_main_window 1000x800
 
 # --- Geometry, in screen pixels, from the window's placement and the layout the program gives its parts:
 # the view fills the container at (50, 50) of the window; inside the view the "Project" menu is at

@@ -2,6 +2,9 @@
 # program's windows by its process id (app_pid) and their size, drive its menus and dialogs, and check the
 # chart and the saved plan. Each wait has a time limit and fails the test when it runs out.
 #
+#   app_start PROGRAM ARTIFACTS     empties ARTIFACTS, starts Xvfb and PROGRAM (output in
+#                                   ARTIFACTS/program.out; sets app_pid, ended at exit) and waits for
+#                                   its main window; sets artifacts, WX and WY
 #   app_find_main_window WxH        waits for the main window; sets WX, WY (its top-left on screen)
 #   app_wait_dialog WxH             waits for a second window of that size; sets DX, DY
 #   app_wait_dialog_gone [WxH]      waits until no window but the main one (or none of that size) shows
@@ -17,6 +20,20 @@
 #   app_expect_exit STATUS          waits for the program to end and checks its exit status
 #   soft_check WHAT CHECK...        runs CHECK; a failure is recorded under WHAT and the run goes on
 #   soft_checks_passed              fails listing the recorded failures, if any
+
+app_start() {
+    local program=$1
+    artifacts=$2
+    rm -rf "$artifacts"
+    mkdir -p "$artifacts/home"
+    e2e_require python3
+    start_xvfb 1280x1024x24
+    # A home of its own, so that the file dialogs remember nothing from elsewhere.
+    HOME="$artifacts/home" "$program" >"$artifacts/program.out" 2>&1 &
+    app_pid=$!
+    trap 'kill $app_pid 2>/dev/null; stop_xvfb' EXIT
+    app_find_main_window 1000x800
+}
 
 app_windows() {
     xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null
