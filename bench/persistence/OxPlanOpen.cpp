@@ -1,12 +1,30 @@
 // OxPlanOpen FILE: opens a plan file into a project model the way the planner does (read, parse, load,
-// tree rebuilt) and prints the task count, so that time and peak memory of an open can be measured from
-// outside (for example with /usr/bin/time -v). Exit status 1 when the file is refused.
+// tree rebuilt) and prints the task count and the memory resident once the plan is open, so that time and
+// peak memory of an open can be measured from outside as well (for example with /usr/bin/time -v). Exit
+// status 1 when the file is refused.
 
 #include "OxPlanFile.h"
 #include "OxProjectModel.h"
 
 #include <cstdio>
 #include <string>
+
+namespace {
+
+/// Resident memory of this process in MiB, from /proc/self/statm; -1 when it cannot be read.
+long ResidentMiB() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return -1;
+    long total = 0;
+    long resident = -1;
+    if (std::fscanf(statm, "%ld %ld", &total, &resident) != 2)
+        resident = -1;
+    std::fclose(statm);
+    return resident < 0 ? -1 : resident * 4096 / (1024 * 1024);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,6 +37,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::printf("%u tasks\n", model.CountRows());
+    std::printf("%u tasks, %ld MiB resident once open\n", model.CountRows(), ResidentMiB());
     return 0;
 }
