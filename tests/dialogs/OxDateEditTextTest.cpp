@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +17,11 @@ struct TextCase {
     std::string text;
     int expected;
 };
+
+// Shown by the test framework for a failing case instead of the struct's bytes.
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text) << " gives " << c.expected;
+}
 
 class DecimalText : public ::testing::TestWithParam<TextCase> {};
 

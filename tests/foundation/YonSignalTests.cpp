@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,11 @@ struct EmitCase {
     std::function<void(YonSignal00& signal, Receiver& first, std::unique_ptr<Receiver>& second)> action;
     Log expected;
 };
+
+// Shown by the test framework for a failing case instead of the struct's bytes.
+void PrintTo(const EmitCase& c, std::ostream* out) {
+    *out << "calls " << ::testing::PrintToString(c.expected);
+}
 
 class YonSignalEmit : public testing::TestWithParam<EmitCase> {};
 

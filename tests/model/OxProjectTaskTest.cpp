@@ -11,6 +11,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ OxProjectConstraint* Link(OxProjectTask* owner, OxProjectTask* target, const std
     owner->AddConstraint(constraint);
     constraint->SetTaskBPtr(target);
     return constraint;
+}
+
+// Saves into root a plan of two top-level tasks, A and B, where B holds a constraint "b" to A.
+void SaveTwoTasksBLinkedToA(YON::YonElement& root) {
+    OxProjectModel source;
+    OxProjectTask* a = source.CreateSubTask("A");
+    OxProjectTask* b = source.CreateSubTask("B");
+    Link(b, a, "b");
+    source.Save(&root, "m_objProject", true);
 }
 
 // What the chart does on every paint: every constraint of every task, its other task and that task's
@@ -184,6 +194,12 @@ struct DeletionCase {
     bool unownedKeepsItsTask; ///< whether A1x lives on
 };
 
+// Shown by the test framework for a failing case instead of the struct's bytes.
+void PrintTo(const DeletionCase& c, std::ostream* out) {
+    *out << "leaves " << ::testing::PrintToString(c.remaining)
+         << (c.unownedKeepsItsTask ? ", A1x lives on" : ", A1x deleted");
+}
+
 class OxTaskDeletionTest : public ::testing::TestWithParam<DeletionCase> {};
 
 TEST_P(OxTaskDeletionTest, NoReferenceReachesADeletedTask) {
@@ -247,13 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OxProjectTaskTest, ConstraintsReadFromAFileAreDroppedWithTheirTaskBeforeTheyEverResolved) {
     // The references of a plan just read hold GUIDs only; deleting their task B must find them anyway.
     YON::YonElement root("m_objProject");
-    {
-        OxProjectModel source;
-        OxProjectTask* a = source.CreateSubTask("A");
-        OxProjectTask* b = source.CreateSubTask("B");
-        Link(b, a, "b");
-        source.Save(&root, "m_objProject", true);
-    }
+    SaveTwoTasksBLinkedToA(root);
     OxProjectModel model;
     model.Load(&root, "m_objProject");
     ASSERT_EQ(model.CountSubTasks(), 2);
@@ -268,13 +278,7 @@ TEST(OxProjectTaskTest, DeletingOneTwinKeepsTheOtherTwinsReferences) {
     // The same plan read twice: the copy read last holds the registry entries; deleting the first copy
     // neither unregisters the second nor drops constraints that reach the second.
     YON::YonElement root("m_objProject");
-    {
-        OxProjectModel source;
-        OxProjectTask* a = source.CreateSubTask("A");
-        OxProjectTask* b = source.CreateSubTask("B");
-        Link(b, a, "b");
-        source.Save(&root, "m_objProject", true);
-    }
+    SaveTwoTasksBLinkedToA(root);
     OxProjectModel first;
     first.Load(&root, "m_objProject");
     OxProjectTask* firstA = first.GetSubTaskPtr(0);
