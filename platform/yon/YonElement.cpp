@@ -43,6 +43,12 @@ YonElementStore &YonElement::Store() {
 }
 
 YonElement *YonElement::AppendChild(std::string_view name) {
+    std::uintptr_t childName = 0;
+    Assign(&Store(), childName, name, true); // shared: nothing to free should the element not be made
+    return AppendSharedChild(childName);
+}
+
+YonElement *YonElement::AppendSharedChild(std::uintptr_t sharedName) {
     YonElementStore &store = Store();
     const std::size_t count = m_intChildCount;
     if (count == std::numeric_limits<std::uint32_t>::max())
@@ -55,11 +61,9 @@ YonElement *YonElement::AppendChild(std::string_view name) {
         store.Free(m_arrChildren, Capacity(count) * sizeof(YonElement *));
         m_arrChildren = grown;
     }
-    std::uintptr_t childName = 0;
-    Assign(&store, childName, name, true); // shared: nothing to free should the element not be made
     void *memory = store.Allocate(sizeof(YonElement));
     YonElement *child = new (memory) YonElement(&store, this);
-    child->m_hName = childName;
+    child->m_hName = sharedName;
     m_arrChildren[count] = child;
     m_intChildCount = static_cast<std::uint32_t>(count + 1);
     return child;

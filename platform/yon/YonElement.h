@@ -77,6 +77,8 @@ class YonElement : public YonNode {
 
     YonElementStore &Store();
     YonElement *AppendChild(std::string_view name);
+    /// The same with the name given as a shared text handle of this element's store.
+    YonElement *AppendSharedChild(std::uintptr_t sharedName);
     /// Appends an attribute without looking for one of the same name.
     void AppendAttribute(std::string_view name, std::string_view value);
     /// Takes over count attributes made with this element's store, on an element without attributes.

@@ -3,15 +3,11 @@
 #include "YonElement.h"
 #include "YonElementIndex.h"
 #include "YonElementStore.h"
-#include "YonLargeMemory.h"
-#include "YonParseArena.h"
 #include "YonXDLText.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <string_view>
 #include <unordered_set>
@@ -24,116 +20,320 @@ namespace {
 // Elements with more attributes than this are checked for repeated names through a hashed set.
 constexpr std::size_t kLinearAttribCheck = 16;
 
-// Raised where the text is refused; place is a position in the parse buffer (null when unknown).
+// Raised where the text is refused; place points into the text (null when unknown).
 struct Refusal {
     const char *place;
     std::string reason;
 };
 
+// The byte classes of the markup: blanks between tokens, and the bytes of names (every byte from 0x80
+// on counts as a name byte; names are checked for UTF-8 when they are decoded).
+// kPlainValue: the bytes an attribute value holds as they stand (printable ASCII but the quotes and
+// what needs decoding).
+enum : unsigned char { kBlank = 1, kNameStart = 2, kNameByte = 4, kPlainValue = 8, kHighByte = 16 };
+
+struct ByteClasses {
+    std::array<unsigned char, 256> of{};
+
+    constexpr ByteClasses() {
+        for (unsigned char c : {' ', '\t', '\n', '\r'})
+            of[c] |= kBlank;
+        for (int c = 'a'; c <= 'z'; ++c)
+            of[c] |= kNameStart | kNameByte;
+        for (int c = 'A'; c <= 'Z'; ++c)
+            of[c] |= kNameStart | kNameByte;
+        for (int c = 0x80; c < 0x100; ++c)
+            of[c] |= kNameStart | kNameByte | kHighByte;
+        for (unsigned char c : {'_', ':'})
+            of[c] |= kNameStart | kNameByte;
+        for (int c = '0'; c <= '9'; ++c)
+            of[c] |= kNameByte;
+        for (unsigned char c : {'-', '.'})
+            of[c] |= kNameByte;
+        for (int c = 0x20; c < 0x80; ++c)
+            of[c] |= kPlainValue;
+        for (unsigned char c : {'"', '\'', '&', '<', '\\'})
+            of[c] &= static_cast<unsigned char>(~kPlainValue);
+    }
+};
+
+constexpr ByteClasses kBytes;
+
+bool Is(char c, unsigned char byteClass) { return kBytes.of[static_cast<unsigned char>(c)] & byteClass; }
+
+std::string Place(const char *text, std::size_t size, std::size_t offset) {
+    offset = std::min(offset, size);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text, text + offset, '\n'));
+    std::size_t lineStart = offset;
+    while (lineStart > 0 && text[lineStart - 1] != '\n')
+        --lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1) + ": ";
+}
+
 } // namespace
 
-// Converts the parsed document into the element tree, walking it without recursion.
-class YonXDLReader::TreeBuilder {
+// Reads the text in one pass into the element tree, keeping the open elements on a stack of its own.
+// The text ends with a NUL at m_ptrEnd and holds no other: every look-ahead stops there.
+class YonXDLReader::Parser {
   public:
-    TreeBuilder(YonElementIndex &index, YonParseArena &arena) : m_objIndex(index), m_objArena(arena) {}
+    Parser(YonElementIndex &index, const char *text, std::size_t size)
+        : m_objIndex(index), m_ptrText(text), m_ptrEnd(text + size) {}
 
-    void Build(pugi::xml_node top, YonElement &root) {
-        m_ptrStore = &root.Store();
-        Fill(top, root);
-        // The path from the top element to the node being read; only these nodes, and nodes made after
-        // the one being read, are touched again.
-        m_arrPath.assign(1, top);
-        YonElement *element = &root;
+    void Parse(YonElement &root) {
+        const char *p = m_ptrText;
+        if (m_ptrEnd - p >= 3 && p[0] == '\xef' && p[1] == '\xbb' && p[2] == '\xbf')
+            p += 3; // the byte order mark
+        bool rootSeen = false;
         for (;;) {
-            if (pugi::xml_node child = FirstElement(m_arrPath.back())) {
-                if (m_arrPath.size() >= YonXDLReader::kMaxDepth)
-                    throw Refusal{child.name(), "elements are nested deeper than " +
-                                                    std::to_string(YonXDLReader::kMaxDepth) + " levels"};
-                m_arrPath.push_back(child);
-                Passing(child);
-                element = Open(child, *element);
-                continue;
-            }
-            for (;;) {
-                if (m_arrPath.size() == 1)
-                    return;
-                if (pugi::xml_node sibling = NextElement(m_arrPath.back())) {
-                    m_arrPath.back() = sibling;
-                    Passing(sibling);
-                    element = Open(sibling, *element->Get_ptrParent());
-                    break;
-                }
-                m_arrPath.pop_back();
-                element = element->Get_ptrParent();
-            }
+            while (Is(*p, kBlank))
+                ++p;
+            if (p == m_ptrEnd)
+                break;
+            if (*p != '<')
+                throw CharacterData(p);
+            ++p;
+            if (Is(*p, kNameStart))
+                p = StartTag(p, root, rootSeen);
+            else if (*p == '/')
+                p = EndTag(p + 1);
+            else if (*p == '?')
+                p = SkipInstruction(p + 1);
+            else if (*p == '!')
+                p = SkipMarkupDeclaration(p + 1);
+            else
+                throw Malformed(p, "'<' starts no tag");
         }
+        if (!m_arrOpen.empty())
+            throw Malformed(p, "element \"" + m_arrOpen.back().element->Get_strName() + "\" is not closed");
+        if (!rootSeen)
+            throw Refusal{nullptr, "the text has no root element"};
     }
 
   private:
-    pugi::xml_node Checked(pugi::xml_node node, pugi::xml_node parent) {
-        for (; node; node = node.next_sibling()) {
-            if (node.type() == pugi::node_element)
-                return node;
-            if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
-                throw Refusal{node.value(),
-                              "element \"" + std::string(parent.name()) + "\" holds character data"};
+    // An element whose end tag is still to come, with its name as the text spells it.
+    struct Open {
+        YonElement *element;
+        const char *name;
+        std::size_t size;
+    };
+
+    static Refusal Malformed(const char *place, const std::string &what) {
+        return Refusal{place, "the text is not well-formed XML (" + what + ")"};
+    }
+
+    Refusal CharacterData(const char *place) const {
+        if (m_arrOpen.empty())
+            return Refusal{place, "character data stands outside the root element"};
+        return Refusal{place,
+                       "element \"" + m_arrOpen.back().element->Get_strName() + "\" holds character data"};
+    }
+
+    // Scans the name starting at p (a name byte); sets name to its decoded form and returns its end.
+    // Throws (reason what) when it is not UTF-8.
+    const char *Name(const char *p, std::string_view &name, const char *what) {
+        const char *start = p;
+        unsigned char bytes = 0;
+        while (Is(*p, kNameByte))
+            bytes |= static_cast<unsigned char>(*p++);
+        // Plain ASCII not starting with '_' stands as it is.
+        if (!(bytes & 0x80) && *start != '_') {
+            name = std::string_view(start, static_cast<std::size_t>(p - start));
+            return p;
         }
-        return node;
+        if (!YonXDLText::ReadName(start, p, m_strScratch, name))
+            throw Refusal{start, what};
+        return p;
     }
-    pugi::xml_node FirstElement(pugi::xml_node node) { return Checked(node.first_child(), node); }
-    pugi::xml_node NextElement(pugi::xml_node node) { return Checked(node.next_sibling(), node.parent()); }
 
-    YonElement *Open(pugi::xml_node node, YonElement &parent) {
+    // The shared text handle of an element name in store. A plan uses a few dozen element names over
+    // and over: the handles found last are kept by a key of the name's length and three of its bytes.
+    std::uintptr_t SharedName(YonElementStore &store, std::string_view name) {
+        const std::size_t n = name.size();
+        if (n == 0)
+            return 0;
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(name[i]));
+        };
+        const std::size_t key = (n * 31 + byte(0) * 7 + byte(n / 2) * 131 + byte(n - 1)) % m_arrNames.size();
+        std::uintptr_t &known = m_arrNames[key];
+        if (!known || YonNode::Text(known) != name) {
+            known = 0;
+            YonNode::Assign(&store, known, name, true);
+        }
+        return known;
+    }
+
+    // The first position from p on where the text holds a then b; null when there is none.
+    const char *Find(const char *p, char a, char b) const {
+        for (;;) {
+            const void *hit = std::memchr(p, a, static_cast<std::size_t>(m_ptrEnd - p));
+            if (!hit)
+                return nullptr;
+            const char *q = static_cast<const char *>(hit);
+            if (q[1] == b)
+                return q;
+            p = q + 1;
+        }
+    }
+
+    // The end of the first "-->" from p on; null when there is none.
+    const char *CommentEnd(const char *p) const {
+        for (;;) {
+            const char *q = Find(p, '-', '-');
+            if (!q)
+                return nullptr;
+            if (q[2] == '>')
+                return q + 3;
+            p = q + 1;
+        }
+    }
+
+    // p: the first byte of the element's name. Returns the position after the start tag.
+    const char *StartTag(const char *p, YonElement &root, bool &rootSeen) {
+        const char *xmlName = p;
         std::string_view name;
-        if (!YonXDLText::ReadName(node.name(), m_strScratch, name))
-            throw Refusal{node.name(), "an element name holds bytes that are not UTF-8"};
-        YonElement *element = parent.AppendChild(name);
-        Fill(node, *element);
-        return element;
-    }
-
-    // Attributes and value of node into element (whose name is set already, and which has no
-    // attributes yet). The attributes are gathered as text handles of the element's store and handed
-    // over at once, so that the element's array is made once at its final size.
-    void Fill(pugi::xml_node node, YonElement &element) {
+        p = Name(p, name, "an element name holds bytes that are not UTF-8");
+        const std::size_t xmlNameSize = static_cast<std::size_t>(p - xmlName);
+        YonElement *element;
+        if (m_arrOpen.empty()) {
+            if (rootSeen)
+                throw Refusal{xmlName, "the text has more than one root element"};
+            rootSeen = true;
+            root.Set_strName(std::string(name));
+            element = &root;
+        } else {
+            if (m_arrOpen.size() >= YonXDLReader::kMaxDepth)
+                throw Refusal{xmlName, "elements are nested deeper than " +
+                                           std::to_string(YonXDLReader::kMaxDepth) + " levels"};
+            YonElement &parent = *m_arrOpen.back().element;
+            element = parent.AppendSharedChild(SharedName(parent.Store(), name));
+        }
         m_objIndex.CountElement();
-        YonElementStore &store = element.Store();
+
+        // The attributes are gathered as text handles of the element's store and handed over at once,
+        // so that the element's array is made once at its final size.
+        YonElementStore &store = element->Store();
         m_arrAttribs.clear();
+        bool empty = false;
         try {
             bool valueSeen = false;
-            for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-                 attribute = attribute.next_attribute()) {
-                const char *xmlName = attribute.name();
-                std::string_view value;
-                const char *reason = nullptr;
-                const char *failedAt = nullptr;
-                if (!YonXDLText::ReadValue(attribute.value(), m_strValueScratch, value, reason, failedAt))
-                    throw Refusal{failedAt, std::string("an attribute value holds ") + reason};
-                if (xmlName[0] == YonXDLText::kValueAttribute[0] && xmlName[1] == '\0') {
-                    if (valueSeen)
-                        throw Refusal{xmlName, "an attribute is repeated"};
-                    valueSeen = true;
-                    element.SetValueText(value);
-                    continue;
+            if (*p == '>') {
+                ++p;
+            } else if (*p == '/') {
+                if (p[1] != '>')
+                    throw Malformed(p + 1, "'/' in a start tag is not followed by '>'");
+                p += 2;
+                empty = true;
+            } else if (Is(*p, kBlank)) {
+                for (;;) {
+                    while (Is(*p, kBlank))
+                        ++p;
+                    if (Is(*p, kNameStart)) {
+                        p = Attribute(p, *element, valueSeen);
+                    } else if (*p == '/') {
+                        if (p[1] != '>')
+                            throw Malformed(p + 1, "'/' in a start tag is not followed by '>'");
+                        p += 2;
+                        empty = true;
+                        break;
+                    } else if (*p == '>') {
+                        ++p;
+                        break;
+                    } else {
+                        throw Malformed(p, "a start tag is malformed");
+                    }
                 }
-                std::string_view name;
-                if (!YonXDLText::ReadName(xmlName, m_strScratch, name))
-                    throw Refusal{xmlName, "an attribute name holds bytes that are not UTF-8"};
-                YonElement::Attrib made{0, 0};
-                // Names are shared in the store, so equal names have equal handles.
-                YonNode::Assign(&store, made.hName, name, true);
-                if (IsRepeated(made.hName))
-                    throw Refusal{xmlName, "an attribute is repeated"};
-                m_arrAttribs.push_back(made);
-                YonNode::Assign(&store, m_arrAttribs.back().hValue, value, false);
+            } else {
+                throw Malformed(p, "a start tag is malformed");
             }
-            element.AdoptAttributes(m_arrAttribs.data(), m_arrAttribs.size());
+            element->AdoptAttributes(m_arrAttribs.data(), m_arrAttribs.size());
         } catch (...) {
             // Nothing was handed over: free the own texts gathered so far.
             for (YonElement::Attrib &attrib : m_arrAttribs)
                 YonNode::Release(&store, attrib.hValue);
             throw;
         }
+        if (!empty)
+            m_arrOpen.push_back(Open{element, xmlName, xmlNameSize});
+        return p;
+    }
+
+    // p: the first byte of an attribute's name. Reads the attribute into m_arrAttribs (the value
+    // attribute into element's value); returns the position after its closing quote.
+    const char *Attribute(const char *p, YonElement &element, bool &valueSeen) {
+        const char *xmlName = p;
+        while (Is(*p, kNameByte))
+            ++p;
+        const char *xmlNameEnd = p;
+        while (Is(*p, kBlank))
+            ++p;
+        if (*p != '=')
+            throw Malformed(p, "an attribute has no value");
+        ++p;
+        while (Is(*p, kBlank))
+            ++p;
+        const char quote = *p;
+        if (quote != '"' && quote != '\'')
+            throw Malformed(p, "an attribute value is not quoted");
+        const char *raw = p + 1;
+        const char *rawEnd = raw;
+        while (Is(*rawEnd, kPlainValue))
+            ++rawEnd;
+        const bool plain = *rawEnd == quote;
+        if (!plain) {
+            const void *close = std::memchr(rawEnd, quote, static_cast<std::size_t>(m_ptrEnd - rawEnd));
+            if (!close)
+                throw Malformed(raw, "an attribute value is not closed");
+            rawEnd = static_cast<const char *>(close);
+        }
+        p = rawEnd + 1;
+        if (Is(*p, kNameStart))
+            throw Malformed(p, "attributes are not separated by blanks");
+
+        std::string_view value(raw, static_cast<std::size_t>(rawEnd - raw));
+        const char *reason = nullptr;
+        const char *failedAt = nullptr;
+        if (!plain && !YonXDLText::ReadValue(raw, rawEnd, m_strValueScratch, value, reason, failedAt))
+            throw Refusal{failedAt, std::string("an attribute value holds ") + reason};
+        if (xmlNameEnd - xmlName == 1 && xmlName[0] == YonXDLText::kValueAttribute[0]) {
+            if (valueSeen)
+                throw Refusal{xmlName, "an attribute is repeated"};
+            valueSeen = true;
+            element.SetValueText(value);
+            return p;
+        }
+        YonElementStore &store = element.Store();
+        YonElement::Attrib made{0, 0};
+        // Names are shared in the store, so equal names have equal handles; those of one byte (most of
+        // a plan's) are looked up once per text.
+        const bool oneByte = xmlNameEnd - xmlName == 1 && *xmlName != '_' && !Is(*xmlName, kHighByte);
+        std::uintptr_t &known = m_arrOneByteNames[static_cast<unsigned char>(*xmlName)];
+        if (oneByte && known) {
+            made.hName = known;
+        } else {
+            std::string_view name;
+            Name(xmlName, name, "an attribute name holds bytes that are not UTF-8");
+            YonNode::Assign(&store, made.hName, name, true);
+            if (oneByte)
+                known = made.hName;
+        }
+        if (IsRepeated(made.hName))
+            throw Refusal{xmlName, "an attribute is repeated"};
+        // A plan repeats the type information of its members from element to element: a short value
+        // equal to the one last read under the same one-byte name takes the same shared text.
+        if (oneByte && !value.empty() && value.size() <= YonElementStore::kShareLimit) {
+            std::uintptr_t &last = m_arrLastValues[static_cast<unsigned char>(*xmlName)];
+            if (!last || YonNode::Text(last) != value) {
+                last = 0;
+                YonNode::Assign(&store, last, value, false);
+            }
+            made.hValue = last;
+            m_arrAttribs.push_back(made);
+            return p;
+        }
+        m_arrAttribs.push_back(made);
+        YonNode::Assign(&store, m_arrAttribs.back().hValue, value, false);
+        return p;
     }
 
     bool IsRepeated(std::uintptr_t name) {
@@ -152,101 +352,151 @@ class YonXDLReader::TreeBuilder {
         return !m_setNames.insert(name).second;
     }
 
-    // node is read next. pugixml fills its blocks in document order, so when node lies in a later block
-    // than the node before, every earlier block holding no node of the path is no longer needed by the
-    // document: the tree's store takes it over.
-    void Passing(pugi::xml_node node) {
-        const void *p = node.internal_object();
-        if (m_intBlock >= 0 && m_objArena.BlockHolds(static_cast<std::size_t>(m_intBlock), p))
-            return;
-        m_intBlock = m_objArena.BlockOf(p);
-        for (std::ptrdiff_t i = 0; i < m_intBlock; ++i) {
-            const auto position = static_cast<std::size_t>(i);
-            if (!m_objArena.CanHandOver(position))
-                continue;
-            const bool inUse = std::any_of(m_arrPath.begin(), m_arrPath.end(), [&](pugi::xml_node onPath) {
-                return m_objArena.BlockHolds(position, onPath.internal_object());
-            });
-            if (!inUse) {
-                const YonParseArena::Block block = m_objArena.HandOver(position);
-                m_ptrStore->AdoptChunk(block.memory, block.size);
+    // p: just after "</". Returns the position after the end tag.
+    const char *EndTag(const char *p) {
+        if (m_arrOpen.empty())
+            throw Malformed(p, "an end tag stands outside every element");
+        const Open &open = m_arrOpen.back();
+        const char *xmlName = p;
+        while (Is(*p, kNameByte))
+            ++p;
+        if (static_cast<std::size_t>(p - xmlName) != open.size ||
+            std::memcmp(xmlName, open.name, open.size) != 0)
+            throw Malformed(xmlName, "an end tag does not match the start tag of \"" +
+                                         open.element->Get_strName() + "\"");
+        while (Is(*p, kBlank))
+            ++p;
+        if (*p != '>')
+            throw Malformed(p, "an end tag is malformed");
+        m_arrOpen.pop_back();
+        return p + 1;
+    }
+
+    // p: just after "<?". Skips a processing instruction (the XML declaration is one too).
+    const char *SkipInstruction(const char *p) const {
+        if (!Is(*p, kNameStart))
+            throw Malformed(p, "a processing instruction has no target");
+        while (Is(*p, kNameByte))
+            ++p;
+        const char *end = p == m_ptrEnd ? nullptr : Find(p, '?', '>');
+        if (!end)
+            throw Malformed(p, "a processing instruction is not closed");
+        return end + 2;
+    }
+
+    // p: just after "<!". Skips a comment or a document type declaration; refuses CDATA sections.
+    const char *SkipMarkupDeclaration(const char *p) const {
+        if (*p == '-') {
+            if (p[1] != '-')
+                throw Malformed(p + 1, "a comment does not start with \"<!--\"");
+            const char *end = CommentEnd(p + 2);
+            if (!end)
+                throw Malformed(p + 2, "a comment is not closed");
+            return end;
+        }
+        if (*p == '[') {
+            if (std::strncmp(p, "[CDATA[", 7) == 0)
+                throw CharacterData(p);
+            throw Malformed(p, "\"<![\" starts no CDATA section");
+        }
+        if (std::strncmp(p, "DOCTYPE", 7) == 0) {
+            if (!m_arrOpen.empty())
+                throw Malformed(p - 2, "a document type declaration stands inside an element");
+            return SkipDocumentType(p);
+        }
+        throw Malformed(p, "unknown markup after \"<!\"");
+    }
+
+    // p: the 'D' of "<!DOCTYPE". Skips the declaration with its nested groups, counting them.
+    const char *SkipDocumentType(const char *p) const {
+        const char *start = p;
+        std::size_t depth = 0;
+        while (p < m_ptrEnd) {
+            if (p[0] == '<' && p[1] == '!' && p[2] != '-') {
+                if (p[2] == '[') {
+                    p = SkipIgnoredSection(p + 3);
+                } else {
+                    p += 2;
+                    ++depth;
+                }
+            } else if (p[0] == '<' || p[0] == '"' || p[0] == '\'') {
+                p = SkipDocumentTypeItem(p);
+            } else if (p[0] == '>') {
+                if (depth == 0)
+                    return p + 1;
+                --depth;
+                ++p;
+            } else {
+                ++p;
             }
         }
+        throw Malformed(start, "a document type declaration is not closed");
+    }
+
+    // p: just after "<![" inside a document type declaration; returns the position after its "]]>".
+    const char *SkipIgnoredSection(const char *p) const {
+        const char *start = p;
+        std::size_t depth = 0;
+        while (p < m_ptrEnd) {
+            if (p[0] == '<' && p[1] == '!' && p[2] == '[') {
+                p += 3;
+                ++depth;
+            } else if (p[0] == ']' && p[1] == ']' && p[2] == '>') {
+                p += 3;
+                if (depth == 0)
+                    return p;
+                --depth;
+            } else {
+                ++p;
+            }
+        }
+        throw Malformed(start, "a section of a document type declaration is not closed");
+    }
+
+    // p: a quote or a '<' inside a document type declaration: a quoted text, a processing instruction
+    // or a comment, skipped whole; anything else is refused.
+    const char *SkipDocumentTypeItem(const char *p) const {
+        const char *end = nullptr;
+        if (p[0] == '"' || p[0] == '\'') {
+            const void *close = std::memchr(p + 1, p[0], static_cast<std::size_t>(m_ptrEnd - p - 1));
+            end = close ? static_cast<const char *>(close) + 1 : nullptr;
+        } else if (p[1] == '?') {
+            const char *close = Find(p + 2, '?', '>');
+            end = close ? close + 2 : nullptr;
+        } else if (p[1] == '!' && p[2] == '-' && p[3] == '-') {
+            end = CommentEnd(p + 4);
+        } else {
+            throw Malformed(p, "a document type declaration holds an unknown tag");
+        }
+        if (!end)
+            throw Malformed(p, "a document type declaration is not closed");
+        return end;
     }
 
     YonElementIndex &m_objIndex;
-    YonParseArena &m_objArena;
-    YonElementStore *m_ptrStore = nullptr;
-    std::vector<pugi::xml_node> m_arrPath;
-    std::ptrdiff_t m_intBlock = -1; ///< the arena block of the node read last
+    const char *m_ptrText;
+    const char *m_ptrEnd; ///< the NUL after the text
+    std::vector<Open> m_arrOpen;
     std::string m_strScratch;
     std::string m_strValueScratch;
     std::vector<YonElement::Attrib> m_arrAttribs;
     std::unordered_set<std::uintptr_t> m_setNames; ///< name handles, once an element has many attributes
+    std::array<std::uintptr_t, 256> m_arrOneByteNames{}; ///< shared handles of one-byte attribute names
+    std::array<std::uintptr_t, 256> m_arrLastValues{};   ///< by one-byte name: the shared value read last
+    std::array<std::uintptr_t, 256> m_arrNames{};        ///< shared element names found last, see SharedName
 };
-
-namespace {
-
-// The parse copy of the text, with the terminating NUL pugixml expects at the end of a fragment.
-class ParseBuffer {
-  public:
-    explicit ParseBuffer(const std::string &text) : m_intSize(text.size() + 1) {
-        m_ptrData =
-            static_cast<char *>(m_intSize >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(m_intSize)
-                                                                   : ::operator new(m_intSize));
-        std::memcpy(m_ptrData, text.data(), text.size());
-        m_ptrData[text.size()] = '\0';
-    }
-    ParseBuffer(const ParseBuffer &) = delete;
-    ParseBuffer &operator=(const ParseBuffer &) = delete;
-    ~ParseBuffer() {
-        if (m_intSize >= YonLargeMemory::kUnit)
-            YonLargeMemory::Free(m_ptrData, m_intSize);
-        else
-            ::operator delete(m_ptrData);
-    }
-    char *Data() const { return m_ptrData; }
-    std::size_t Size() const { return m_intSize; }
-
-  private:
-    std::size_t m_intSize;
-    char *m_ptrData;
-};
-
-std::string Place(const char *text, std::size_t size, std::size_t offset) {
-    offset = std::min(offset, size);
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text, text + offset, '\n'));
-    std::size_t lineStart = offset;
-    while (lineStart > 0 && text[lineStart - 1] != '\n')
-        --lineStart;
-    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1) + ": ";
-}
-
-} // namespace
 
 int YonXDLReader::LoadXDLTree(YonElement *root, const std::string &text, YonElementIndex &index) {
-    if (!root)
-        return Load(root, nullptr, 0, nullptr, index);
-    try {
-        ParseBuffer buffer(text);
-        return Load(root, buffer.Data(), buffer.Size(), text.data(), index);
-    } catch (const std::bad_alloc &) {
-        root->Clear();
-        index.Reset();
-        m_strError = "there is not enough memory to read the text";
-        return 0;
-    }
+    return Load(root, text.c_str(), text.size(), index);
 }
 
 int YonXDLReader::LoadXDLTree(YonElement *root, std::string &&text, YonElementIndex &index) {
     std::string owned = std::move(text);
     text.clear();
-    // The string's own terminating NUL ends the parse buffer (the parser writes only a NUL there).
-    return Load(root, owned.data(), owned.size() + 1, owned.data(), index);
+    return Load(root, owned.c_str(), owned.size(), index);
 }
 
-int YonXDLReader::Load(YonElement *root, char *data, std::size_t size, const char *original,
-                       YonElementIndex &index) {
+int YonXDLReader::Load(YonElement *root, const char *text, std::size_t size, YonElementIndex &index) {
     index.Reset();
     m_strError.clear();
     if (!root) {
@@ -255,49 +505,14 @@ int YonXDLReader::Load(YonElement *root, char *data, std::size_t size, const cha
     }
     const std::string rootName = root->Get_strName();
     root->Clear();
-
-    // The parser changes data as it goes (it ends names and values in place); when original is data,
-    // the line and column of a refusal may be off where a line break ended a name.
-    const std::size_t textSize = size - 1;
     try {
-        if (const void *nul = std::memchr(data, '\0', textSize))
+        if (const void *nul = std::memchr(text, '\0', size))
             throw Refusal{static_cast<const char *>(nul), "the text holds a NUL byte"};
-        // pugixml's document takes about three times the text (nodes and attributes of a dense text). It
-        // lives in the arena and is never destroyed: its destructor would only give its pages back to the
-        // arena, some of which the tree's store takes over while the tree is built.
-        YonParseArena arena(textSize * 3);
-        pugi::xml_document &document = *new (arena.Take(sizeof(pugi::xml_document))) pugi::xml_document;
-        // A fragment, so that character data and further elements outside the root stay visible and
-        // are refused below instead of being dropped.
-        const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-            data, size, pugi::parse_minimal | pugi::parse_fragment | pugi::parse_cdata, pugi::encoding_utf8);
-        if (!parsed)
-            throw Refusal{data + parsed.offset,
-                          std::string("the text is not well-formed XML (") + parsed.description() + ")"};
-        pugi::xml_node top;
-        for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
-            if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
-                throw Refusal{node.value(), "character data stands outside the root element"};
-            if (node.type() != pugi::node_element)
-                continue;
-            if (top)
-                throw Refusal{node.name(), "the text has more than one root element"};
-            top = node;
-        }
-        if (!top)
-            throw Refusal{nullptr, "the text has no root element"};
-
-        std::string_view name;
-        std::string scratch;
-        if (!YonXDLText::ReadName(top.name(), scratch, name))
-            throw Refusal{top.name(), "an element name holds bytes that are not UTF-8"};
-        root->Set_strName(std::string(name));
-        TreeBuilder(index, arena).Build(top, *root);
+        Parser(index, text, size).Parse(*root);
     } catch (const Refusal &refusal) {
-        m_strError =
-            refusal.place
-                ? Place(original, textSize, static_cast<std::size_t>(refusal.place - data)) + refusal.reason
-                : refusal.reason;
+        m_strError = refusal.place
+                         ? Place(text, size, static_cast<std::size_t>(refusal.place - text)) + refusal.reason
+                         : refusal.reason;
     } catch (const std::bad_alloc &) {
         m_strError = "there is not enough memory to read the text";
     }

@@ -3,7 +3,9 @@
 // text's single top element becomes the root element itself (name, value, attributes, sub-elements).
 // A text that is not well-formed XML, that holds character data, or that nests elements deeper than
 // kMaxDepth levels is refused whole: the root is left empty and Get_strError tells why and where.
-// The reader keeps nothing of the text or the tree; the caller owns both.
+// Comments, processing instructions (the XML declaration among them) and a document type declaration
+// outside the root are skipped. The text is read in one pass, without recursion and without a copy,
+// straight into the root's store. The reader keeps nothing of the text or the tree; the caller owns both.
 
 #include <cstddef>
 #include <string>
@@ -29,11 +31,10 @@ class YonXDLReader {
     const std::string &Get_strError() const { return m_strError; }
 
   private:
-    class TreeBuilder;
+    class Parser;
 
-    /// Parses the size bytes at data in place (data[size - 1] is a NUL that ends them) into root;
-    /// places in reasons are counted in original (the text as given, data itself when that is all).
-    int Load(YonElement *root, char *data, std::size_t size, const char *original, YonElementIndex &index);
+    /// Parses the size bytes at text (text[size] is a NUL that ends them) into root.
+    int Load(YonElement *root, const char *text, std::size_t size, YonElementIndex &index);
 
     std::string m_strError;
 };

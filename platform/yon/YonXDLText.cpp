@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string_view>
 
 namespace YON {
 
@@ -91,31 +92,34 @@ bool IsXmlChar(unsigned long cp) {
            (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
-// Decodes the reference starting at p (which is '&'); appends the character and returns the position
-// after ';', or null when the reference is malformed, undefined or names a character XML cannot carry.
-const char *ReadReference(const char *p, std::string &out) {
+// Decodes the reference starting at p (which is '&'), reading no further than end; appends the
+// character and returns the position after ';', or null when the reference is malformed, undefined or
+// names a character XML cannot carry.
+const char *ReadReference(const char *p, const char *end, std::string &out) {
     static constexpr struct {
-        const char *name;
+        std::string_view name;
         char c;
     } kNamed[] = {{"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
     ++p;
+    if (p == end)
+        return nullptr;
     if (*p != '#') {
+        const std::string_view rest(p, static_cast<std::size_t>(end - p));
         for (const auto &entity : kNamed) {
-            const std::size_t n = std::strlen(entity.name);
-            if (std::strncmp(p, entity.name, n) == 0) {
+            if (rest.starts_with(entity.name)) {
                 out.push_back(entity.c);
-                return p + n;
+                return p + entity.name.size();
             }
         }
         return nullptr;
     }
     ++p;
-    const bool hex = *p == 'x';
+    const bool hex = p < end && *p == 'x';
     if (hex)
         ++p;
     unsigned long cp = 0;
     const char *digits = p;
-    for (;; ++p) {
+    for (; p < end; ++p) {
         const int d =
             hex ? HexValue(static_cast<unsigned char>(*p)) : (*p >= '0' && *p <= '9' ? *p - '0' : -1);
         if (d < 0)
@@ -124,7 +128,7 @@ const char *ReadReference(const char *p, std::string &out) {
         if (cp > 0x10FFFF)
             return nullptr;
     }
-    if (p == digits || *p != ';' || !IsXmlChar(cp))
+    if (p == digits || p == end || *p != ';' || !IsXmlChar(cp))
         return nullptr;
     AppendUtf8(out, cp);
     return p + 1;
@@ -267,25 +271,26 @@ char *YonXDLText::WriteValue(char *out, std::string_view value) {
     return out;
 }
 
-bool YonXDLText::ReadName(const char *xmlName, std::string &scratch, std::string_view &name) {
-    const auto *p = reinterpret_cast<const unsigned char *>(xmlName);
-    std::size_t n = 0;
+bool YonXDLText::ReadName(const char *begin, const char *end, std::string &scratch, std::string_view &name) {
+    const auto *p = reinterpret_cast<const unsigned char *>(begin);
+    const auto *last = reinterpret_cast<const unsigned char *>(end);
+    const std::size_t n = static_cast<std::size_t>(end - begin);
     bool ascii = true;
-    while (p[n]) {
-        if (p[n] >= 0x80) {
+    for (const unsigned char *q = p; q < last;) {
+        if (*q >= 0x80) {
             ascii = false;
-            const std::size_t length = Utf8Length(p + n, p + n + 4);
+            const std::size_t length = Utf8Length(q, last);
             if (!length)
                 return false;
-            n += length;
+            q += length;
         } else {
-            ++n;
+            ++q;
         }
     }
-    name = std::string_view(xmlName, n);
-    if (!ascii || xmlName[0] != '_')
+    name = std::string_view(begin, n);
+    if (!ascii || !n || begin[0] != '_')
         return true;
-    if (n >= 2 && xmlName[1] == '_') {
+    if (n >= 2 && begin[1] == '_') {
         name.remove_prefix(1);
         return true;
     }
@@ -305,14 +310,15 @@ bool YonXDLText::ReadName(const char *xmlName, std::string &scratch, std::string
     return true;
 }
 
-bool YonXDLText::ReadValue(const char *raw, std::string &scratch, std::string_view &value,
+bool YonXDLText::ReadValue(const char *begin, const char *end, std::string &scratch, std::string_view &value,
                            const char *&reason, const char *&failedAt) {
-    const auto *p = reinterpret_cast<const unsigned char *>(raw);
+    const auto *p = reinterpret_cast<const unsigned char *>(begin);
+    const auto *last = reinterpret_cast<const unsigned char *>(end);
     for (;;) {
-        while (kTables.readPlain[*p])
+        while (p < last && kTables.readPlain[*p])
             ++p;
-        if (*p >= 0x80) {
-            const std::size_t n = Utf8Length(p, p + 4);
+        if (p < last && *p >= 0x80) {
+            const std::size_t n = Utf8Length(p, last);
             if (!n) {
                 reason = "bytes that are not UTF-8";
                 failedAt = reinterpret_cast<const char *>(p);
@@ -323,16 +329,17 @@ bool YonXDLText::ReadValue(const char *raw, std::string &scratch, std::string_vi
         }
         break;
     }
-    if (!*p) {
-        value = std::string_view(raw, static_cast<std::size_t>(reinterpret_cast<const char *>(p) - raw));
+    if (p == last) {
+        value = std::string_view(begin, static_cast<std::size_t>(end - begin));
         return true;
     }
 
     // Something to decode: copy from the start, as XML reads an attribute value.
-    scratch.assign(raw, static_cast<std::size_t>(reinterpret_cast<const char *>(p) - raw));
-    while (const unsigned char c = *p) {
+    scratch.assign(begin, static_cast<std::size_t>(reinterpret_cast<const char *>(p) - begin));
+    while (p < last) {
+        const unsigned char c = *p;
         if (c == '&') {
-            const char *next = ReadReference(reinterpret_cast<const char *>(p), scratch);
+            const char *next = ReadReference(reinterpret_cast<const char *>(p), end, scratch);
             if (!next) {
                 reason = "a malformed or undefined reference";
                 failedAt = reinterpret_cast<const char *>(p);
@@ -348,7 +355,7 @@ bool YonXDLText::ReadValue(const char *raw, std::string &scratch, std::string_vi
         }
         if (c == '\t' || c == '\n' || c == '\r') {
             scratch.push_back(' ');
-            p += (c == '\r' && p[1] == '\n') ? 2 : 1;
+            p += (c == '\r' && p + 1 < last && p[1] == '\n') ? 2 : 1;
             continue;
         }
         if (c < 0x20) {
@@ -357,7 +364,7 @@ bool YonXDLText::ReadValue(const char *raw, std::string &scratch, std::string_vi
             return false;
         }
         if (c >= 0x80) {
-            const std::size_t n = Utf8Length(p, p + 4);
+            const std::size_t n = Utf8Length(p, last);
             if (!n) {
                 reason = "bytes that are not UTF-8";
                 failedAt = reinterpret_cast<const char *>(p);

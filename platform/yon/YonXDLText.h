@@ -37,14 +37,15 @@ class YonXDLText {
     /// Writes the escaped form of value (for a double-quoted attribute) at out; returns the end.
     static char *WriteValue(char *out, std::string_view value);
 
-    /// Decodes an XML name read from a text (NUL-terminated). Sets name to a view of xmlName itself or of
-    /// scratch. Returns false when the name is not valid UTF-8 or is a malformed hex form.
-    static bool ReadName(const char *xmlName, std::string &scratch, std::string_view &name);
-    /// Decodes a raw, NUL-terminated attribute value as XML 1.0 reads it (references, blanks of tab and
-    /// line ends turned into spaces) and then the backslash layer. Sets value to a view of raw or of
-    /// scratch. On a fault returns false with reason set and failedAt pointing into raw.
-    static bool ReadValue(const char *raw, std::string &scratch, std::string_view &value, const char *&reason,
-                          const char *&failedAt);
+    /// Decodes the XML name held in [begin, end). Sets name to a view of that text or of scratch.
+    /// Returns false when the name is not valid UTF-8.
+    static bool ReadName(const char *begin, const char *end, std::string &scratch, std::string_view &name);
+    /// Decodes the raw attribute value held in [begin, end) (the text between its quotes) as XML 1.0
+    /// reads it (references, blanks of tab and line ends turned into spaces) and then the backslash
+    /// layer. Sets value to a view of that text or of scratch. On a fault returns false with reason set
+    /// and failedAt pointing into [begin, end].
+    static bool ReadValue(const char *begin, const char *end, std::string &scratch, std::string_view &value,
+                          const char *&reason, const char *&failedAt);
 
     /// The length (2 to 4) of the valid UTF-8 sequence of a character XML may carry that starts at p,
     /// reading no further than end; 0 when there is none.

@@ -1,10 +1,12 @@
-// Feeds arbitrary bytes to the XDL reader. A refused text must leave the root empty with a reason; an
-// accepted one must write back to a text that reads to the same tree, also with its line ends removed,
-// and that writes again to the same text. Any other outcome aborts.
+// Feeds arbitrary bytes to the XDL reader. It must accept exactly the texts the pugixml-based reference
+// reading accepts, and read them to the same tree. A refused text must leave the root empty with a
+// reason; an accepted one must write back to a text that reads to the same tree, also with its line ends
+// removed, and that writes again to the same text. Any other outcome aborts.
 
 #include "YonElement.h"
 #include "YonElementIndex.h"
 #include "YonXDLReader.h"
+#include "YonXDLReference.h"
 #include "YonXDLWriter.h"
 
 #include <algorithm>
@@ -31,7 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     YON::YonElement root;
     YON::YonElementIndex index;
     YON::YonXDLReader reader;
-    if (reader.LoadXDLTree(&root, text, index) != 1) {
+    const bool accepted = reader.LoadXDLTree(&root, text, index) == 1;
+    YON::YonElement reference;
+    std::string referenceReason;
+    const bool referenceAccepted = YonXDLReference::Load(reference, text, referenceReason);
+    if (accepted != referenceAccepted) {
+        std::fprintf(stderr, "reader: %s\nreference: %s\n",
+                     accepted ? "accepted" : reader.Get_strError().c_str(),
+                     referenceAccepted ? "accepted" : referenceReason.c_str());
+        Check(false, "the reader and the reference disagree on accepting the text");
+    }
+    if (!accepted) {
         Check(root.CountSubElements() == 0 && root.CountAttributes() == 0 && root.Get_strValue().empty(),
               "a refused text left something in the root");
         Check(!reader.Get_strError().empty(), "a refused text gave no reason");
@@ -39,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     Check(index.Get_intElementCount() > 0, "an accepted text counted no element");
+    Check(root.IsSameTree(reference), "the reader and the reference read different trees");
 
     YON::YonXDLWriter writer;
     std::string written;

@@ -3,6 +3,7 @@
 
 #include "YonElement.h"
 #include "YonElementIndex.h"
+#include "YonXDLReference.h"
 
 #include <gtest/gtest.h>
 
@@ -326,4 +327,79 @@ TEST(YonXDL, ASecondReadReplacesTheFirst) {
     EXPECT_EQ(root.CountSubElements(), 1u);
     EXPECT_EQ(index.Get_intElementCount(), 2u);
     EXPECT_EQ(reader.Get_strError(), "");
+}
+
+// Texts that a hand-written parser easily gets wrong, each named after the fault it would show; the
+// reader must decide as the reference reading does and, where both accept, read the same tree.
+TEST(YonXDL, DecidesAsTheReferenceWhereHandWrittenParsersSlip) {
+    const struct {
+        const char *fault;
+        std::string text;
+        bool accepted;
+    } cases[] = {
+        {"attribute value without quotes taken", "<r a=1/>", false},
+        {"mismatched end tag taken", "<r><a></b></r>", false},
+        {"end tag cut at its own name taken", "<r><ab></a></r>", false},
+        {"blank before '>' of an end tag refused", "<a></a >", true},
+        {"line feed before '>' of an end tag refused", "<a></a\n>", true},
+        {"blank between '/' and '>' taken", "<a/ >", false},
+        {"blank before '/>' refused", "<a x=\"1\" />", true},
+        {"reference decoded twice", "<r a=\"&amp;#38;\"/>", true},
+        {"reference beyond Unicode taken", "<r a=\"&#x110000;\"/>", false},
+        {"reference to a non-character taken", "<r a=\"&#xFFFE;\"/>", false},
+        {"unterminated comment taken", "<r/><!-- x", false},
+        {"comment end without its dashes taken", "<r/><!-- x ->", false},
+        {"'--' inside a comment refused", "<r><!-- a -- b --></r>", true},
+        {"comment of three dashes taken as closed", "<r/><!--->", false},
+        {"declaration after the start refused", "<r/>\n<?xml version=\"1.0\"?>", true},
+        {"declaration inside an element refused", "<r><?xml version=\"1.0\"?></r>", true},
+        {"instruction without target taken", "<r/><? x?>", false},
+        {"unterminated instruction taken", "<r/><?pi x>", false},
+        {"two roots taken", "<r/><s/>", false},
+        {"text after the root taken", "<r/>x", false},
+        {"byte order mark refused", "\xef\xbb\xbf<r/>", true},
+        {"byte order mark after a blank taken", " \xef\xbb\xbf<r/>", false},
+        {"CRLF between elements refused", "<r>\r\n<a/>\r\n</r>\r\n", true},
+        {"']]>' in content taken", "<r>]]></r>", false},
+        {"empty CDATA section taken", "<r><![CDATA[]]></r>", false},
+        {"names with a colon refused", "<a:b c:d=\"1\"><a:e/></a:b>", true},
+        {"'<' in an attribute value taken", "<r a=\"<\"/>", false},
+        {"'>' in an attribute value refused", "<r a=\">\"/>", true},
+        {"tabs in attribute values kept", "<r a=\"\tx\ty\"/>", true},
+        {"other quote inside a value ends it", "<r a='x\"y' b=\"p'q\"/>", true},
+        {"attributes without a blank between taken", "<r a=\"1\"b=\"2\"/>", false},
+        {"blanks around '=' refused", "<r a \n= \t\"1\"/>", true},
+        {"attribute without '=' taken", "<r a/>", false},
+        {"name starting with a digit taken", "<1r/>", false},
+        {"blank after '<' taken", "< r/>", false},
+        {"end tag before any element taken", "</r>", false},
+        {"unclosed root taken", "<r><a/>", false},
+        {"document type with an internal subset refused", "<!DOCTYPE r [<!ENTITY x \"y>\">]><r/>", true},
+        {"document type after the root refused", "<r/><!DOCTYPE r>", true},
+        {"document type inside an element taken", "<r><!DOCTYPE r></r>", false},
+        {"unterminated document type taken", "<!DOCTYPE r [<!ELEMENT r ANY>", false},
+        {"instruction content checked", "<r><?pi \xff\x01?></r>", true},
+        {"comment content checked", "<!--\xff\x01--><r/>", true},
+        {"value attribute decoded as a name", "<r v=\"1\" _76=\"2\"/>", true},
+        {"empty hex name not decoded", "<_ _=\"x\"/>", true},
+    };
+    for (const auto &c : cases) {
+        YonElement root("kept");
+        const ReadResult result = Read(c.text, root);
+        YonElement reference;
+        std::string reason;
+        const bool referenceAccepted = YonXDLReference::Load(reference, c.text, reason);
+        EXPECT_EQ(referenceAccepted, c.accepted) << c.fault << ": " << reason;
+        EXPECT_EQ(result.status, c.accepted ? 1 : 0) << c.fault << ": " << result.error;
+        if (c.accepted && result.status == 1) {
+            EXPECT_TRUE(root.IsSameTree(reference)) << c.fault;
+        }
+        if (!c.accepted) {
+            EXPECT_TRUE(IsEmpty(root)) << c.fault;
+        }
+    }
+    YonElement root;
+    ASSERT_EQ(Read("<r a=\"&amp;#38;\" b=\"\tx\r\ny\"/>", root).status, 1);
+    EXPECT_EQ(root.AttributeValue(0), "&#38;");
+    EXPECT_EQ(root.AttributeValue(1), " x y") << "a raw line end is one blank";
 }
