@@ -7,16 +7,27 @@
 
 namespace OX::OxProject {
 
+namespace {
+
+// Member element names, made once rather than on every call.
+const std::string kIntYear = "m_intYear";
+const std::string kIntMonth = "m_intMonth";
+const std::string kIntDay = "m_intDay";
+const std::string kIntHour = "m_intHour";
+const std::string kIntMinute = "m_intMinute";
+
+} // namespace
+
 int OxDateTime::Save(YON::YonElement* element, const std::string& name, bool contents) {
     if (!element)
         return 0;
     YON::YonBase::Save(element, name, contents);
     int result = 1;
-    result &= YON::YonWriteMember(element, "m_intYear", m_intYear, contents);
-    result &= YON::YonWriteMember(element, "m_intMonth", m_intMonth, contents);
-    result &= YON::YonWriteMember(element, "m_intDay", m_intDay, contents);
-    result &= YON::YonWriteMember(element, "m_intHour", m_intHour, contents);
-    result &= YON::YonWriteMember(element, "m_intMinute", m_intMinute, contents);
+    result &= YON::YonWriteMember(element, kIntYear, m_intYear, contents);
+    result &= YON::YonWriteMember(element, kIntMonth, m_intMonth, contents);
+    result &= YON::YonWriteMember(element, kIntDay, m_intDay, contents);
+    result &= YON::YonWriteMember(element, kIntHour, m_intHour, contents);
+    result &= YON::YonWriteMember(element, kIntMinute, m_intMinute, contents);
     return result;
 }
 
@@ -24,7 +35,7 @@ int OxDateTime::Load(YON::YonElement* element, const std::string& name) {
     if (!element)
         return 0;
     YON::YonBase::Load(element, name);
-    const OxMemberElements members(element, {"m_intYear", "m_intMonth", "m_intDay", "m_intHour", "m_intMinute"});
+    const OxMemberElements members(element, {kIntYear, kIntMonth, kIntDay, kIntHour, kIntMinute});
     int result = 1;
     result &= members.Read(0, m_intYear);
     result &= members.Read(1, m_intMonth);

@@ -6,12 +6,19 @@
 
 namespace OX::OxProject {
 
+namespace {
+
+// Member element names, made once rather than on every call.
+const std::string kObjGUID = "m_objGUID";
+
+} // namespace
+
 int OxProjObjectAggPtr::Save(YON::YonElement* element, const std::string& name, bool contents) {
     if (!element)
         return 0;
     YON::YonBase::Save(element, name, contents);
     int result = 1;
-    result &= YON::YonWriteMember(element, "m_objGUID", m_objGUID, contents);
+    result &= YON::YonWriteMember(element, kObjGUID, m_objGUID, contents);
     return result;
 }
 
@@ -20,7 +27,7 @@ int OxProjObjectAggPtr::Load(YON::YonElement* element, const std::string& name) 
         return 0;
     YON::YonBase::Load(element, name);
     int result = 1;
-    result &= YON::YonReadMember(element, "m_objGUID", m_objGUID);
+    result &= YON::YonReadMember(element, kObjGUID, m_objGUID);
     m_ptrObject = nullptr;
     return result;
 }

@@ -8,15 +8,25 @@
 
 namespace OX::OxProject {
 
+namespace {
+
+// Member element names, made once rather than on every call.
+const std::string kStrName = "m_strName";
+const std::string kEnmConstraintType = "m_enmConstraintType";
+const std::string kPtrTaskA = "m_ptrTaskA";
+const std::string kPtrTaskB = "m_ptrTaskB";
+
+} // namespace
+
 int OxProjectConstraint::Save(YON::YonElement* element, const std::string& name, bool contents) {
     if (!element)
         return 0;
     OxObject::Save(element, name, contents);
     int result = 1;
-    result &= YON::YonWriteMember(element, "m_strName", m_strName, contents);
-    result &= YON::YonWriteMember(element, "m_enmConstraintType", OxConstTypeToText(m_enmConstraintType), contents);
-    result &= YON::YonWriteMember(element, "m_ptrTaskA", m_ptrTaskA, contents);
-    result &= YON::YonWriteMember(element, "m_ptrTaskB", m_ptrTaskB, contents);
+    result &= YON::YonWriteMember(element, kStrName, m_strName, contents);
+    result &= YON::YonWriteMember(element, kEnmConstraintType, OxConstTypeToText(m_enmConstraintType), contents);
+    result &= YON::YonWriteMember(element, kPtrTaskA, m_ptrTaskA, contents);
+    result &= YON::YonWriteMember(element, kPtrTaskB, m_ptrTaskB, contents);
     return result;
 }
 
@@ -24,7 +34,7 @@ int OxProjectConstraint::Load(YON::YonElement* element, const std::string& name)
     if (!element)
         return 0;
     OxObject::Load(element, name);
-    const OxMemberElements members(element, {"m_strName", "m_enmConstraintType", "m_ptrTaskA", "m_ptrTaskB"});
+    const OxMemberElements members(element, {kStrName, kEnmConstraintType, kPtrTaskA, kPtrTaskB});
     int result = 1;
     result &= members.Read(0, m_strName);
     std::string typeText;

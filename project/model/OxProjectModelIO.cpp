@@ -10,15 +10,25 @@
 
 namespace OX::OxProject {
 
+namespace {
+
+// Member element names, made once rather than on every call.
+const std::string kObjStart = "m_objStart";
+const std::string kObjEnd = "m_objEnd";
+const std::string kArrTaskColl = "m_arrTaskColl";
+const std::string kArrConstraintColl = "m_arrConstraintColl";
+
+} // namespace
+
 int OxProjectModel::Save(YON::YonElement* element, const std::string& name, bool contents) {
     if (!element)
         return 0;
     OxObject::Save(element, name, contents);
     int result = 1;
-    result &= YON::YonWriteMember(element, "m_objStart", m_objStart, true);
-    result &= YON::YonWriteMember(element, "m_objEnd", m_objEnd, true);
-    result &= YON::YonWriteMember(element, "m_arrTaskColl", m_arrTaskColl, true);
-    result &= YON::YonWriteMember(element, "m_arrConstraintColl", m_arrConstraintColl, true);
+    result &= YON::YonWriteMember(element, kObjStart, m_objStart, true);
+    result &= YON::YonWriteMember(element, kObjEnd, m_objEnd, true);
+    result &= YON::YonWriteMember(element, kArrTaskColl, m_arrTaskColl, true);
+    result &= YON::YonWriteMember(element, kArrConstraintColl, m_arrConstraintColl, true);
     return result;
 }
 
@@ -27,9 +37,9 @@ int OxProjectModel::Load(YON::YonElement* element, const std::string& name) {
         return 0;
     OxObject::Load(element, name);
     int result = 1;
-    result &= YON::YonReadMember(element, "m_objStart", m_objStart);
-    result &= YON::YonReadMember(element, "m_objEnd", m_objEnd);
-    if (YON::YonElement* tasks = element->GetSubElement("m_arrTaskColl")) {
+    result &= YON::YonReadMember(element, kObjStart, m_objStart);
+    result &= YON::YonReadMember(element, kObjEnd, m_objEnd);
+    if (YON::YonElement* tasks = element->GetSubElement(kArrTaskColl)) {
         const std::size_t count = tasks->CountSubElements();
         for (std::size_t position = 0; position < count; ++position) {
             YON::YonElement* item = tasks->GetSubElement(position);

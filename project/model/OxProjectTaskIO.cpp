@@ -13,6 +13,15 @@ namespace OX::OxProject {
 
 namespace {
 
+// Member element names, made once rather than on every call.
+const std::string kStrName = "m_strName";
+const std::string kBlnDerived = "m_blnDerived";
+const std::string kObjStart = "m_objStart";
+const std::string kObjEnd = "m_objEnd";
+const std::string kObjColor = "m_objColor";
+const std::string kArrSubTasks = "m_arrSubTasks";
+const std::string kArrConstraints = "m_arrConstraints";
+
 // Calls read(item element) for every sub-element of collection whose name holds "IT_" anywhere, in
 // element order, and ANDs the results into result. A null collection has no items.
 template <typename Read> void ReadItems(YON::YonElement* collection, int& result, Read&& read) {
@@ -33,13 +42,13 @@ int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool 
         return 0;
     OxObject::Save(element, name, contents);
     int result = 1;
-    result &= YON::YonWriteMember(element, "m_strName", m_strName, true);
-    result &= YON::YonWriteMember(element, "m_blnDerived", m_blnDerived, true);
-    result &= YON::YonWriteMember(element, "m_objStart", m_objStart, true);
-    result &= YON::YonWriteMember(element, "m_objEnd", m_objEnd, true);
-    result &= YON::YonWriteMember(element, "m_objColor", m_objColor, true);
-    result &= YON::YonWriteMember(element, "m_arrSubTasks", m_arrSubTasks, true);
-    result &= YON::YonWriteMember(element, "m_arrConstraints", m_arrConstraints, true);
+    result &= YON::YonWriteMember(element, kStrName, m_strName, true);
+    result &= YON::YonWriteMember(element, kBlnDerived, m_blnDerived, true);
+    result &= YON::YonWriteMember(element, kObjStart, m_objStart, true);
+    result &= YON::YonWriteMember(element, kObjEnd, m_objEnd, true);
+    result &= YON::YonWriteMember(element, kObjColor, m_objColor, true);
+    result &= YON::YonWriteMember(element, kArrSubTasks, m_arrSubTasks, true);
+    result &= YON::YonWriteMember(element, kArrConstraints, m_arrConstraints, true);
     return result;
 }
 
@@ -66,8 +75,8 @@ int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, b
     if (registered && Get_objGUID() != before)
         ForgetOldIdentity(before);
 
-    const OxMemberElements members(element, {"m_strName", "m_blnDerived", "m_objStart", "m_objEnd", "m_objColor",
-                                             "m_arrSubTasks", "m_arrConstraints"});
+    const OxMemberElements members(element, {kStrName, kBlnDerived, kObjStart, kObjEnd, kObjColor,
+                                             kArrSubTasks, kArrConstraints});
     int result = 1;
     result &= members.Read(0, m_strName);
     result &= members.Read(1, m_blnDerived);
