@@ -16,21 +16,24 @@ namespace {
 
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
-// The text under construction: pieces go into a chain of blocks (room is made before each piece with
-// its largest possible size, then it is written through a plain pointer), and the blocks are copied into
-// the caller's string once at the end, so nothing is copied twice however large the text grows.
+/// Thrown inside the writer when the sink refuses a piece; caught by SaveXDLTree.
+struct SinkRefused {};
+
+using Sink = YonXDLWriter::Sink;
+
+// The text under construction: pieces go into blocks (room is made before each piece with its largest
+// possible size, then it is written through a plain pointer). Building a string, the blocks form a chain
+// that is copied into the caller's string once at the end, so nothing is copied twice however large the
+// text grows. Feeding a sink, one block is handed over whenever it is full and then filled again.
 class Output {
   public:
-    explicit Output(std::string &text) : m_text(text) {}
+    explicit Output(std::string &text) : m_ptrText(&text) {}
+    explicit Output(const Sink &sink) : m_ptrSink(&sink), m_intNextBlock(kSinkBlock) {}
     Output(const Output &) = delete;
     Output &operator=(const Output &) = delete;
     ~Output() {
-        for (const Block &block : m_arrBlocks) {
-            if (block.size >= YonLargeMemory::kUnit)
-                YonLargeMemory::Free(block.data, block.size);
-            else
-                ::operator delete(block.data);
-        }
+        for (const Block &block : m_arrBlocks)
+            Release(block);
     }
 
     char *Room(std::size_t n) {
@@ -41,17 +44,21 @@ class Output {
     void Done(char *end) { m_ptrCursor = end; }
 
     void Finish() {
+        if (m_ptrSink) {
+            HandOver();
+            return;
+        }
         if (!m_arrBlocks.empty())
             m_arrBlocks.back().used = static_cast<std::size_t>(m_ptrCursor - m_arrBlocks.back().data);
         std::size_t total = 0;
         for (const Block &block : m_arrBlocks)
             total += block.used;
-        m_text.clear();
-        m_text.reserve(total);
+        m_ptrText->clear();
+        m_ptrText->reserve(total);
         if (total >= 2 * YonLargeMemory::kUnit)
-            YonLargeMemory::AdviseFill(m_text.data(), total);
+            YonLargeMemory::AdviseFill(m_ptrText->data(), total);
         for (const Block &block : m_arrBlocks)
-            m_text.append(block.data, block.used);
+            m_ptrText->append(block.data, block.used);
     }
 
   private:
@@ -62,8 +69,34 @@ class Output {
     };
     static constexpr std::size_t kFirstBlock = 64 * 1024;
     static constexpr std::size_t kLargestBlock = 16 * 1024 * 1024;
+    static constexpr std::size_t kSinkBlock = 1024 * 1024;
+
+    static void Release(const Block &block) {
+        if (block.size >= YonLargeMemory::kUnit)
+            YonLargeMemory::Free(block.data, block.size);
+        else
+            ::operator delete(block.data);
+    }
+
+    // Hands the filled part of the one block to the sink and starts the block again.
+    void HandOver() {
+        if (m_arrBlocks.empty())
+            return;
+        Block &block = m_arrBlocks.back();
+        const auto used = static_cast<std::size_t>(m_ptrCursor - block.data);
+        if (used > 0 && !(*m_ptrSink)(block.data, used))
+            throw SinkRefused{};
+        m_ptrCursor = block.data;
+    }
 
     void NewBlock(std::size_t n) {
+        if (m_ptrSink && !m_arrBlocks.empty()) {
+            HandOver();
+            if (m_arrBlocks.back().size >= n)
+                return;
+            Release(m_arrBlocks.back());
+            m_arrBlocks.pop_back();
+        }
         if (!m_arrBlocks.empty())
             m_arrBlocks.back().used = static_cast<std::size_t>(m_ptrCursor - m_arrBlocks.back().data);
         const std::size_t size = std::max(n, m_intNextBlock);
@@ -73,11 +106,12 @@ class Output {
         m_arrBlocks.push_back(Block{data, size, 0});
         m_ptrCursor = data;
         m_ptrEnd = data + size;
-        if (m_intNextBlock < kLargestBlock)
+        if (!m_ptrSink && m_intNextBlock < kLargestBlock)
             m_intNextBlock *= 2;
     }
 
-    std::string &m_text;
+    std::string *m_ptrText = nullptr; ///< not owned; null when feeding a sink
+    const Sink *m_ptrSink = nullptr;  ///< not owned; null when building a string
     std::vector<Block> m_arrBlocks;
     char *m_ptrCursor = nullptr;
     char *m_ptrEnd = nullptr;
@@ -129,6 +163,32 @@ void WriteCloseTag(Output &out, const YonElement &element) {
     out.Done(p);
 }
 
+void Render(YonElement *root, Output &out, bool declaration) {
+    if (declaration) {
+        char *p = out.Room(sizeof kDeclaration);
+        std::memcpy(p, kDeclaration, sizeof kDeclaration - 1);
+        out.Done(p + sizeof kDeclaration - 1);
+    }
+    // Pre-order walk with an explicit stack of (element, next sub-element to write).
+    std::vector<std::pair<const YonElement *, std::size_t>> open;
+    WriteOpenTag(out, *root);
+    if (root->CountSubElements())
+        open.emplace_back(root, 0);
+    while (!open.empty()) {
+        auto &[element, next] = open.back();
+        if (next == element->CountSubElements()) {
+            WriteCloseTag(out, *element);
+            open.pop_back();
+            continue;
+        }
+        const YonElement *child = element->GetSubElement(next++);
+        WriteOpenTag(out, *child);
+        if (child->CountSubElements())
+            open.emplace_back(child, 0);
+    }
+    out.Finish();
+}
+
 } // namespace
 
 int YonXDLWriter::SaveXDLTree(YonElement *root, std::string &text, bool declaration) {
@@ -140,35 +200,31 @@ int YonXDLWriter::SaveXDLTree(YonElement *root, std::string &text, bool declarat
     }
     try {
         Output out(text);
-        if (declaration) {
-            char *p = out.Room(sizeof kDeclaration);
-            std::memcpy(p, kDeclaration, sizeof kDeclaration - 1);
-            out.Done(p + sizeof kDeclaration - 1);
-        }
-        // Pre-order walk with an explicit stack of (element, next sub-element to write).
-        std::vector<std::pair<const YonElement *, std::size_t>> open;
-        WriteOpenTag(out, *root);
-        if (root->CountSubElements())
-            open.emplace_back(root, 0);
-        while (!open.empty()) {
-            auto &[element, next] = open.back();
-            if (next == element->CountSubElements()) {
-                WriteCloseTag(out, *element);
-                open.pop_back();
-                continue;
-            }
-            const YonElement *child = element->GetSubElement(next++);
-            WriteOpenTag(out, *child);
-            if (child->CountSubElements())
-                open.emplace_back(child, 0);
-        }
-        out.Finish();
+        Render(root, out, declaration);
+        return 1;
     } catch (const std::bad_alloc &) {
-        text = std::string();
         m_strError = "there is not enough memory to write the element tree";
+    }
+    text = std::string();
+    return 0;
+}
+
+int YonXDLWriter::SaveXDLTree(YonElement *root, const Sink &sink, bool declaration) {
+    m_strError.clear();
+    if (!root) {
+        m_strError = "there is no element tree to write";
         return 0;
     }
-    return 1;
+    try {
+        Output out(sink);
+        Render(root, out, declaration);
+        return 1;
+    } catch (const std::bad_alloc &) {
+        m_strError = "there is not enough memory to write the element tree";
+    } catch (const SinkRefused &) {
+        m_strError = "the text could not be written";
+    }
+    return 0;
 }
 
 } // namespace YON

@@ -65,9 +65,9 @@ int ReadWholeFile(const std::string& path, std::string& text) {
     return 0;
 }
 
-int WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
+// Writes size bytes at data to fd. Returns 0 on success, else the errno value.
+int WriteAll(int fd, const char* data, std::size_t size) {
+    std::size_t left = size;
     while (left > 0) {
         const ssize_t n = ::write(fd, data, left);
         if (n < 0) {
@@ -152,34 +152,39 @@ bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::strin
         error = "Could not save the plan: no file name was given.";
         return false;
     }
-    std::string text;
-    std::string reason;
-    if (!ToText(model, text, reason)) {
-        error = Failure("save", path, reason);
-        return false;
-    }
     const std::string target = SaveTarget(path);
-
     std::string temporary = target + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         error = Failure("save", path, Reason(errno));
         return false;
     }
-    int failure = 0;
+    int failure = 0;   // an errno value
+    std::string reason; // or why the text could not be made
     if (::fchmod(fd, NewFileMode(target)) != 0)
         failure = errno;
-    if (failure == 0)
-        failure = WriteAll(fd, text);
-    if (failure == 0 && ::fsync(fd) != 0)
+    if (failure == 0) {
+        YON::YonElement root(kRootName);
+        model.Save(&root, kRootName, true);
+        // The text goes to the file in pieces as it is rendered; it never exists whole in memory.
+        YON::YonXDLWriter writer;
+        const YON::YonXDLWriter::Sink toFile = [fd, &failure](const char* data, std::size_t size) {
+            failure = WriteAll(fd, data, size);
+            return failure == 0;
+        };
+        if (writer.SaveXDLTree(&root, toFile, true) != 1 && failure == 0)
+            reason = writer.Get_strError();
+    }
+    const bool written = failure == 0 && reason.empty();
+    if (written && ::fsync(fd) != 0)
         failure = errno;
-    if (::close(fd) != 0 && failure == 0)
+    if (::close(fd) != 0 && failure == 0 && reason.empty())
         failure = errno;
-    if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+    if (failure == 0 && reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
         failure = errno;
-    if (failure != 0) {
+    if (failure != 0 || !reason.empty()) {
         ::unlink(temporary.c_str());
-        error = Failure("save", path, Reason(failure));
+        error = Failure("save", path, reason.empty() ? Reason(failure) : reason);
         return false;
     }
     // Make the rename itself durable; a failure here cannot undo the save, so it is not reported.

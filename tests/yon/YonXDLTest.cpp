@@ -188,6 +188,44 @@ TEST(YonXDL, ALargeTreeRoundTrips) {
     EXPECT_EQ(Write(back), text);
 }
 
+TEST(YonXDL, TextHandedToASinkInPiecesIsTheWrittenText) {
+    // Several mebibytes, so the writer hands over many full pieces and a last partial one.
+    YonElement root("m_objProject");
+    YonElement *tasks = root.AddSubElement("m_arrTaskColl");
+    for (int i = 0; i < 60000; ++i)
+        tasks->AddSubElement("IT_" + std::to_string(i))->Set_strValue("Task " + std::to_string(i) + " <&>");
+    const std::string whole = Write(root);
+
+    std::string pieces;
+    int count = 0;
+    YonXDLWriter writer;
+    const YonXDLWriter::Sink sink = [&](const char *data, std::size_t size) {
+        pieces.append(data, size);
+        ++count;
+        return true;
+    };
+    ASSERT_EQ(writer.SaveXDLTree(&root, sink, true), 1) << writer.Get_strError();
+    EXPECT_EQ(pieces, whole);
+    EXPECT_GT(count, 1);
+}
+
+TEST(YonXDL, ASinkThatRefusesStopsTheWritingWithAReason) {
+    YonElement root("m_objProject");
+    for (int i = 0; i < 60000; ++i)
+        root.AddSubElement("IT_" + std::to_string(i))->Set_strValue(i);
+    int calls = 0;
+    YonXDLWriter writer;
+    const YonXDLWriter::Sink refusing = [&](const char *, std::size_t) {
+        ++calls;
+        return false;
+    };
+    EXPECT_EQ(writer.SaveXDLTree(&root, refusing, true), 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(writer.Get_strError().empty());
+    const YonXDLWriter::Sink accepting = [](const char *, std::size_t) { return true; };
+    EXPECT_EQ(writer.SaveXDLTree(nullptr, accepting, true), 0);
+}
+
 TEST(YonXDL, AHandedOverTextIsReadInPlaceAndFreed) {
     YonElement root("m_objProject");
     root.AddSubElement("m_strName")->Set_strValue("a\nb & c");
