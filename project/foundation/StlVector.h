@@ -26,33 +26,17 @@ public:
     /// Writes the container part and one element "IT_n" per slot (n counts every slot from 0; a null
     /// pointer slot makes no element). 0 for a null element, 1 done, -1 on an exception.
     int Save(YonElement* element, const std::string& name, bool contents) override {
-        if (!element)
-            return 0;
-        try {
-            this->SaveContainerPart(element, name, contents);
-            const bool appendItems = element->CountSubElements() == 0;
-            for (std::size_t position = 0; position < m_arrItems.size(); ++position)
-                YonWriteItem<t>(element, "IT_" + std::to_string(position), m_arrItems[position], contents,
-                                appendItems);
-            return 1;
-        } catch (...) {
-            return -1;
-        }
+        return this->SaveItems(element, name, contents, [this](auto&& write) {
+            for (T& item : m_arrItems)
+                write(item);
+        });
     }
     /// Appends one item per "IT_" sub-element, in element order (generic item loader). 0 for a null
     /// element, 1 done, -1 when an item failed or an exception interrupted the items.
     int Load(YonElement* element, const std::string& name) override {
-        if (!element)
-            return 0;
-        try {
-            YonBase::Load(element, name);
-            const auto subElements = static_cast<unsigned int>(element->CountSubElements());
-            if (Size() != subElements)
-                Resize(subElements);
-            return YonLoadCollectionItems<t, T>(element, [this](const T& item) { Append(item); });
-        } catch (...) {
-            return -1;
-        }
+        if (element && Size() != element->CountSubElements())
+            Resize(static_cast<unsigned int>(element->CountSubElements()));
+        return this->LoadItems(element, name, [this](const T& item) { Append(item); });
     }
     unsigned int Size() const override { return static_cast<unsigned int>(m_arrItems.size()); }
     unsigned int Count() const override { return Size(); }

@@ -30,30 +30,15 @@ public:
     /// Writes the container part and one element "IT_n" per item by position (a null pointer item
     /// makes no element). 0 for a null element, 1 done, -1 on an exception.
     int Save(YonElement* element, const std::string& name, bool contents) override {
-        if (!element)
-            return 0;
-        try {
-            this->SaveContainerPart(element, name, contents);
-            const bool appendItems = element->CountSubElements() == 0;
+        return this->SaveItems(element, name, contents, [this](auto&& write) {
             for (unsigned int position = 0; position < Size(); ++position)
-                YonWriteItem<t>(element, "IT_" + std::to_string(position), Items()[position], contents,
-                                appendItems);
-            return 1;
-        } catch (...) {
-            return -1;
-        }
+                write(Items()[position]);
+        });
     }
     /// Appends one item per "IT_" sub-element, in element order (generic item loader). 0 for a null
     /// element, 1 done, -1 when an item failed or an exception interrupted the items.
     int Load(YonElement* element, const std::string& name) override {
-        if (!element)
-            return 0;
-        try {
-            YonBase::Load(element, name);
-            return YonLoadCollectionItems<t, T>(element, [this](const T& item) { Append(item); });
-        } catch (...) {
-            return -1;
-        }
+        return this->LoadItems(element, name, [this](const T& item) { Append(item); });
     }
     /// Item count of the block (0 while only the inner block serves).
     unsigned int Size() const override { return m_ptrBlock->m_intCount; }

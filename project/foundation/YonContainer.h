@@ -67,6 +67,38 @@ public:
     }
 
 protected:
+    /// The Save of the one-dimensional collections: the container part, then one member "IT_n" per slot that
+    /// forEachSlot hands to the writer it is given (n counts every slot from 0; a null pointer slot makes no
+    /// element). 0 for a null element, 1 done, -1 on an exception.
+    template <typename ForEachSlot>
+    int SaveItems(YonElement* element, const std::string& name, bool contents, ForEachSlot forEachSlot) {
+        if (!element)
+            return 0;
+        try {
+            SaveContainerPart(element, name, contents);
+            const bool appendItems = element->CountSubElements() == 0;
+            unsigned int position = 0;
+            forEachSlot([&](V& item) {
+                YonWriteItem<vt>(element, "IT_" + std::to_string(position++), item, contents, appendItems);
+            });
+            return 1;
+        } catch (...) {
+            return -1;
+        }
+    }
+    /// The Load of the one-dimensional collections (generic item loader): the YonBase part, then append
+    /// with one item per "IT_" sub-element, in element order. 0 for a null element, 1 done, -1 when an item
+    /// failed or an exception interrupted the items.
+    template <typename Append> int LoadItems(YonElement* element, const std::string& name, Append append) {
+        if (!element)
+            return 0;
+        try {
+            YonBase::Load(element, name);
+            return YonLoadCollectionItems<vt, V>(element, append);
+        } catch (...) {
+            return -1;
+        }
+    }
     /// YonBase part, item type information and dimension of a collection element (element not null).
     void SaveContainerPart(YonElement* element, const std::string& name, bool contents) {
         YonBase::Save(element, name, contents);
