@@ -4,6 +4,7 @@
 
 #include "YonElement.h"
 #include "YonElementIndex.h"
+#include "YonLargeMemory.h"
 #include "YonXDLReader.h"
 #include "YonXDLWriter.h"
 
@@ -11,6 +12,7 @@
 #include <utility>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -29,8 +31,39 @@ std::string Failure(const std::string& verb, const std::string& path, const std:
     return "Could not " + verb + " \"" + path + "\": " + reason + ".";
 }
 
-// Reads the whole file into text. Returns 0 on success, else the errno value.
-int ReadWholeFile(const std::string& path, std::string& text) {
+// Copies the bytes [from, to) to out without their line ends ('\n'); returns the end of the copy. out may
+// be from itself or lie before it (the copy never overtakes the bytes still to be read).
+char* CopyWithoutLineEnds(const char* from, const char* to, char* out) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kLineEnds = kOnes * '\n';
+    constexpr std::uint64_t kHighBits = kOnes * 0x80;
+    // Eight bytes at a time; a word holding a line end goes byte by byte.
+    while (to - from >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from, 8);
+        const std::uint64_t marked = word ^ kLineEnds; // a zero byte where a line end is
+        if (((marked - kOnes) & ~marked & kHighBits) == 0) {
+            std::memcpy(out, &word, 8);
+            out += 8;
+        } else {
+            for (int i = 0; i < 8; ++i) {
+                out[0] = from[i];
+                out += from[i] != '\n';
+            }
+        }
+        from += 8;
+    }
+    for (; from != to; ++from) {
+        *out = *from;
+        out += *from != '\n';
+    }
+    return out;
+}
+
+// Reads the whole file into text, with every line end removed. Returns 0 on success, else the errno
+// value. The text is read in pieces and copied into one buffer sized from the file's size, which is
+// backed by huge pages where the system offers them (a plan's text runs to hundreds of megabytes).
+int ReadTextWithoutLineEnds(const std::string& path, std::string& text) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno;
@@ -45,8 +78,13 @@ int ReadWholeFile(const std::string& path, std::string& text) {
         return EISDIR;
     }
     text.clear();
-    if (info.st_size > 0)
-        text.reserve(static_cast<std::size_t>(info.st_size));
+    std::size_t size = 0; // bytes of text kept so far; text.size() is the room for them
+    if (info.st_size > 0) {
+        const auto expected = static_cast<std::size_t>(info.st_size);
+        text.reserve(expected);
+        YON::YonLargeMemory::AdviseFill(text.data(), expected);
+        text.resize(expected);
+    }
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -59,9 +97,13 @@ int ReadWholeFile(const std::string& path, std::string& text) {
             ::close(fd);
             return error;
         }
-        text.append(buffer, static_cast<std::size_t>(n));
+        // A file that grew since it was measured gets more room.
+        if (text.size() - size < static_cast<std::size_t>(n))
+            text.resize(std::max(2 * text.size(), size + static_cast<std::size_t>(n)));
+        size = static_cast<std::size_t>(CopyWithoutLineEnds(buffer, buffer + n, text.data() + size) - text.data());
     }
     ::close(fd);
+    text.resize(size);
     return 0;
 }
 
@@ -111,13 +153,12 @@ std::string FolderOf(const std::string& file) {
 } // namespace
 
 bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::string& error) {
+    // Plans carry no meaning in their line breaks: the reader gets the text with every line end removed.
     std::string text;
-    if (const int readError = ReadWholeFile(path, text); readError != 0) {
+    if (const int readError = ReadTextWithoutLineEnds(path, text); readError != 0) {
         error = Failure("open", path, Reason(readError));
         return false;
     }
-    // Plans carry no meaning in their line breaks: the reader gets the text with every line end removed.
-    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
 
     YON::YonElement root;
     YON::YonElementIndex index;
