@@ -26,14 +26,25 @@ YonElement::YonElement() = default;
 YonElement::YonElement(std::string name) : YonNode(std::move(name)) {}
 
 YonElement::~YonElement() {
+    if (!m_ptrParent && m_ptrStore) {
+        DropStore();
+        return;
+    }
     DestroySubElements();
     ReleaseAttributes();
-    if (!m_ptrParent && m_ptrStore) {
-        // This element owns the store: its own texts may live there, so free them first.
-        ReleaseTexts();
-        delete m_ptrStore;
-        m_ptrStore = nullptr;
-    }
+}
+
+void YonElement::DropStore() {
+    // Every sub-element, attribute, array and text of the tree lives in the store, which gives them all
+    // back at once: the elements themselves need no walk. Only this element's own texts may live on the
+    // heap, so they are freed first.
+    ReleaseTexts();
+    delete m_ptrStore;
+    m_ptrStore = nullptr;
+    m_arrChildren = nullptr;
+    m_arrAttribs = nullptr;
+    m_intChildCount = 0;
+    m_intAttribCount = 0;
 }
 
 YonElementStore &YonElement::Store() {
@@ -218,17 +229,16 @@ void YonElement::DestroySubElements() {
 }
 
 void YonElement::Clear() {
-    DestroySubElements();
-    ReleaseAttributes();
-    AssignValue(std::string_view());
     if (!m_ptrParent && m_ptrStore) {
         // A root gives back its whole store, shared texts included; only its name stays, on the heap.
         std::string name = Get_strName();
-        ReleaseTexts();
-        delete m_ptrStore;
-        m_ptrStore = nullptr;
+        DropStore();
         Assign(nullptr, m_hName, name, true);
+        return;
     }
+    DestroySubElements();
+    ReleaseAttributes();
+    AssignValue(std::string_view());
 }
 
 bool YonElement::IsSameTree(const YonElement &other) const {

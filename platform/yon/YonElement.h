@@ -86,6 +86,8 @@ class YonElement : public YonNode {
     void SetValueText(std::string_view value) { AssignValue(value); }
     YonNode *MakeNode(std::size_t position) const;
     void DestroySubElements();
+    /// Of a root that owns the store: frees its own texts and the store with the whole tree in it.
+    void DropStore();
     void ReleaseAttributes();
     void FreeChildArray();
 

@@ -59,6 +59,16 @@ std::uint64_t HashText(std::string_view text) {
 } // namespace
 
 YonElementStore::~YonElementStore() {
+    for (std::size_t slab = 0; slab < m_arrOwnSlabs.size(); ++slab) {
+        const std::size_t used = slab + 1 == m_arrOwnSlabs.size() ? m_intOwnSlotsUsed : kOwnSlabSlots;
+        for (std::size_t i = 0; i < used; ++i)
+            m_arrOwnSlabs[slab][i].~basic_string();
+    }
+    while (m_ptrLargeBlocks) {
+        LargeBlock *next = m_ptrLargeBlocks->next;
+        ::operator delete (m_ptrLargeBlocks, std::align_val_t{16});
+        m_ptrLargeBlocks = next;
+    }
     for (Slot &slot : m_arrTable) {
         if (slot.text) {
             YON_UNPOISON(const_cast<std::string *>(slot.text), sizeof(std::string));
@@ -110,7 +120,24 @@ void YonElementStore::AdoptChunk(void *memory, std::size_t size) {
 }
 
 void *YonElementStore::AllocateLarge(std::size_t bytes) {
-    return ::operator new (bytes, std::align_val_t{16});
+    auto block = static_cast<LargeBlock *>(::operator new (sizeof(LargeBlock) + bytes, std::align_val_t{16}));
+    block->prev = nullptr;
+    block->next = m_ptrLargeBlocks;
+    if (m_ptrLargeBlocks)
+        m_ptrLargeBlocks->prev = block;
+    m_ptrLargeBlocks = block;
+    return block + 1;
+}
+
+void YonElementStore::FreeLarge(void *memory) {
+    LargeBlock *block = static_cast<LargeBlock *>(memory) - 1;
+    if (block->prev)
+        block->prev->next = block->next;
+    else
+        m_ptrLargeBlocks = block->next;
+    if (block->next)
+        block->next->prev = block->prev;
+    ::operator delete (block, std::align_val_t{16});
 }
 
 void *YonElementStore::Reuse(std::size_t cls, void *block) {
@@ -123,7 +150,7 @@ void YonElementStore::Free(void *block, std::size_t bytes) {
     if (!block)
         return;
     if (bytes > kLargestClass) {
-        ::operator delete (block, std::align_val_t{16});
+        FreeLarge(block);
         return;
     }
     const std::size_t cls = ClassOf(bytes);
@@ -203,14 +230,32 @@ void YonElementStore::GrowTable() {
 }
 
 std::string *YonElementStore::MakeOwn(std::string_view text) {
-    return new (Allocate(sizeof(std::string))) std::string(text);
+    if (!m_arrFreeOwn.empty()) {
+        std::string *slot = m_arrFreeOwn.back();
+        slot->assign(text.data(), text.size());
+        m_arrFreeOwn.pop_back();
+        return slot;
+    }
+    if (m_intOwnSlotsUsed == kOwnSlabSlots) {
+        m_arrOwnSlabs.reserve(m_arrOwnSlabs.size() + 1);
+        m_arrOwnSlabs.push_back(static_cast<std::string *>(Allocate(kOwnSlabSlots * sizeof(std::string))));
+        m_intOwnSlotsUsed = 0;
+    }
+    std::string *slot = new (m_arrOwnSlabs.back() + m_intOwnSlotsUsed) std::string(text);
+    ++m_intOwnSlotsUsed;
+    return slot;
 }
 
 void YonElementStore::FreeOwn(std::string *text) {
     if (!text)
         return;
     text->~basic_string();
-    Free(text, sizeof(std::string));
+    new (text) std::string();
+    try {
+        m_arrFreeOwn.push_back(text);
+    } catch (const std::bad_alloc &) {
+        // The slot stays empty and unused until the store ends; nothing is lost.
+    }
 }
 
 std::ptrdiff_t YonElementStore::IndexedFind(const YonElement &parent, std::string_view name) {

@@ -88,7 +88,8 @@ class YonElementStore {
     }
     void *Carve(std::size_t bytes);
     void *Reuse(std::size_t cls, void *block);
-    static void *AllocateLarge(std::size_t bytes);
+    void *AllocateLarge(std::size_t bytes);
+    void FreeLarge(void *block);
     void GrowTable();
     const std::string *ShareInTable(std::string_view text);
 
@@ -103,6 +104,23 @@ class YonElementStore {
     std::byte *m_ptrChunkEnd = nullptr;
     std::size_t m_intNextChunk = 8 * 1024;
     void *m_arrFreeLists[kClassCount] = {};
+
+    // Own strings live in slabs of kOwnSlabSlots, so that the store's end destroys them all without
+    // walking the tree (the tree's elements need nothing else: the store gives back their memory).
+    // A slot given back holds an empty string (nothing to free) until it is taken again.
+    // Blocks above kLargestClass come from the heap, each behind a header that links it into a list,
+    // so that the store's end frees those still in use.
+    struct LargeBlock {
+        LargeBlock *prev;
+        LargeBlock *next;
+    };
+    static_assert(sizeof(LargeBlock) == 16, "the header keeps the block 16-aligned");
+    LargeBlock *m_ptrLargeBlocks = nullptr;
+
+    static constexpr std::size_t kOwnSlabSlots = kLargestClass / sizeof(std::string);
+    std::vector<std::string *> m_arrOwnSlabs;
+    std::size_t m_intOwnSlotsUsed = kOwnSlabSlots; ///< slots handed out of the last slab
+    std::vector<std::string *> m_arrFreeOwn;       ///< slots given back
 
     std::unique_ptr<Recent[]> m_arrRecent;
     std::vector<Slot> m_arrTable; ///< open addressing, size a power of two, at most half full

@@ -154,6 +154,22 @@ TEST(YonElement, ClearEmptiesEverythingButTheName) {
     EXPECT_EQ(root.GetSubElement(std::size_t{0})->Get_strValue(), "3");
 }
 
+TEST(YonElement, LongTextsOfAClearedSubtreeMakeRoomForNewOnes) {
+    YonElement root("root");
+    YonElement *branch = root.AddSubElement("branch");
+    for (int i = 0; i < 300; ++i)
+        branch->AddSubElement("leaf")->Set_strValue(std::string(40, 'a') + std::to_string(i));
+    YonElement *kept = root.AddSubElement("kept");
+    kept->Set_strValue(std::string(40, 'k'));
+    branch->Clear();
+    for (int i = 0; i < 400; ++i)
+        branch->AddSubElement("leaf")->SetAttribute("v", std::string(50, 'b') + std::to_string(i));
+    EXPECT_EQ(kept->Get_strValue(), std::string(40, 'k'));
+    EXPECT_EQ(branch->GetSubElement(std::size_t{399})->AttributeValue(0), std::string(50, 'b') + "399");
+    kept->Set_strValue(std::string(60, 'n'));
+    EXPECT_EQ(kept->Get_strValue(), std::string(60, 'n'));
+}
+
 TEST(YonElement, VeryDeepTreesAreComparedAndFreedWithoutRecursion) {
     auto a = std::make_unique<YonElement>("a");
     auto b = std::make_unique<YonElement>("a");
