@@ -35,17 +35,40 @@ class FastRandom {
     std::uint64_t m_state[4];
 };
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+constexpr bool IsHyphenPosition(int i) { return i == 8 || i == 13 || i == 18 || i == 23; }
 
-bool IsHyphenPosition(int i) { return i == 8 || i == 13 || i == 18 || i == 23; }
+// The value of each byte as a hex digit (either case); -1 for every other byte.
+struct HexDigits {
+    signed char of[256] = {};
+    constexpr HexDigits() {
+        for (int c = 0; c < 256; ++c)
+            of[c] = -1;
+        for (int c = '0'; c <= '9'; ++c)
+            of[c] = static_cast<signed char>(c - '0');
+        for (int c = 'a'; c <= 'f'; ++c)
+            of[c] = static_cast<signed char>(c - 'a' + 10);
+        for (int c = 'A'; c <= 'F'; ++c)
+            of[c] = static_cast<signed char>(c - 'A' + 10);
+    }
+};
+constexpr HexDigits kHexDigits;
+
+// Where the 32 digits and the 4 hyphens of the text form stand.
+struct TextLayout {
+    int digits[32] = {};
+    int hyphens[4] = {};
+    constexpr TextLayout() {
+        int digit = 0;
+        int hyphen = 0;
+        for (int i = 0; i < 36; ++i) {
+            if (IsHyphenPosition(i))
+                hyphens[hyphen++] = i;
+            else
+                digits[digit++] = i;
+        }
+    }
+};
+constexpr TextLayout kTextLayout;
 
 } // namespace
 
@@ -73,24 +96,22 @@ std::string YonGUID128::toStdString() const {
 bool YonGUID128::fromStdString(const std::string &text) {
     if (text.size() != 36)
         return false;
-    std::uint64_t hi = 0;
-    std::uint64_t lo = 0;
-    int nibble = 0;
-    for (int i = 0; i < 36; ++i) {
-        if (IsHyphenPosition(i)) {
-            if (text[i] != '-')
-                return false;
-            continue;
-        }
-        const int value = HexValue(text[i]);
-        if (value < 0)
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    for (int position : kTextLayout.hyphens)
+        if (bytes[position] != '-')
             return false;
-        std::uint64_t &word = nibble < 16 ? hi : lo;
-        word = (word << 4) | static_cast<std::uint64_t>(value);
-        ++nibble;
+    // Any byte that is not a digit turns invalid negative.
+    int invalid = 0;
+    std::uint64_t words[2] = {0, 0};
+    for (int nibble = 0; nibble < 32; ++nibble) {
+        const int value = kHexDigits.of[bytes[kTextLayout.digits[nibble]]];
+        invalid |= value;
+        words[nibble / 16] = (words[nibble / 16] << 4) | static_cast<std::uint64_t>(value & 0xF);
     }
-    m_hi = hi;
-    m_lo = lo;
+    if (invalid < 0)
+        return false;
+    m_hi = words[0];
+    m_lo = words[1];
     return true;
 }
 

@@ -49,7 +49,7 @@ TEST(YonGUID128, TextRoundTripsInEitherCase) {
 TEST(YonGUID128, RefusesEveryOtherFormAndKeepsItsValue) {
     const struct {
         const char *fault;
-        const char *text;
+        std::string text;
     } cases[] = {
         {"empty", ""},
         {"one digit short", "1b4e28ba-2fa1-41d2-883f-0016d3cca42"},
@@ -60,6 +60,8 @@ TEST(YonGUID128, RefusesEveryOtherFormAndKeepsItsValue) {
         {"braces", "{1b4e28ba-2fa1-41d2-883f-0016d3cca4}"},
         {"blank instead of digit", "1b4e28ba-2fa1-41d2-883f-0016d3cca42 "},
         {"plus sign", "+b4e28ba-2fa1-41d2-883f-0016d3cca427"},
+        {"byte above ASCII", "1b4e28ba-2fa1-41d2-883f-0016d3cca42\xff"},
+        {"NUL byte", std::string("1b4e28ba-2fa1-41d2-883f-0016d3cca42\0", 36)},
     };
     YonGUID128 guid;
     guid.newID();

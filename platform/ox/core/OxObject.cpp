@@ -45,13 +45,22 @@ int OxObject::Load(YON::YonElement* element, const std::string& name) {
     if (!element)
         return 0;
     YON::YonBase::Load(element, name);
+    // The first attribute of each name counts. Read by position: no attribute node is made for them.
     int result = 1;
-    if (const YON::YonNode* guid = element->GetAttribute(kAttribGUID)) {
-        if (!m_objGUID.fromStdString(guid->Get_strValue()))
-            result = 0;
+    bool guidRead = false;
+    bool nameRead = false;
+    const std::size_t count = element->CountAttributes();
+    for (std::size_t position = 0; position < count && !(guidRead && nameRead); ++position) {
+        const std::string& attribute = element->AttributeName(position);
+        if (!guidRead && attribute == kAttribGUID) {
+            guidRead = true;
+            if (!m_objGUID.fromStdString(element->AttributeValue(position)))
+                result = 0;
+        } else if (!nameRead && attribute == kAttribName) {
+            nameRead = true;
+            m_strName = element->AttributeValue(position);
+        }
     }
-    if (const YON::YonNode* objectName = element->GetAttribute(kAttribName))
-        m_strName = objectName->Get_strValue();
     return result;
 }
 
