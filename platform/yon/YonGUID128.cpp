@@ -102,16 +102,21 @@ bool YonGUID128::fromStdString(const std::string &text) {
             return false;
     // Any byte that is not a digit turns invalid negative.
     int invalid = 0;
-    std::uint64_t words[2] = {0, 0};
-    for (int nibble = 0; nibble < 32; ++nibble) {
-        const int value = kHexDigits.of[bytes[kTextLayout.digits[nibble]]];
-        invalid |= value;
-        words[nibble / 16] = (words[nibble / 16] << 4) | static_cast<std::uint64_t>(value & 0xF);
-    }
+    const auto word = [&](int first) {
+        std::uint64_t value = 0;
+        for (int nibble = first; nibble < first + 16; ++nibble) {
+            const int digit = kHexDigits.of[bytes[kTextLayout.digits[nibble]]];
+            invalid |= digit;
+            value = (value << 4) | static_cast<std::uint64_t>(digit & 0xF);
+        }
+        return value;
+    };
+    const std::uint64_t hi = word(0);
+    const std::uint64_t lo = word(16);
     if (invalid < 0)
         return false;
-    m_hi = words[0];
-    m_lo = words[1];
+    m_hi = hi;
+    m_lo = lo;
     return true;
 }
 

@@ -70,14 +70,9 @@ int OxProjectObjectMap::UpdateProjObject(OxProjectObject* object, const YON::Yon
     if (!object)
         return 0;
     RegistryLock lock(m_objLock, m_objRegistryGUID);
-    const auto range = m_mapReverse.equal_range(object);
     int result = 0;
-    if (range.first != range.second) {
-        auto first = range.first;
-        for (auto it = range.first; it != range.second; ++it)
-            if (it->second.first < first->second.first)
-                first = it;
-        const YON::YonGUID128 oldKey = first->second.second;
+    if (const OxObjectKeyIndex::Record* first = m_objReverse.First(object)) {
+        const YON::YonGUID128 oldKey = first->key;
         EraseEntry(oldKey);
         result = 1;
     }
@@ -97,16 +92,16 @@ bool OxProjectObjectMap::DoesProjObjectExist(const YON::YonGUID128& guid) { retu
 void OxProjectObjectMap::ClearRegistry() {
     RegistryLock lock(m_objLock, m_objRegistryGUID);
     m_objMap.Clear();
-    m_mapReverse.clear();
+    m_objReverse.Clear();
 }
 
 int OxProjectObjectMap::InsertEntry(const YON::YonGUID128& guid, OxProjectObject* object) {
     if (ObjectMap::Node* existing = m_objMap.IsEmpty() ? nullptr : m_objMap.find(guid)) {
         OxProjectObject* previous = existing->Get_objValue();
         if (previous != object)
-            m_mapReverse.emplace(object, std::make_pair(TakeReverse(previous, guid), guid));
+            m_objReverse.Add(object, TakeReverse(previous, guid), guid);
     } else {
-        m_mapReverse.emplace(object, std::make_pair(m_intNextSequence++, guid));
+        m_objReverse.Add(object, m_intNextSequence++, guid);
     }
     return m_objMap.insert(guid, object);
 }
@@ -120,13 +115,9 @@ int OxProjectObjectMap::EraseEntry(const YON::YonGUID128& guid) {
 }
 
 std::uint64_t OxProjectObjectMap::TakeReverse(OxProjectObject* object, const YON::YonGUID128& guid) {
-    const auto range = m_mapReverse.equal_range(object);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second.second == guid) {
-            const std::uint64_t sequence = it->second.first;
-            m_mapReverse.erase(it);
-            return sequence;
-        }
+    std::uint64_t sequence = 0;
+    if (m_objReverse.Take(object, guid, sequence))
+        return sequence;
     return m_intNextSequence++;
 }
 

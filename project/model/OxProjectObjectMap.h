@@ -13,14 +13,13 @@
 // the registry lock with the registry's own GUID as owner key, and the map's operations take the map's
 // lock inside it. The look-ups take no lock: every caller runs on the one event thread.
 
+#include "OxObjectKeyIndex.h"
 #include "OxTaskRefIndex.h"
 #include "YonGUID128.h"
 #include "YonListMap.h"
 #include "YonSpinLock.h"
 
 #include <cstdint>
-#include <unordered_map>
-#include <utility>
 
 namespace OX::OxProject {
 
@@ -81,7 +80,7 @@ private:
     YON::YonGUID128 m_objRegistryGUID;
     /// object -> (sequence number of the entry, its key), one record per entry. Sequence numbers grow
     /// with each appended entry, so the smallest one of an object is its first entry in entry order.
-    std::unordered_multimap<const OxProjectObject*, std::pair<std::uint64_t, YON::YonGUID128>> m_mapReverse;
+    OxObjectKeyIndex m_objReverse;
     std::uint64_t m_intNextSequence = 0;
     OxTaskRefIndex m_objTaskRefIndex;
 };
