@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -60,6 +62,34 @@ struct ByteClasses {
 constexpr ByteClasses kBytes;
 
 bool Is(char c, unsigned char byteClass) { return kBytes.of[static_cast<unsigned char>(c)] & byteClass; }
+
+// Eight bytes at a time: the bytes of a word that are not plain value bytes (kPlainValue) get their
+// high bit set. Exact for the lowest such byte; bytes above it may be marked too (borrows run upwards),
+// which is all the scan needs.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = kOnes * 0x80;
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; }
+constexpr std::uint64_t NotPlainBytes(std::uint64_t word) {
+    return (word & kHighBits) | ((word - kOnes * 0x20) & ~word & kHighBits) | ZeroBytes(word ^ (kOnes * '"')) |
+           ZeroBytes(word ^ (kOnes * '\'')) | ZeroBytes(word ^ (kOnes * '&')) | ZeroBytes(word ^ (kOnes * '<')) |
+           ZeroBytes(word ^ (kOnes * '\\'));
+}
+
+// The first byte from p on that is not a plain value byte; end (a NUL) stops the scan.
+const char *PlainEnd(const char *p, const char *end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 7) { // the word may take in the NUL at end
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (const std::uint64_t marked = NotPlainBytes(word))
+                return p + std::countr_zero(marked) / 8;
+            p += 8;
+        }
+    }
+    while (Is(*p, kPlainValue))
+        ++p;
+    return p;
+}
 
 std::string Place(const char *text, std::size_t size, std::size_t offset) {
     offset = std::min(offset, size);
@@ -276,9 +306,7 @@ class YonXDLReader::Parser {
         if (quote != '"' && quote != '\'')
             throw Malformed(p, "an attribute value is not quoted");
         const char *raw = p + 1;
-        const char *rawEnd = raw;
-        while (Is(*rawEnd, kPlainValue))
-            ++rawEnd;
+        const char *rawEnd = PlainEnd(raw, m_ptrEnd);
         const bool plain = *rawEnd == quote;
         if (!plain) {
             const void *close = std::memchr(rawEnd, quote, static_cast<std::size_t>(m_ptrEnd - rawEnd));
@@ -303,22 +331,25 @@ class YonXDLReader::Parser {
             return p;
         }
         YonElementStore &store = element.Store();
-        YonElement::Attrib made{0, 0};
+        std::uintptr_t hName = 0;
         // Names are shared in the store, so equal names have equal handles; those of one byte (most of
         // a plan's) are looked up once per text.
         const bool oneByte = xmlNameEnd - xmlName == 1 && *xmlName != '_' && !Is(*xmlName, kHighByte);
         std::uintptr_t &known = m_arrOneByteNames[static_cast<unsigned char>(*xmlName)];
         if (oneByte && known) {
-            made.hName = known;
+            hName = known;
         } else {
             std::string_view name;
             Name(xmlName, name, "an attribute name holds bytes that are not UTF-8");
-            YonNode::Assign(&store, made.hName, name, true);
+            YonNode::Assign(&store, hName, name, true);
             if (oneByte)
-                known = made.hName;
+                known = hName;
         }
-        if (IsRepeated(made.hName))
+        if (IsRepeated(hName))
             throw Refusal{xmlName, "an attribute is repeated"};
+        // The pair is written field by field into its slot (a pair built aside and copied whole stalls).
+        YonElement::Attrib &made = m_arrAttribs.emplace_back();
+        made.hName = hName;
         // A plan repeats the type information of its members from element to element: a short value
         // equal to the one last read under the same one-byte name takes the same shared text.
         if (oneByte && !value.empty() && value.size() <= YonElementStore::kShareLimit) {
@@ -328,11 +359,9 @@ class YonXDLReader::Parser {
                 YonNode::Assign(&store, last, value, false);
             }
             made.hValue = last;
-            m_arrAttribs.push_back(made);
             return p;
         }
-        m_arrAttribs.push_back(made);
-        YonNode::Assign(&store, m_arrAttribs.back().hValue, value, false);
+        YonNode::Assign(&store, made.hValue, value, false);
         return p;
     }
 
