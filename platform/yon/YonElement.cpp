@@ -1,5 +1,7 @@
 #include "YonElement.h"
 
+#include "YonCompletionListener.h"
+#include "YonConstText.h"
 #include "YonElementStore.h"
 
 #include <algorithm>
@@ -86,7 +88,7 @@ YonElement *YonElement::GetSubElement(const std::string &name) const {
     return position < 0 ? nullptr : m_arrChildren[position];
 }
 
-void YonElement::AppendAttribute(std::string_view name, std::string_view value) {
+YonElement::Attrib &YonElement::AppendAttributeSlot() {
     YonElementStore &store = Store();
     const std::size_t count = m_intAttribCount;
     if (count == std::numeric_limits<std::uint32_t>::max())
@@ -99,13 +101,72 @@ void YonElement::AppendAttribute(std::string_view name, std::string_view value) 
         store.Free(m_arrAttribs, Capacity(count) * sizeof(Attrib));
         m_arrAttribs = grown;
     }
+    m_arrAttribs[count] = Attrib{0, 0};
+    m_intAttribCount = static_cast<std::uint32_t>(count + 1);
+    return m_arrAttribs[count];
+}
+
+void YonElement::AppendAttribute(std::string_view name, std::string_view value) {
     // Texts first, so that running out of memory leaves the attributes as they were (a shared name
     // needs no freeing).
+    YonElementStore &store = Store();
     Attrib made{0, 0};
     Assign(&store, made.hName, name, true);
     Assign(&store, made.hValue, value, false);
-    m_arrAttribs[count] = made;
-    m_intAttribCount = static_cast<std::uint32_t>(count + 1);
+    try {
+        AppendAttributeSlot() = made;
+    } catch (...) {
+        Release(&store, made.hValue);
+        throw;
+    }
+}
+
+std::ptrdiff_t YonElement::FindAttribute(const YonConstText &name) const {
+    const std::uintptr_t handle = ConstHandle(name);
+    for (std::size_t i = 0; i < m_intAttribCount; ++i) {
+        const Attrib &attrib = m_arrAttribs[i];
+        if ((attrib.hValue != kMadeNode && attrib.hName == handle) || AttributeName(i) == name.Get())
+            return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+}
+
+void YonElement::SetAttribute(const YonConstText &name, std::string_view value) {
+    const std::ptrdiff_t position = FindAttribute(name);
+    if (position < 0) {
+        YonElementStore &store = Store();
+        std::uintptr_t made = 0;
+        Assign(&store, made, value, false);
+        try {
+            Attrib &slot = AppendAttributeSlot();
+            slot.hName = ConstHandle(name);
+            slot.hValue = made;
+        } catch (...) {
+            Release(&store, made);
+            throw;
+        }
+        return;
+    }
+    Attrib &attrib = m_arrAttribs[position];
+    if (attrib.hValue == kMadeNode)
+        reinterpret_cast<YonNode *>(attrib.hName)->Set_strValue(value);
+    else
+        Assign(m_ptrStore, attrib.hValue, value, false);
+}
+
+void YonElement::SetAttribute(const YonConstText &name, const YonConstText &value) {
+    const std::ptrdiff_t position = FindAttribute(name);
+    if (position < 0) {
+        Attrib &slot = AppendAttributeSlot();
+        slot.hName = ConstHandle(name);
+        slot.hValue = ConstHandle(value);
+        return;
+    }
+    Attrib &attrib = m_arrAttribs[position];
+    if (attrib.hValue == kMadeNode)
+        reinterpret_cast<YonNode *>(attrib.hName)->Set_strValue(value);
+    else
+        AssignConst(m_ptrStore, attrib.hValue, value);
 }
 
 void YonElement::AdoptAttributes(const Attrib *attribs, std::size_t count) {
@@ -217,6 +278,11 @@ void YonElement::DestroySubElements() {
     }
 }
 
+void YonElement::MarkComplete() {
+    if (m_ptrStore && m_ptrStore->Get_ptrListener())
+        m_ptrStore->Get_ptrListener()->Completed(*this);
+}
+
 void YonElement::Clear() {
     DestroySubElements();
     ReleaseAttributes();
@@ -263,6 +329,21 @@ void SetAttribTypeInfo(YonElement *element, const std::string &typeName, const s
         return;
     element->SetAttribute(kAttribTypeName, typeName);
     element->SetAttribute(kAttribTypeTag, typeTag);
+}
+
+void SetAttribTypeInfo(YonElement *element, const YonConstText &typeName, const YonConstText &typeTag) {
+    if (!element)
+        return;
+    static const YonConstText &nameT = YonConstText::Of(kAttribTypeName);
+    static const YonConstText &nameTag = YonConstText::Of(kAttribTypeTag);
+    element->SetAttribute(nameT, typeName);
+    element->SetAttribute(nameTag, typeTag);
+}
+
+void SetAttribIntNumDim(YonElement *element, const YonConstText &numDim) {
+    static const YonConstText &nameD = YonConstText::Of(kAttribNumDim);
+    if (element)
+        element->SetAttribute(nameD, numDim);
 }
 
 void SetAttribSubTypeInfo(YonElement *element, const std::string &attribName, const std::string &itemTag,

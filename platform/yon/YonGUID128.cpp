@@ -56,18 +56,21 @@ void YonGUID128::newID() {
 }
 
 std::string YonGUID128::toStdString() const {
-    static const char digits[] = "0123456789abcdef";
-    std::string text(36, '-');
-    int nibble = 0;
-    for (int i = 0; i < 36; ++i) {
-        if (IsHyphenPosition(i))
-            continue;
-        const std::uint64_t word = nibble < 16 ? m_hi : m_lo;
-        const int shift = 60 - 4 * (nibble % 16);
-        text[i] = digits[(word >> shift) & 0xF];
-        ++nibble;
-    }
+    std::string text(kTextSize, '-');
+    ToChars(text.data());
     return text;
+}
+
+void YonGUID128::ToChars(char *out) const {
+    static const char digits[] = "0123456789abcdef";
+    // Groups of 8, 4, 4, 4 and 12 hex digits, high nibble first.
+    char *p = out;
+    for (int nibble = 0; nibble < 32; ++nibble) {
+        if (nibble == 8 || nibble == 12 || nibble == 16 || nibble == 20)
+            *p++ = '-';
+        const std::uint64_t word = nibble < 16 ? m_hi : m_lo;
+        *p++ = digits[(word >> (60 - 4 * (nibble % 16))) & 0xF];
+    }
 }
 
 bool YonGUID128::fromStdString(const std::string &text) {

@@ -11,6 +11,7 @@
 
 namespace YON {
 
+class YonConstText;
 class YonElementStore;
 
 class YonNode {
@@ -31,6 +32,9 @@ class YonNode {
     void Set_strValue(const char *value) {
         AssignValue(value ? std::string_view(value) : std::string_view());
     }
+    void Set_strValue(std::string_view value) { AssignValue(value); }
+    /// Refers to the interned text instead of copying it.
+    void Set_strValue(const YonConstText &value);
     /// Decimal.
     void Set_strValue(int value);
     /// "1" or "0".
@@ -47,6 +51,8 @@ class YonNode {
     friend class YonElement;
     friend class YonElementStore;
     friend class YonXDLReader;
+    friend class YonXDLRender;
+    friend class YonXDLStream;
 
     // A text handle is a std::string pointer with its kind in the two low bits; 0 is the empty text.
     enum HandleKind : std::uintptr_t {
@@ -70,6 +76,10 @@ class YonNode {
     /// Sets the text of handle: in place when the handle owns its string, else a new shared (names,
     /// short values) or own string in store, or a heap string when store is null.
     static void Assign(YonElementStore *store, std::uintptr_t &handle, std::string_view text, bool shareable);
+    /// Frees what handle owns and makes it refer to the interned text.
+    static void AssignConst(YonElementStore *store, std::uintptr_t &handle, const YonConstText &text);
+    /// The handle of an interned text (shared, never freed by a tree).
+    static std::uintptr_t ConstHandle(const YonConstText &text);
     /// Frees what handle owns and empties it.
     static void Release(YonElementStore *store, std::uintptr_t &handle);
     /// Frees both texts (the node reads empty afterwards).

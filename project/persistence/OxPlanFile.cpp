@@ -5,6 +5,7 @@
 #include "YonElement.h"
 #include "YonElementIndex.h"
 #include "YonXDLReader.h"
+#include "YonXDLStream.h"
 #include "YonXDLWriter.h"
 
 #include <algorithm>
@@ -164,16 +165,17 @@ bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::strin
     if (::fchmod(fd, NewFileMode(target)) != 0)
         failure = errno;
     if (failure == 0) {
-        YON::YonElement root(kRootName);
-        model.Save(&root, kRootName, true);
-        // The text goes to the file in pieces as it is rendered; it never exists whole in memory.
-        YON::YonXDLWriter writer;
+        // The text goes to the file in pieces while the tree is built: each finished task is written and
+        // let go of, so neither the whole tree nor the whole text ever exists in memory.
         const YON::YonXDLWriter::Sink toFile = [fd, &failure](const char* data, std::size_t size) {
             failure = WriteAll(fd, data, size);
             return failure == 0;
         };
-        if (writer.SaveXDLTree(&root, toFile, true) != 1 && failure == 0)
-            reason = writer.Get_strError();
+        YON::YonElement root(kRootName);
+        YON::YonXDLStream stream(root, toFile, true);
+        model.Save(&root, kRootName, true);
+        if (stream.Finish() != 1 && failure == 0)
+            reason = stream.Get_strError();
     }
     const bool written = failure == 0 && reason.empty();
     if (written && ::fsync(fd) != 0)
