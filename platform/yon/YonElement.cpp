@@ -106,6 +106,22 @@ YonElement::Attrib &YonElement::AppendAttributeSlot() {
     return m_arrAttribs[count];
 }
 
+YonElement *YonElement::GetOrMakeSubElement(const std::string &name) {
+    if (m_intChildCount > kLinearSearchLimit) {
+        if (YonElement *existing = GetSubElement(name))
+            return existing;
+        return AppendChild(name);
+    }
+    // The names of sub-elements are shared texts of the store, one per distinct text, so that comparing
+    // handles compares names.
+    std::uintptr_t shared = 0;
+    Assign(&Store(), shared, name, true);
+    for (std::size_t i = 0; i < m_intChildCount; ++i)
+        if (m_arrChildren[i]->m_hName == shared)
+            return m_arrChildren[i];
+    return AppendSharedChild(shared);
+}
+
 void YonElement::AppendAttribute(std::string_view name, std::string_view value) {
     // Texts first, so that running out of memory leaves the attributes as they were (a shared name
     // needs no freeing).
@@ -225,7 +241,7 @@ void YonElement::ReleaseAttributes() {
             auto node = reinterpret_cast<YonNode *>(attrib.hName);
             node->~YonNode();
             m_ptrStore->Free(node, sizeof(YonNode));
-        } else {
+        } else if ((attrib.hName | attrib.hValue) & kKindMask) {
             Release(m_ptrStore, attrib.hName);
             Release(m_ptrStore, attrib.hValue);
         }
@@ -317,11 +333,7 @@ bool YonElement::IsSameTree(const YonElement &other) const {
 }
 
 YonElement *GetOrMakeElement(YonElement *parent, const std::string &name) {
-    if (!parent)
-        return nullptr;
-    if (YonElement *existing = parent->GetSubElement(name))
-        return existing;
-    return parent->AddSubElement(name);
+    return parent ? parent->GetOrMakeSubElement(name) : nullptr;
 }
 
 void SetAttribTypeInfo(YonElement *element, const std::string &typeName, const std::string &typeTag) {

@@ -31,6 +31,8 @@ class YonElement : public YonNode {
     YonElement *GetSubElement(std::size_t position) const;
     /// The first sub-element with that name; null when there is none. Constant time on average.
     YonElement *GetSubElement(const std::string &name) const;
+    /// The first sub-element with that name, appended when there is none (never null).
+    YonElement *GetOrMakeSubElement(const std::string &name);
     std::size_t CountSubElements() const { return m_intChildCount; }
 
     /// Sets (adds or replaces) the attribute of that name. Linear in the number of attributes.

@@ -122,27 +122,11 @@ void YonNode::AssignConst(YonElementStore *store, std::uintptr_t &handle, const 
     handle = ConstHandle(text);
 }
 
-std::uintptr_t YonNode::ConstHandle(const YonConstText &text) {
-    return text.Get().empty() ? 0 : reinterpret_cast<std::uintptr_t>(&text.Get()) | kShared;
-}
-
-void YonNode::Release(YonElementStore *store, std::uintptr_t &handle) {
-    switch (handle & kKindMask) {
-    case kHeap:
+void YonNode::ReleaseOwned(YonElementStore *store, std::uintptr_t handle) {
+    if ((handle & kKindMask) == kHeap)
         delete Pointer(handle);
-        break;
-    case kStoreOwn:
+    else
         store->FreeOwn(Pointer(handle));
-        break;
-    default:
-        break;
-    }
-    handle = 0;
-}
-
-void YonNode::ReleaseTexts() {
-    Release(m_ptrStore, m_hName);
-    Release(m_ptrStore, m_hValue);
 }
 
 } // namespace YON

@@ -4,6 +4,8 @@
 // in the tree's store: names and short values shared (each distinct text once per tree, immutable),
 // longer values in a string of its own. Reading gives a reference valid until the text is set again.
 
+#include "YonConstText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +13,6 @@
 
 namespace YON {
 
-class YonConstText;
 class YonElementStore;
 
 class YonNode {
@@ -79,11 +80,23 @@ class YonNode {
     /// Frees what handle owns and makes it refer to the interned text.
     static void AssignConst(YonElementStore *store, std::uintptr_t &handle, const YonConstText &text);
     /// The handle of an interned text (shared, never freed by a tree).
-    static std::uintptr_t ConstHandle(const YonConstText &text);
+    static std::uintptr_t ConstHandle(const YonConstText &text) {
+        const std::string &chars = text.Get();
+        return chars.empty() ? 0 : reinterpret_cast<std::uintptr_t>(&chars) | kShared;
+    }
     /// Frees what handle owns and empties it.
-    static void Release(YonElementStore *store, std::uintptr_t &handle);
+    static void Release(YonElementStore *store, std::uintptr_t &handle) {
+        if (handle & kKindMask)
+            ReleaseOwned(store, handle);
+        handle = 0;
+    }
+    /// Frees the string an owning handle holds.
+    static void ReleaseOwned(YonElementStore *store, std::uintptr_t handle);
     /// Frees both texts (the node reads empty afterwards).
-    void ReleaseTexts();
+    void ReleaseTexts() {
+        Release(m_ptrStore, m_hName);
+        Release(m_ptrStore, m_hValue);
+    }
 
     static const std::string s_strEmpty;
 

@@ -90,10 +90,6 @@ void YonXDLRender::Declaration() {
     Done(p + sizeof kDeclaration - 1);
 }
 
-bool YonXDLRender::IsShared(std::uintptr_t handle) {
-    return handle != 0 && (handle & YonNode::kKindMask) == YonNode::kShared;
-}
-
 template <typename Encode>
 char *YonXDLRender::Cached(char *out, std::uintptr_t first, std::uintptr_t second, Encode &&encode) {
     if (!m_arrFragments)
@@ -101,7 +97,8 @@ char *YonXDLRender::Cached(char *out, std::uintptr_t first, std::uintptr_t secon
     const std::uint64_t key = (first * 0x9E3779B97F4A7C15ull) ^ (second * 0xC2B2AE3D27D4EB4Full);
     Fragment &fragment = m_arrFragments[key >> (64 - kFragmentBits)];
     if (fragment.first == first && fragment.second == second) {
-        std::memcpy(out, fragment.text, fragment.size);
+        // Room for a whole fragment's text is always made, so the copy can be of fixed size.
+        std::memcpy(out, fragment.text, sizeof fragment.text);
         return out + fragment.size;
     }
     char *end = encode(out);
@@ -116,22 +113,22 @@ char *YonXDLRender::Cached(char *out, std::uintptr_t first, std::uintptr_t secon
 }
 
 void YonXDLRender::OpenTag(const YonElement &element) {
+    // Room is made piece by piece, each for its largest possible size; a tag may so begin in one block
+    // and end in the next, which the text does not mind.
     const std::string &name = element.Get_strName();
-    const std::string &value = element.Get_strValue();
-    const std::size_t attribs = element.CountAttributes();
-    std::size_t room = 4 + YonXDLText::MaxNameSize(name.size()) + 5 + YonXDLText::MaxValueSize(value.size());
-    for (std::size_t i = 0; i < attribs; ++i)
-        room += 4 + YonXDLText::MaxNameSize(element.AttributeName(i).size()) +
-                YonXDLText::MaxValueSize(element.AttributeValue(i).size());
-    char *p = Room(room);
+    char *p = Room(kSlack + 1 + YonXDLText::MaxNameSize(name.size()));
     const auto openName = [&name](char *out) {
         *out++ = '<';
         return YonXDLText::WriteName(out, name, false);
     };
     p = IsShared(element.m_hName) ? Cached(p, element.m_hName, kOpenMark, openName) : openName(p);
+    const std::size_t attribs = element.CountAttributes();
     for (std::size_t i = 0; i < attribs; ++i) {
         const std::string &attribName = element.AttributeName(i);
         const std::string &attribValue = element.AttributeValue(i);
+        Done(p);
+        p = Room(kSlack + 4 + YonXDLText::MaxNameSize(attribName.size()) +
+                 YonXDLText::MaxValueSize(attribValue.size()));
         const auto attribute = [&attribName, &attribValue](char *out) {
             *out++ = ' ';
             out = YonXDLText::WriteName(out, attribName, true);
@@ -147,6 +144,9 @@ void YonXDLRender::OpenTag(const YonElement &element) {
         else
             p = attribute(p);
     }
+    const std::string &value = element.Get_strValue();
+    Done(p);
+    p = Room(kSlack + 5 + YonXDLText::MaxValueSize(value.size()) + 3);
     if (!value.empty()) {
         const auto valueAttribute = [&value](char *out) {
             std::memcpy(out, " v=\"", 4);
@@ -169,7 +169,7 @@ void YonXDLRender::OpenTag(const YonElement &element) {
 
 void YonXDLRender::CloseTag(const YonElement &element) {
     const std::string &name = element.Get_strName();
-    char *p = Room(4 + YonXDLText::MaxNameSize(name.size()));
+    char *p = Room(kSlack + 4 + YonXDLText::MaxNameSize(name.size()));
     const auto closeTag = [&name](char *out) {
         *out++ = '<';
         *out++ = '/';

@@ -3,6 +3,7 @@
 // element tree into blocks of memory and either copies them into one string at the end or hands each
 // full block (about a mebibyte) to a sink. It keeps nothing of the tree; it owns only its blocks.
 
+#include "YonNode.h"
 #include "YonXDLWriter.h"
 
 #include <cstddef>
@@ -70,11 +71,15 @@ class YonXDLRender {
     static constexpr std::uintptr_t kCloseMark = 2; ///< "</name>\n"
     static constexpr std::uintptr_t kValueMark = 3; ///< " v=\"value\""
     static constexpr std::size_t kFragmentBits = 11;
+    /// Extra room made before every piece: a cached fragment is copied whole.
+    static constexpr std::size_t kSlack = sizeof(Fragment::text);
     /// Writes at out the piece keyed (first, second), encoding it with encode(out) when it is not cached;
     /// returns the end.
     template <typename Encode> char *Cached(char *out, std::uintptr_t first, std::uintptr_t second, Encode &&encode);
     /// True when handle is a non-empty shared text.
-    static bool IsShared(std::uintptr_t handle);
+    static bool IsShared(std::uintptr_t handle) {
+        return handle != 0 && (handle & YonNode::kKindMask) == YonNode::kShared;
+    }
     void HandOver();
     void NewBlock(std::size_t n);
 
