@@ -1,5 +1,7 @@
 #include "YonElement.h"
 
+#include "YonCompletionListener.h"
+#include "YonConstText.h"
 #include "YonElementStore.h"
 
 #include <algorithm>
@@ -97,7 +99,7 @@ YonElement *YonElement::GetSubElement(const std::string &name) const {
     return position < 0 ? nullptr : m_arrChildren[position];
 }
 
-void YonElement::AppendAttribute(std::string_view name, std::string_view value) {
+YonElement::Attrib &YonElement::AppendAttributeSlot() {
     YonElementStore &store = Store();
     const std::size_t count = m_intAttribCount;
     if (count == std::numeric_limits<std::uint32_t>::max())
@@ -110,13 +112,88 @@ void YonElement::AppendAttribute(std::string_view name, std::string_view value) 
         store.Free(m_arrAttribs, Capacity(count) * sizeof(Attrib));
         m_arrAttribs = grown;
     }
+    m_arrAttribs[count] = Attrib{0, 0};
+    m_intAttribCount = static_cast<std::uint32_t>(count + 1);
+    return m_arrAttribs[count];
+}
+
+YonElement *YonElement::GetOrMakeSubElement(const std::string &name) {
+    if (m_intChildCount > kLinearSearchLimit) {
+        if (YonElement *existing = GetSubElement(name))
+            return existing;
+        return AppendChild(name);
+    }
+    // The names of sub-elements are shared texts of the store, one per distinct text, so that comparing
+    // handles compares names.
+    std::uintptr_t shared = 0;
+    Assign(&Store(), shared, name, true);
+    for (std::size_t i = 0; i < m_intChildCount; ++i)
+        if (m_arrChildren[i]->m_hName == shared)
+            return m_arrChildren[i];
+    return AppendSharedChild(shared);
+}
+
+void YonElement::AppendAttribute(std::string_view name, std::string_view value) {
     // Texts first, so that running out of memory leaves the attributes as they were (a shared name
     // needs no freeing).
+    YonElementStore &store = Store();
     Attrib made{0, 0};
     Assign(&store, made.hName, name, true);
     Assign(&store, made.hValue, value, false);
-    m_arrAttribs[count] = made;
-    m_intAttribCount = static_cast<std::uint32_t>(count + 1);
+    try {
+        AppendAttributeSlot() = made;
+    } catch (...) {
+        Release(&store, made.hValue);
+        throw;
+    }
+}
+
+std::ptrdiff_t YonElement::FindAttribute(const YonConstText &name) const {
+    const std::uintptr_t handle = ConstHandle(name);
+    for (std::size_t i = 0; i < m_intAttribCount; ++i) {
+        const Attrib &attrib = m_arrAttribs[i];
+        if ((attrib.hValue != kMadeNode && attrib.hName == handle) || AttributeName(i) == name.Get())
+            return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+}
+
+void YonElement::SetAttribute(const YonConstText &name, std::string_view value) {
+    const std::ptrdiff_t position = FindAttribute(name);
+    if (position < 0) {
+        YonElementStore &store = Store();
+        std::uintptr_t made = 0;
+        Assign(&store, made, value, false);
+        try {
+            Attrib &slot = AppendAttributeSlot();
+            slot.hName = ConstHandle(name);
+            slot.hValue = made;
+        } catch (...) {
+            Release(&store, made);
+            throw;
+        }
+        return;
+    }
+    Attrib &attrib = m_arrAttribs[position];
+    if (attrib.hValue == kMadeNode)
+        reinterpret_cast<YonNode *>(attrib.hName)->Set_strValue(value);
+    else
+        Assign(m_ptrStore, attrib.hValue, value, false);
+}
+
+void YonElement::SetAttribute(const YonConstText &name, const YonConstText &value) {
+    const std::ptrdiff_t position = FindAttribute(name);
+    if (position < 0) {
+        Attrib &slot = AppendAttributeSlot();
+        slot.hName = ConstHandle(name);
+        slot.hValue = ConstHandle(value);
+        return;
+    }
+    Attrib &attrib = m_arrAttribs[position];
+    if (attrib.hValue == kMadeNode)
+        reinterpret_cast<YonNode *>(attrib.hName)->Set_strValue(value);
+    else
+        AssignConst(m_ptrStore, attrib.hValue, value);
 }
 
 void YonElement::AdoptAttributes(const Attrib *attribs, std::size_t count) {
@@ -175,7 +252,7 @@ void YonElement::ReleaseAttributes() {
             auto node = reinterpret_cast<YonNode *>(attrib.hName);
             node->~YonNode();
             m_ptrStore->Free(node, sizeof(YonNode));
-        } else {
+        } else if ((attrib.hName | attrib.hValue) & kKindMask) {
             Release(m_ptrStore, attrib.hName);
             Release(m_ptrStore, attrib.hValue);
         }
@@ -228,6 +305,11 @@ void YonElement::DestroySubElements() {
     }
 }
 
+void YonElement::MarkComplete() {
+    if (m_ptrStore && m_ptrStore->Get_ptrListener())
+        m_ptrStore->Get_ptrListener()->Completed(*this);
+}
+
 void YonElement::Clear() {
     if (!m_ptrParent && m_ptrStore) {
         // A root gives back its whole store, shared texts included; only its name stays, on the heap.
@@ -261,11 +343,7 @@ bool YonElement::IsSameTree(const YonElement &other) const {
 }
 
 YonElement *GetOrMakeElement(YonElement *parent, const std::string &name) {
-    if (!parent)
-        return nullptr;
-    if (YonElement *existing = parent->GetSubElement(name))
-        return existing;
-    return parent->AddSubElement(name);
+    return parent ? parent->GetOrMakeSubElement(name) : nullptr;
 }
 
 void SetAttribTypeInfo(YonElement *element, const std::string &typeName, const std::string &typeTag) {
@@ -273,6 +351,21 @@ void SetAttribTypeInfo(YonElement *element, const std::string &typeName, const s
         return;
     element->SetAttribute(kAttribTypeName, typeName);
     element->SetAttribute(kAttribTypeTag, typeTag);
+}
+
+void SetAttribTypeInfo(YonElement *element, const YonConstText &typeName, const YonConstText &typeTag) {
+    if (!element)
+        return;
+    static const YonConstText &nameT = YonConstText::Of(kAttribTypeName);
+    static const YonConstText &nameTag = YonConstText::Of(kAttribTypeTag);
+    element->SetAttribute(nameT, typeName);
+    element->SetAttribute(nameTag, typeTag);
+}
+
+void SetAttribIntNumDim(YonElement *element, const YonConstText &numDim) {
+    static const YonConstText &nameD = YonConstText::Of(kAttribNumDim);
+    if (element)
+        element->SetAttribute(nameD, numDim);
 }
 
 void SetAttribSubTypeInfo(YonElement *element, const std::string &attribName, const std::string &itemTag,

@@ -31,10 +31,15 @@ class YonElement : public YonNode {
     YonElement *GetSubElement(std::size_t position) const;
     /// The first sub-element with that name; null when there is none. Constant time on average.
     YonElement *GetSubElement(const std::string &name) const;
+    /// The first sub-element with that name, appended when there is none (never null).
+    YonElement *GetOrMakeSubElement(const std::string &name);
     std::size_t CountSubElements() const { return m_intChildCount; }
 
     /// Sets (adds or replaces) the attribute of that name. Linear in the number of attributes.
     void SetAttribute(const std::string &name, const std::string &value);
+    /// The same with interned texts, which the tree refers to instead of copying.
+    void SetAttribute(const YonConstText &name, std::string_view value);
+    void SetAttribute(const YonConstText &name, const YonConstText &value);
     /// The attribute of that name; null when absent. The node stays valid as long as the element keeps
     /// its attributes (until Clear or destruction).
     YonNode *GetAttribute(const std::string &name) const;
@@ -54,6 +59,12 @@ class YonElement : public YonNode {
     }
 
     YonElement *Get_ptrParent() const { return m_ptrParent; }
+
+    /// Declares that this element's subtree, and everything before it in document order, will not change
+    /// any more. A writer streaming the tree (YonXDLStream) may then write it out and empty it: its
+    /// attributes, value and sub-elements are released, its name stays. Without such a writer it does
+    /// nothing.
+    void MarkComplete();
     /// Removes every attribute and sub-element and empties the value; the name stays. A root also gives
     /// back all the memory of its tree.
     void Clear();
@@ -64,6 +75,8 @@ class YonElement : public YonNode {
 
   private:
     friend class YonXDLReader;
+    friend class YonXDLRender;
+    friend class YonXDLStream;
 
     // An attribute is a pair of text handles, or, once a caller asked for its node, that node.
     struct Attrib {
@@ -79,6 +92,10 @@ class YonElement : public YonNode {
     YonElement *AppendChild(std::string_view name);
     /// The same with the name given as a shared text handle of this element's store.
     YonElement *AppendSharedChild(std::uintptr_t sharedName);
+    /// The position of the attribute named name; -1 when absent.
+    std::ptrdiff_t FindAttribute(const YonConstText &name) const;
+    /// A new last attribute slot (texts empty), the array grown as needed.
+    Attrib &AppendAttributeSlot();
     /// Appends an attribute without looking for one of the same name.
     void AppendAttribute(std::string_view name, std::string_view value);
     /// Takes over count attributes made with this element's store, on an element without attributes.
@@ -107,11 +124,13 @@ class YonElement : public YonNode {
 YonElement *GetOrMakeElement(YonElement *parent, const std::string &name);
 /// Type name into attribute "T", type tag into attribute "t". Nothing for a null element.
 void SetAttribTypeInfo(YonElement *element, const std::string &typeName, const std::string &typeTag);
+void SetAttribTypeInfo(YonElement *element, const YonConstText &typeName, const YonConstText &typeTag);
 /// Item type information of a collection element: the item tag into attribute attribName, the item
 /// dimension into attribName followed by "D". Nothing for a null element.
 void SetAttribSubTypeInfo(YonElement *element, const std::string &attribName, const std::string &itemTag,
                           const std::string &itemDim);
 /// Number of dimensions of a collection element, into attribute "D". Nothing for a null element.
 void SetAttribIntNumDim(YonElement *element, const std::string &numDim);
+void SetAttribIntNumDim(YonElement *element, const YonConstText &numDim);
 
 } // namespace YON

@@ -1,5 +1,7 @@
 #include "YonGUID128.h"
 
+#include <array>
+#include <cstring>
 #include <random>
 
 namespace YON {
@@ -79,18 +81,31 @@ void YonGUID128::newID() {
 }
 
 std::string YonGUID128::toStdString() const {
-    static const char digits[] = "0123456789abcdef";
-    std::string text(36, '-');
-    int nibble = 0;
-    for (int i = 0; i < 36; ++i) {
-        if (IsHyphenPosition(i))
-            continue;
-        const std::uint64_t word = nibble < 16 ? m_hi : m_lo;
-        const int shift = 60 - 4 * (nibble % 16);
-        text[i] = digits[(word >> shift) & 0xF];
-        ++nibble;
-    }
+    std::string text(kTextSize, '-');
+    ToChars(text.data());
     return text;
+}
+
+void YonGUID128::ToChars(char *out) const {
+    // Two hex digits per byte from one table; groups of 8, 4, 4, 4 and 12 digits, high byte first.
+    static constexpr auto kPairs = [] {
+        std::array<char, 512> pairs{};
+        constexpr char digits[] = "0123456789abcdef";
+        for (int i = 0; i < 256; ++i) {
+            pairs[2 * i] = digits[i >> 4];
+            pairs[2 * i + 1] = digits[i & 0xF];
+        }
+        return pairs;
+    }();
+    char *p = out;
+    for (int byte = 0; byte < 16; ++byte) {
+        if (byte == 4 || byte == 6 || byte == 8 || byte == 10)
+            *p++ = '-';
+        const std::uint64_t word = byte < 8 ? m_hi : m_lo;
+        const auto value = static_cast<unsigned>((word >> (56 - 8 * (byte % 8))) & 0xFF);
+        std::memcpy(p, &kPairs[2 * value], 2);
+        p += 2;
+    }
 }
 
 bool YonGUID128::fromStdString(const std::string &text) {

@@ -30,6 +30,10 @@ class YonGUID128 {
     void newID();
 
     std::string toStdString() const;
+    /// Length of the text form.
+    static constexpr std::size_t kTextSize = 36;
+    /// Writes the text form (kTextSize characters, no terminator) at out.
+    void ToChars(char *out) const;
     /// Parses the 36-character text form. On failure returns false and leaves the value unchanged.
     bool fromStdString(const std::string &text);
 

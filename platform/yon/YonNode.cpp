@@ -1,5 +1,6 @@
 #include "YonNode.h"
 
+#include "YonConstText.h"
 #include "YonElementStore.h"
 
 #include <charconv>
@@ -44,13 +45,23 @@ void YonNode::Set_strValue(std::string &&value) {
     AssignValue(value);
 }
 
+void YonNode::Set_strValue(const YonConstText &value) { AssignConst(m_ptrStore, m_hValue, value); }
+
 void YonNode::Set_strValue(int value) {
+    if (const YonConstText *text = YonConstText::Decimal(value)) {
+        AssignConst(m_ptrStore, m_hValue, *text);
+        return;
+    }
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     AssignValue(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
-void YonNode::Set_strValue(bool value) { AssignValue(value ? "1" : "0"); }
+void YonNode::Set_strValue(bool value) {
+    static const YonConstText &one = YonConstText::Of("1");
+    static const YonConstText &zero = YonConstText::Of("0");
+    AssignConst(m_ptrStore, m_hValue, value ? one : zero);
+}
 
 bool YonNode::Get_strValue(int &value) const {
     const std::string &text = Get_strValue();
@@ -106,23 +117,16 @@ void YonNode::Assign(YonElementStore *store, std::uintptr_t &handle, std::string
     }
 }
 
-void YonNode::Release(YonElementStore *store, std::uintptr_t &handle) {
-    switch (handle & kKindMask) {
-    case kHeap:
-        delete Pointer(handle);
-        break;
-    case kStoreOwn:
-        store->FreeOwn(Pointer(handle));
-        break;
-    default:
-        break;
-    }
-    handle = 0;
+void YonNode::AssignConst(YonElementStore *store, std::uintptr_t &handle, const YonConstText &text) {
+    Release(store, handle);
+    handle = ConstHandle(text);
 }
 
-void YonNode::ReleaseTexts() {
-    Release(m_ptrStore, m_hName);
-    Release(m_ptrStore, m_hValue);
+void YonNode::ReleaseOwned(YonElementStore *store, std::uintptr_t handle) {
+    if ((handle & kKindMask) == kHeap)
+        delete Pointer(handle);
+    else
+        store->FreeOwn(Pointer(handle));
 }
 
 } // namespace YON

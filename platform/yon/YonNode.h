@@ -4,6 +4,8 @@
 // in the tree's store: names and short values shared (each distinct text once per tree, immutable),
 // longer values in a string of its own. Reading gives a reference valid until the text is set again.
 
+#include "YonConstText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,6 +33,9 @@ class YonNode {
     void Set_strValue(const char *value) {
         AssignValue(value ? std::string_view(value) : std::string_view());
     }
+    void Set_strValue(std::string_view value) { AssignValue(value); }
+    /// Refers to the interned text instead of copying it.
+    void Set_strValue(const YonConstText &value);
     /// Decimal.
     void Set_strValue(int value);
     /// "1" or "0".
@@ -47,6 +52,8 @@ class YonNode {
     friend class YonElement;
     friend class YonElementStore;
     friend class YonXDLReader;
+    friend class YonXDLRender;
+    friend class YonXDLStream;
 
     // A text handle is a std::string pointer with its kind in the two low bits; 0 is the empty text.
     enum HandleKind : std::uintptr_t {
@@ -70,10 +77,26 @@ class YonNode {
     /// Sets the text of handle: in place when the handle owns its string, else a new shared (names,
     /// short values) or own string in store, or a heap string when store is null.
     static void Assign(YonElementStore *store, std::uintptr_t &handle, std::string_view text, bool shareable);
+    /// Frees what handle owns and makes it refer to the interned text.
+    static void AssignConst(YonElementStore *store, std::uintptr_t &handle, const YonConstText &text);
+    /// The handle of an interned text (shared, never freed by a tree).
+    static std::uintptr_t ConstHandle(const YonConstText &text) {
+        const std::string &chars = text.Get();
+        return chars.empty() ? 0 : reinterpret_cast<std::uintptr_t>(&chars) | kShared;
+    }
     /// Frees what handle owns and empties it.
-    static void Release(YonElementStore *store, std::uintptr_t &handle);
+    static void Release(YonElementStore *store, std::uintptr_t &handle) {
+        if (handle & kKindMask)
+            ReleaseOwned(store, handle);
+        handle = 0;
+    }
+    /// Frees the string an owning handle holds.
+    static void ReleaseOwned(YonElementStore *store, std::uintptr_t handle);
     /// Frees both texts (the node reads empty afterwards).
-    void ReleaseTexts();
+    void ReleaseTexts() {
+        Release(m_ptrStore, m_hName);
+        Release(m_ptrStore, m_hValue);
+    }
 
     static const std::string s_strEmpty;
 

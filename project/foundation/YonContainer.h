@@ -6,6 +6,7 @@
 // objects that pointer items point to. Collections are not copied.
 
 #include "YonBase.h"
+#include "YonConstText.h"
 #include "YonDebugPrinter.h"
 #include "YonElement.h"
 #include "YonMemberIO.h"
@@ -79,7 +80,11 @@ protected:
             const bool appendItems = element->CountSubElements() == 0;
             unsigned int position = 0;
             forEachSlot([&](V& item) {
+                const std::size_t before = element->CountSubElements();
                 YonWriteItem<vt>(element, "IT_" + std::to_string(position++), item, contents, appendItems);
+                // A finished item may be written out and let go of by a writer streaming the tree.
+                if (appendItems && element->CountSubElements() > before)
+                    element->GetSubElement(before)->MarkComplete();
             });
             return 1;
         } catch (...) {
@@ -102,10 +107,20 @@ protected:
     /// YonBase part, item type information and dimension of a collection element (element not null).
     void SaveContainerPart(YonElement* element, const std::string& name, bool contents) {
         YonBase::Save(element, name, contents);
-        std::string itemTag;
-        enumToString<YonObjectType>(m_enmValueType, itemTag);
-        SetAttribSubTypeInfo(element, "TObj", itemTag, "1");
-        SetAttribIntNumDim(element, "1");
+        static const YonConstText& itemTagName = YonConstText::Of("TObj");
+        static const YonConstText& itemDimName = YonConstText::Of("TObjD");
+        static const YonConstText& one = YonConstText::Of("1");
+        thread_local int lastType = 0;
+        thread_local const YonConstText* lastTag = nullptr;
+        if (!lastTag || static_cast<int>(m_enmValueType) != lastType) {
+            std::string itemTag;
+            enumToString<YonObjectType>(m_enmValueType, itemTag);
+            lastTag = &YonConstText::Of(itemTag);
+            lastType = static_cast<int>(m_enmValueType);
+        }
+        element->SetAttribute(itemTagName, *lastTag);
+        element->SetAttribute(itemDimName, one);
+        SetAttribIntNumDim(element, one);
     }
     /// The default item, reset to V's default, for accesses to a position or key that holds no item.
     V& DefaultItem() {

@@ -27,6 +27,7 @@
 //   YonCreateItem); the caller owns the new object.
 
 #include "YonBase.h"
+#include "YonConstText.h"
 #include "YonElement.h"
 #include "YonFactory.h"
 #include "YonGUID128.h"
@@ -67,40 +68,65 @@ inline constexpr bool IsValueKind = std::is_same_v<T, std::string> || std::is_sa
 
 // Filling a member's element (already got or made): type information, then the value or the object.
 
+/// Type name and tag of a member kind, interned once.
+struct TypeInfo {
+    const YonConstText& name;
+    const YonConstText& tag;
+};
+inline const TypeInfo kStringType{YonConstText::Of("YonString"), YonConstText::Of("YON_STRING")};
+inline const TypeInfo kIntType{YonConstText::Of("int"), YonConstText::Of("CPP_INT")};
+inline const TypeInfo kBoolType{YonConstText::Of("bool"), YonConstText::Of("CPP_BOOL")};
+inline const TypeInfo kGUIDType{YonConstText::Of("YonGUID128"), YonConstText::Of("YON_GUID128")};
+
 inline int FillElement(YonElement* element, const std::string& value, bool) {
-    SetAttribTypeInfo(element, "YonString", "YON_STRING");
+    SetAttribTypeInfo(element, kStringType.name, kStringType.tag);
     element->Set_strValue(value);
     return 1;
 }
 inline int FillElement(YonElement* element, int value, bool) {
-    SetAttribTypeInfo(element, "int", "CPP_INT");
+    SetAttribTypeInfo(element, kIntType.name, kIntType.tag);
     element->Set_strValue(value);
     return 1;
 }
 inline int FillElement(YonElement* element, bool value, bool) {
-    SetAttribTypeInfo(element, "bool", "CPP_BOOL");
+    SetAttribTypeInfo(element, kBoolType.name, kBoolType.tag);
     element->Set_strValue(value);
     return 1;
 }
 inline int FillElement(YonElement* element, const YonGUID128& value, bool) {
-    SetAttribTypeInfo(element, "YonGUID128", "YON_GUID128");
-    element->Set_strValue(value.toStdString());
+    SetAttribTypeInfo(element, kGUIDType.name, kGUIDType.tag);
+    char text[YonGUID128::kTextSize];
+    value.ToChars(text);
+    element->Set_strValue(std::string_view(text, sizeof text));
     return 1;
 }
 /// An object (by value, by pointer or a collection) with the given tag; it saves itself when contents.
-inline int FillObjectElement(YonElement* element, YonBase& object, const char* typeTag, bool contents) {
-    SetAttribTypeInfo(element, std::string(object.Get_strType()), typeTag);
+/// Type names are string literals, so the interned name found last for the same literal is taken again.
+inline int FillObjectElement(YonElement* element, YonBase& object, const YonConstText& typeTag, bool contents) {
+    const std::string_view type = object.Get_strType();
+    thread_local const char* lastType = nullptr;
+    thread_local const YonConstText* lastName = nullptr;
+    if (type.data() != lastType || lastName->Get() != type) {
+        lastName = &YonConstText::Of(type);
+        lastType = type.data();
+    }
+    SetAttribTypeInfo(element, *lastName, typeTag);
     if (contents && object.Save(element, element->Get_strName(), contents) < 0)
         return -1;
     return 1;
 }
+inline const YonConstText& kBaseTag = YonConstText::Of("YON_BASE");
+inline const YonConstText& kBasePtrTag = YonConstText::Of("YON_BASE_PTR");
+inline const YonConstText& kObjectPtrTag = YonConstText::Of("YON_OBJECT_PTR");
+inline const YonConstText& kStlContainerTag = YonConstText::Of("STL_CONTAINER");
+inline const YonConstText& kContainerTag = YonConstText::Of("YON_CONTAINER");
 inline int FillElement(YonElement* element, YonBase& value, bool contents) {
-    return FillObjectElement(element, value, "YON_BASE", contents);
+    return FillObjectElement(element, value, kBaseTag, contents);
 }
 template <typename K, int kt, typename V, int vt>
 int FillElement(YonElement* element, YonContainer<K, kt, V, vt>& value, bool contents) {
-    return FillObjectElement(
-        element, value, value.Get_objType() == STL_CONTAINER ? "STL_CONTAINER" : "YON_CONTAINER", contents);
+    return FillObjectElement(element, value, value.Get_objType() == STL_CONTAINER ? kStlContainerTag : kContainerTag,
+                             contents);
 }
 
 /// Writes the member `name` of parent with fill(element), following the writing contract.
@@ -163,20 +189,14 @@ int YonWriteMember(YonElement* parent, const std::string& name, YonContainer<K, 
         parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
 }
 
-/// Item held by pointer, with the given type tag. A null item makes no element and returns 0.
-inline int YonWritePointerMember(YonElement* parent, const std::string& name, YonBase* item, bool contents,
-                                 const char* typeTag) {
-    if (!item)
-        return 0;
-    return YonMemberIODetail::WriteSub(parent, name, [&](YonElement* e) {
-        return YonMemberIODetail::FillObjectElement(e, *item, typeTag, contents);
-    });
-}
-
 /// Item held by pointer: type name from the item, tag "YON_BASE_PTR". A null item makes no element and
 /// returns 0.
 inline int YonWriteMember(YonElement* parent, const std::string& name, YonBase* item, bool contents) {
-    return YonWritePointerMember(parent, name, item, contents, "YON_BASE_PTR");
+    if (!item)
+        return 0;
+    return YonMemberIODetail::WriteSub(parent, name, [&](YonElement* e) {
+        return YonMemberIODetail::FillObjectElement(e, *item, YonMemberIODetail::kBasePtrTag, contents);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -303,7 +323,9 @@ int YonWriteItem(YonElement* parent, const std::string& name, T& item, bool cont
                 appendElement ? parent->AddSubElement(name) : GetOrMakeElement(parent, name);
             if constexpr (std::is_pointer_v<T>)
                 return YonMemberIODetail::FillObjectElement(
-                    element, *item, code == YON_OBJECT_PTR ? "YON_OBJECT_PTR" : "YON_BASE_PTR", contents);
+                    element, *item,
+                    code == YON_OBJECT_PTR ? YonMemberIODetail::kObjectPtrTag : YonMemberIODetail::kBasePtrTag,
+                    contents);
             else
                 return YonMemberIODetail::FillElement(element, item, contents);
         } catch (...) {

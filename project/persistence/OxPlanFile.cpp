@@ -1,11 +1,13 @@
 #include "OxPlanFile.h"
 
+#include "OxBackgroundFileWriter.h"
 #include "OxProjectModel.h"
 
 #include "YonElement.h"
 #include "YonElementIndex.h"
 #include "YonLargeMemory.h"
 #include "YonXDLReader.h"
+#include "YonXDLStream.h"
 #include "YonXDLWriter.h"
 
 #include <algorithm>
@@ -17,6 +19,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace OX::OxProject {
@@ -107,20 +112,14 @@ int ReadTextWithoutLineEnds(const std::string& path, std::string& text) {
     return 0;
 }
 
-// Writes size bytes at data to fd. Returns 0 on success, else the errno value.
-int WriteAll(int fd, const char* data, std::size_t size) {
-    std::size_t left = size;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
+// Closes fd on a thread of its own (closing the last descriptor of a replaced file frees its disk space,
+// which takes a while for a large file); closes it at once when no thread can be started.
+void CloseLater(int fd) {
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
     }
-    return 0;
 }
 
 // The file a save replaces: path itself, or what a symbolic link at path finally names.
@@ -205,24 +204,39 @@ bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::strin
     if (::fchmod(fd, NewFileMode(target)) != 0)
         failure = errno;
     if (failure == 0) {
-        YON::YonElement root(kRootName);
-        model.Save(&root, kRootName, true);
-        // The text goes to the file in pieces as it is rendered; it never exists whole in memory.
-        YON::YonXDLWriter writer;
-        const YON::YonXDLWriter::Sink toFile = [fd, &failure](const char* data, std::size_t size) {
-            failure = WriteAll(fd, data, size);
-            return failure == 0;
-        };
-        if (writer.SaveXDLTree(&root, toFile, true) != 1 && failure == 0)
-            reason = writer.Get_strError();
+        try {
+            // The text goes to the file in pieces while the tree is built: each finished task is written and
+            // let go of, so neither the whole tree nor the whole text ever exists in memory, and the disk
+            // stores the first pieces while the last are still being made.
+            OxBackgroundFileWriter fileWriter(fd);
+            const YON::YonXDLWriter::Sink toFile = [&fileWriter](const char* data, std::size_t size) {
+                return fileWriter.Write(data, size);
+            };
+            YON::YonElement root(kRootName);
+            YON::YonXDLStream stream(root, toFile, true);
+            model.Save(&root, kRootName, true);
+            const int streamed = stream.Finish();
+            failure = fileWriter.Finish();
+            if (streamed != 1 && failure == 0)
+                reason = stream.Get_strError();
+        } catch (const std::system_error& error) {
+            failure = error.code().value();
+        } catch (const std::bad_alloc&) {
+            reason = "there is not enough memory to write the element tree";
+        }
     }
     const bool written = failure == 0 && reason.empty();
     if (written && ::fsync(fd) != 0)
         failure = errno;
     if (::close(fd) != 0 && failure == 0 && reason.empty())
         failure = errno;
+    // The file being replaced stays open across the rename, so that giving back its disk space happens
+    // when it is closed, after the save, instead of inside the rename.
+    const int previous = failure == 0 && reason.empty() ? ::open(target.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     if (failure == 0 && reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
         failure = errno;
+    if (previous >= 0)
+        CloseLater(previous);
     if (failure != 0 || !reason.empty()) {
         ::unlink(temporary.c_str());
         error = Failure("save", path, reason.empty() ? Reason(failure) : reason);

@@ -1,4 +1,5 @@
 #include "OxPlanFile.h"
+#include "OxPlanGenerator.h"
 
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
@@ -123,6 +124,23 @@ TEST_F(PlanFileTest, SavedPlanOpensIntoAnEmptyModelAndSavesToTheSameText) {
     EXPECT_EQ(reopened.CountRows(), 4u);
 }
 
+// A plan large enough to leave in many pieces, with subtasks three levels deep and flat.
+TEST_F(PlanFileTest, LargePlanSavesToTheTextOfItsWholeTree) {
+    for (const auto shape : {OxPlanGenerator::Tree, OxPlanGenerator::Flat}) {
+        SCOPED_TRACE(shape == OxPlanGenerator::Tree ? "tree" : "flat");
+        OxProjectModel model;
+        OxPlanGenerator(3000, shape).BuildInto(model);
+        std::string error;
+        const std::string path = PathOf("plan.xml");
+        ASSERT_TRUE(OxPlanFile::Save(model, path, error)) << error;
+        const std::string saved = ReadFile(path);
+        EXPECT_GT(saved.size(), std::size_t{4} << 20);
+        EXPECT_TRUE(saved == TextOf(model)) << "the saved text differs from the text of the whole tree";
+        model.DeleteAllSubTasks();
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    }
+}
+
 TEST_F(PlanFileTest, OpenAppendsAfterTheTasksAlreadyThere) {
     OxProjectModel source;
     FillSmallPlan(source);
@@ -229,29 +247,44 @@ TEST_F(PlanFileTest, SaveOntoAFolderFailsAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(PlanFileTest, SaveThatRunsOutOfSpaceKeepsThePreviousFile) {
-    const std::string path = PathOf("plan.xml");
-    WriteFile(path, "previous plan");
-    OxProjectModel model;
-    FillSmallPlan(model);
+    // A file size limit makes the write fail part-way, as a full disk does: within the first piece of a
+    // small plan, and after several pieces have left for a large one.
+    struct Case {
+        const char* name;
+        int tasks;
+        rlim_t limit;
+    };
+    for (const Case& c : {Case{"small", 0, 64}, Case{"large", 3000, rlim_t{2} << 20}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("plan.xml");
+        WriteFile(path, "previous plan");
+        OxProjectModel model;
+        if (c.tasks)
+            OxPlanGenerator(c.tasks, OxPlanGenerator::Tree).BuildInto(model);
+        else
+            FillSmallPlan(model);
 
-    // A file size limit makes the write fail half-way, as a full disk does.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string error;
-    const bool saved = OxPlanFile::Save(model, path, error);
-    ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = c.limit;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::string error;
+        const bool saved = OxPlanFile::Save(model, path, error);
+        ::setrlimit(RLIMIT_FSIZE, &old);
 
-    EXPECT_FALSE(saved);
-    EXPECT_NE(error.find(path), std::string::npos) << error;
-    EXPECT_EQ(ReadFile(path), "previous plan");
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_folder))
-        ++entries;
-    EXPECT_EQ(entries, 1) << "the temporary file is removed";
+        EXPECT_FALSE(saved);
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find("too large"), std::string::npos) << error;
+        EXPECT_EQ(ReadFile(path), "previous plan");
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_folder))
+            ++entries;
+        EXPECT_EQ(entries, 1) << "the temporary file is removed";
+        model.DeleteAllSubTasks();
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    }
 }
 
 TEST_F(PlanFileTest, SaveReplacesTheFileALinkNamesAndKeepsItsPermissions) {

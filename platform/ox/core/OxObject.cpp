@@ -1,5 +1,6 @@
 #include "OxObject.h"
 
+#include "YonConstText.h"
 #include "YonElement.h"
 
 namespace OX::OxCore {
@@ -36,8 +37,12 @@ int OxObject::Save(YON::YonElement* element, const std::string& name, bool conte
     if (!element)
         return 0;
     YON::YonBase::Save(element, name, contents);
-    element->SetAttribute(kAttribGUID, m_objGUID.toStdString());
-    element->SetAttribute(kAttribName, m_strName);
+    static const YON::YonConstText& guidName = YON::YonConstText::Of(kAttribGUID);
+    static const YON::YonConstText& nameName = YON::YonConstText::Of(kAttribName);
+    char guid[YON::YonGUID128::kTextSize];
+    m_objGUID.ToChars(guid);
+    element->SetAttribute(guidName, std::string_view(guid, sizeof guid));
+    element->SetAttribute(nameName, m_strName);
     return 1;
 }
 

@@ -1,0 +1,112 @@
+#include "OxBackgroundFileWriter.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace OX::OxProject {
+
+namespace {
+
+// Writes size bytes at data to fd. Returns 0 on success, else the errno value.
+int WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+} // namespace
+
+OxBackgroundFileWriter::OxBackgroundFileWriter(int fd)
+    : m_intFd(fd), m_objCurrent(new char[kBufferSize]), m_objThread([this] { Run(); }) {}
+
+OxBackgroundFileWriter::~OxBackgroundFileWriter() { Finish(); }
+
+bool OxBackgroundFileWriter::Write(const char* data, std::size_t size) {
+    while (size > 0) {
+        const std::size_t n = std::min(size, kBufferSize - m_intUsed);
+        std::memcpy(m_objCurrent.get() + m_intUsed, data, n);
+        m_intUsed += n;
+        data += n;
+        size -= n;
+        if (m_intUsed == kBufferSize)
+            Queue();
+    }
+    std::lock_guard<std::mutex> guard(m_objLock);
+    return m_intError == 0;
+}
+
+void OxBackgroundFileWriter::Queue() {
+    if (m_intUsed == 0)
+        return;
+    std::unique_lock<std::mutex> lock(m_objLock);
+    m_objChanged.wait(lock, [this] { return m_arrWaiting.size() < kMostWaiting; });
+    m_arrWaiting.push_back(Piece{std::move(m_objCurrent), m_intUsed});
+    m_intUsed = 0;
+    if (!m_arrSpare.empty()) {
+        m_objCurrent = std::move(m_arrSpare.back());
+        m_arrSpare.pop_back();
+    }
+    lock.unlock();
+    m_objChanged.notify_all();
+    if (!m_objCurrent)
+        m_objCurrent.reset(new char[kBufferSize]);
+}
+
+void OxBackgroundFileWriter::Run() {
+    off_t written = 0;
+    off_t flushed = 0; // everything before this offset is on the disk
+    for (;;) {
+        std::unique_lock<std::mutex> lock(m_objLock);
+        m_objChanged.wait(lock, [this] { return !m_arrWaiting.empty() || m_blnStopping; });
+        if (m_arrWaiting.empty())
+            return;
+        Piece piece = std::move(m_arrWaiting.front());
+        m_arrWaiting.pop_front();
+        const bool failed = m_intError != 0;
+        lock.unlock();
+        m_objChanged.notify_all();
+
+        const int error = failed ? 0 : WriteAll(m_intFd, piece.buffer.get(), piece.size);
+        if (!failed && error == 0) {
+            written += static_cast<off_t>(piece.size);
+            if (written - flushed >= static_cast<off_t>(kSyncStep)) {
+                // Flushing as it goes leaves little for the caller's flush at the end to wait for. A
+                // failure here shows again in that flush.
+                ::fdatasync(m_intFd);
+                flushed = written;
+            }
+        }
+        lock.lock();
+        if (error != 0 && m_intError == 0)
+            m_intError = error;
+        m_arrSpare.push_back(std::move(piece.buffer));
+    }
+}
+
+int OxBackgroundFileWriter::Finish() {
+    if (!m_blnFinished) {
+        m_blnFinished = true;
+        Queue();
+        {
+            std::lock_guard<std::mutex> guard(m_objLock);
+            m_blnStopping = true;
+        }
+        m_objChanged.notify_all();
+        m_objThread.join();
+    }
+    std::lock_guard<std::mutex> guard(m_objLock);
+    return m_intError;
+}
+
+} // namespace OX::OxProject
