@@ -85,6 +85,12 @@ YonElementStore::~YonElementStore() {
 }
 
 void *YonElementStore::Carve(std::size_t bytes) {
+    if (static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor) < bytes && !m_arrAdopted.empty()) {
+        // Memory that is in use already is taken before any that would be new to the process.
+        m_ptrCursor = m_arrAdopted.back().memory;
+        m_ptrChunkEnd = m_ptrCursor + m_arrAdopted.back().size;
+        m_arrAdopted.pop_back();
+    }
     if (static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor) < bytes) {
         const std::size_t size = m_intNextChunk;
         m_arrChunks.reserve(m_arrChunks.size() + 1);
@@ -106,17 +112,14 @@ void *YonElementStore::Carve(std::size_t bytes) {
 void YonElementStore::AdoptChunk(void *memory, std::size_t size) {
     try {
         m_arrChunks.reserve(m_arrChunks.size() + 1);
+        m_arrAdopted.reserve(m_arrAdopted.size() + 1);
     } catch (...) {
         YonLargeMemory::Free(memory, size);
         throw;
     }
     m_arrChunks.push_back(Chunk{static_cast<std::byte *>(memory), size});
+    m_arrAdopted.push_back(Chunk{static_cast<std::byte *>(memory), size});
     YON_POISON(memory, size);
-    // The rest of the current chunk stays unused; an adopted chunk is far larger.
-    if (size > static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor)) {
-        m_ptrCursor = static_cast<std::byte *>(memory);
-        m_ptrChunkEnd = m_ptrCursor + size;
-    }
 }
 
 void *YonElementStore::AllocateLarge(std::size_t bytes) {

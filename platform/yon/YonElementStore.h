@@ -40,8 +40,9 @@ class YonElementStore {
     }
     /// Gives back a block from Allocate with the same size. Null is ignored.
     void Free(void *block, std::size_t bytes);
-    /// Takes over a large block (from YonLargeMemory, size a whole number of units) and carves from it
-    /// from now on; the store frees it at the end.
+    /// Takes over a large block (from YonLargeMemory, size a whole number of units, at least
+    /// kLargestClass bytes); once the chunk being carved is used up, the store carves from adopted
+    /// blocks before it takes new memory. The store frees the block at the end.
     void AdoptChunk(void *memory, std::size_t size);
 
     /// The shared, immutable copy of text (made on first use); lives as long as the store.
@@ -109,6 +110,7 @@ class YonElementStore {
     std::byte *m_ptrChunkEnd = nullptr;
     std::size_t m_intNextChunk = 8 * 1024;
     void *m_arrFreeLists[kClassCount] = {};
+    std::vector<Chunk> m_arrAdopted; ///< adopted chunks not carved from yet (also in m_arrChunks)
 
     // Own strings live in slabs of kOwnSlabSlots, so that the store's end destroys them all without
     // walking the tree (the tree's elements need nothing else: the store gives back their memory).

@@ -3,6 +3,8 @@
 #include "YonElement.h"
 #include "YonElementIndex.h"
 #include "YonElementStore.h"
+#include "YonLargeMemory.h"
+#include "YonTextBuffer.h"
 #include "YonXDLText.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <new>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace YON {
@@ -91,23 +94,17 @@ const char *PlainEnd(const char *p, const char *end) {
     return p;
 }
 
-std::string Place(const char *text, std::size_t size, std::size_t offset) {
-    offset = std::min(offset, size);
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text, text + offset, '\n'));
-    std::size_t lineStart = offset;
-    while (lineStart > 0 && text[lineStart - 1] != '\n')
-        --lineStart;
-    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1) + ": ";
-}
-
 } // namespace
 
 // Reads the text in one pass into the element tree, keeping the open elements on a stack of its own.
 // The text ends with a NUL at m_ptrEnd and holds no other: every look-ahead stops there.
 class YonXDLReader::Parser {
   public:
-    Parser(YonElementIndex &index, const char *text, std::size_t size)
-        : m_objIndex(index), m_ptrText(text), m_ptrEnd(text + size) {}
+    /// adoptable: the text lies at the start of a block of YonLargeMemory units that the tree may take
+    /// over unit by unit once they are read (the parser then owns the block; see FreeRest).
+    Parser(YonElementIndex &index, const char *text, std::size_t size, bool adoptable)
+        : m_objIndex(index), m_ptrText(text), m_ptrEnd(text + size),
+          m_ptrAdoptNext(adoptable ? const_cast<char *>(text) : nullptr) {}
 
     void Parse(YonElement &root) {
         const char *p = m_ptrText;
@@ -121,6 +118,9 @@ class YonXDLReader::Parser {
                 break;
             if (*p != '<')
                 throw CharacterData(p);
+            // Nothing before a tag is needed any more: the units read so far go to the tree.
+            if (m_ptrAdoptNext && static_cast<std::size_t>(p - m_ptrAdoptNext) >= YonLargeMemory::kUnit)
+                AdoptReadUnits(root, p);
             ++p;
             if (Is(*p, kNameStart))
                 p = StartTag(p, root, rootSeen);
@@ -139,13 +139,61 @@ class YonXDLReader::Parser {
             throw Refusal{nullptr, "the text has no root element"};
     }
 
+    /// "line L, column C: " of the byte at offset (at most the text's size).
+    std::string Place(std::size_t offset) const {
+        offset = std::min(offset, static_cast<std::size_t>(m_ptrEnd - m_ptrText));
+        const char *at = m_ptrText + offset;
+        // Text given to the tree is gone; its line ends were counted when it was given.
+        const char *kept = m_ptrAdoptNext && m_ptrAdoptNext < at ? m_ptrAdoptNext : m_ptrText;
+        const std::size_t line = 1 + m_intAdoptedLines + static_cast<std::size_t>(std::count(kept, at, '\n'));
+        const char *lineStart = at;
+        while (lineStart > kept && lineStart[-1] != '\n')
+            --lineStart;
+        std::size_t column = static_cast<std::size_t>(at - lineStart);
+        if (lineStart == kept && kept != m_ptrText)
+            column += m_intAdoptedColumn;
+        return "line " + std::to_string(line) + ", column " + std::to_string(column + 1) + ": ";
+    }
+
+    /// Gives back the part of an adoptable block that the tree did not take; nothing otherwise.
+    void FreeRest(std::size_t blockSize) {
+        if (!m_ptrAdoptNext)
+            return;
+        const std::size_t taken = static_cast<std::size_t>(m_ptrAdoptNext - m_ptrText);
+        if (taken < blockSize)
+            YonLargeMemory::Free(m_ptrAdoptNext, blockSize - taken);
+        m_ptrAdoptNext = nullptr;
+    }
+
   private:
-    // An element whose end tag is still to come, with its name as the text spells it.
+    // An element whose end tag is still to come, with its name as the text spells it: a piece of
+    // m_strOpenNames (the text itself may be given to the tree before the end tag is read).
     struct Open {
         YonElement *element;
-        const char *name;
+        std::size_t name;
         std::size_t size;
     };
+
+    // Gives every whole unit before p to root's store, counting the line ends in it first.
+    void AdoptReadUnits(YonElement &root, const char *p) {
+        YonElementStore &store = root.Store();
+        while (static_cast<std::size_t>(p - m_ptrAdoptNext) >= YonLargeMemory::kUnit) {
+            char *unit = m_ptrAdoptNext;
+            char *unitEnd = unit + YonLargeMemory::kUnit;
+            for (const char *q = unit;;) {
+                const void *hit = std::memchr(q, '\n', static_cast<std::size_t>(unitEnd - q));
+                if (!hit) {
+                    m_intAdoptedColumn += static_cast<std::size_t>(unitEnd - q);
+                    break;
+                }
+                ++m_intAdoptedLines;
+                m_intAdoptedColumn = 0;
+                q = static_cast<const char *>(hit) + 1;
+            }
+            m_ptrAdoptNext = unitEnd; // the store owns the unit from here on, also when it throws
+            store.AdoptChunk(unit, YonLargeMemory::kUnit);
+        }
+    }
 
     static Refusal Malformed(const char *place, const std::string &what) {
         return Refusal{place, "the text is not well-formed XML (" + what + ")"};
@@ -283,8 +331,10 @@ class YonXDLReader::Parser {
                 YonNode::Release(&store, attrib.hValue);
             throw;
         }
-        if (!empty)
-            m_arrOpen.push_back(Open{element, xmlName, xmlNameSize});
+        if (!empty) {
+            m_arrOpen.push_back(Open{element, m_strOpenNames.size(), xmlNameSize});
+            m_strOpenNames.append(xmlName, xmlNameSize);
+        }
         return p;
     }
 
@@ -390,13 +440,14 @@ class YonXDLReader::Parser {
         while (Is(*p, kNameByte))
             ++p;
         if (static_cast<std::size_t>(p - xmlName) != open.size ||
-            std::memcmp(xmlName, open.name, open.size) != 0)
+            std::memcmp(xmlName, m_strOpenNames.data() + open.name, open.size) != 0)
             throw Malformed(xmlName, "an end tag does not match the start tag of \"" +
                                          open.element->Get_strName() + "\"");
         while (Is(*p, kBlank))
             ++p;
         if (*p != '>')
             throw Malformed(p, "an end tag is malformed");
+        m_strOpenNames.resize(open.name);
         m_arrOpen.pop_back();
         return p + 1;
     }
@@ -505,7 +556,11 @@ class YonXDLReader::Parser {
     YonElementIndex &m_objIndex;
     const char *m_ptrText;
     const char *m_ptrEnd; ///< the NUL after the text
+    char *m_ptrAdoptNext;  ///< the first unit not given to the tree; null when the text is not adoptable
+    std::size_t m_intAdoptedLines = 0;  ///< line ends in the text given to the tree
+    std::size_t m_intAdoptedColumn = 0; ///< bytes after the last of them in that text
     std::vector<Open> m_arrOpen;
+    std::string m_strOpenNames; ///< the names of the open elements, one after the other
     std::string m_strScratch;
     std::string m_strValueScratch;
     std::vector<YonElement::Attrib> m_arrAttribs;
@@ -516,20 +571,33 @@ class YonXDLReader::Parser {
 };
 
 int YonXDLReader::LoadXDLTree(YonElement *root, const std::string &text, YonElementIndex &index) {
-    return Load(root, text.c_str(), text.size(), index);
+    return Load(root, text.c_str(), text.size(), index, 0);
 }
 
 int YonXDLReader::LoadXDLTree(YonElement *root, std::string &&text, YonElementIndex &index) {
     std::string owned = std::move(text);
     text.clear();
-    return Load(root, owned.c_str(), owned.size(), index);
+    return Load(root, owned.c_str(), owned.size(), index, 0);
 }
 
-int YonXDLReader::Load(YonElement *root, const char *text, std::size_t size, YonElementIndex &index) {
+int YonXDLReader::LoadXDLTree(YonElement *root, YonTextBuffer &&text, YonElementIndex &index) {
+    if (!text.Data())
+        return LoadXDLTree(root, std::string(), index);
+    // The block is the parser's from here on: the tree takes the units it has read, the rest is freed.
+    char *block = std::exchange(text.m_ptrBlock, nullptr);
+    const std::size_t blockSize = std::exchange(text.m_intBlockSize, 0);
+    const std::size_t size = std::exchange(text.m_intSize, 0);
+    return Load(root, block, size, index, blockSize);
+}
+
+int YonXDLReader::Load(YonElement *root, const char *text, std::size_t size, YonElementIndex &index,
+                       std::size_t blockSize) {
     index.Reset();
     m_strError.clear();
+    Parser parser(index, text, size, blockSize != 0);
     if (!root) {
         m_strError = "there is no element to read into";
+        parser.FreeRest(blockSize);
         return 0;
     }
     const std::string rootName = root->Get_strName();
@@ -537,14 +605,14 @@ int YonXDLReader::Load(YonElement *root, const char *text, std::size_t size, Yon
     try {
         if (const void *nul = std::memchr(text, '\0', size))
             throw Refusal{static_cast<const char *>(nul), "the text holds a NUL byte"};
-        Parser(index, text, size).Parse(*root);
+        parser.Parse(*root);
     } catch (const Refusal &refusal) {
-        m_strError = refusal.place
-                         ? Place(text, size, static_cast<std::size_t>(refusal.place - text)) + refusal.reason
-                         : refusal.reason;
+        m_strError = refusal.place ? parser.Place(static_cast<std::size_t>(refusal.place - text)) + refusal.reason
+                                   : refusal.reason;
     } catch (const std::bad_alloc &) {
         m_strError = "there is not enough memory to read the text";
     }
+    parser.FreeRest(blockSize);
     if (m_strError.empty())
         return 1;
     root->Clear();

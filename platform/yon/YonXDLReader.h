@@ -5,7 +5,8 @@
 // kMaxDepth levels is refused whole: the root is left empty and Get_strError tells why and where.
 // Comments, processing instructions (the XML declaration among them) and a document type declaration
 // outside the root are skipped. The text is read in one pass, without recursion and without a copy,
-// straight into the root's store. The reader keeps nothing of the text or the tree; the caller owns both.
+// straight into the root's store. The reader keeps nothing of the text or the tree; the caller owns both
+// (a text handed over in a YonTextBuffer goes, as far as it was read, to the tree's store).
 
 #include <cstddef>
 #include <string>
@@ -14,6 +15,7 @@ namespace YON {
 
 class YonElement;
 class YonElementIndex;
+class YonTextBuffer;
 
 class YonXDLReader {
   public:
@@ -26,6 +28,10 @@ class YonXDLReader {
     /// The same for a text the caller hands over: it is parsed where it lies (no copy of a text that may
     /// be hundreds of megabytes) and freed before the call returns; text is left empty.
     int LoadXDLTree(YonElement *root, std::string &&text, YonElementIndex &index);
+    /// The same for a text in a buffer of its own, handed over: the tree takes over the buffer's memory
+    /// as far as the text has been read, so that reading costs little more memory than the tree itself;
+    /// the rest is freed before the call returns. text is left empty.
+    int LoadXDLTree(YonElement *root, YonTextBuffer &&text, YonElementIndex &index);
     /// Why the last LoadXDLTree returned 0 ("line L, column C: ..." where a place is known); empty after
     /// a success.
     const std::string &Get_strError() const { return m_strError; }
@@ -33,8 +39,9 @@ class YonXDLReader {
   private:
     class Parser;
 
-    /// Parses the size bytes at text (text[size] is a NUL that ends them) into root.
-    int Load(YonElement *root, const char *text, std::size_t size, YonElementIndex &index);
+    /// Parses the size bytes at text (text[size] is a NUL that ends them) into root. blockSize: 0, or
+    /// the size of the YonLargeMemory block that text starts, which Load then owns and gives away.
+    int Load(YonElement *root, const char *text, std::size_t size, YonElementIndex &index, std::size_t blockSize);
 
     std::string m_strError;
 };

@@ -5,7 +5,7 @@
 
 #include "YonElement.h"
 #include "YonElementIndex.h"
-#include "YonLargeMemory.h"
+#include "YonTextBuffer.h"
 #include "YonXDLReader.h"
 #include "YonXDLStream.h"
 #include "YonXDLWriter.h"
@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <new>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -66,9 +66,9 @@ char* CopyWithoutLineEnds(const char* from, const char* to, char* out) {
 }
 
 // Reads the whole file into text, with every line end removed. Returns 0 on success, else the errno
-// value. The text is read in pieces and copied into one buffer sized from the file's size, which is
-// backed by huge pages where the system offers them (a plan's text runs to hundreds of megabytes).
-int ReadTextWithoutLineEnds(const std::string& path, std::string& text) {
+// value. The text is read in pieces and copied into one buffer sized from the file's size, in large
+// memory that the reader hands on to the element tree (a plan's text runs to hundreds of megabytes).
+int ReadTextWithoutLineEnds(const std::string& path, YON::YonTextBuffer& text) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno;
@@ -82,34 +82,32 @@ int ReadTextWithoutLineEnds(const std::string& path, std::string& text) {
         ::close(fd);
         return EISDIR;
     }
-    text.clear();
-    std::size_t size = 0; // bytes of text kept so far; text.size() is the room for them
-    if (info.st_size > 0) {
-        const auto expected = static_cast<std::size_t>(info.st_size);
-        text.reserve(expected);
-        YON::YonLargeMemory::AdviseFill(text.data(), expected);
-        text.resize(expected);
-    }
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            return error;
+    int error = 0;
+    try {
+        text.Reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+        std::size_t size = 0; // bytes of text kept so far
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n == 0)
+                break;
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                error = errno;
+                break;
+            }
+            // A file that grew since it was measured gets more room.
+            if (text.Capacity() - size < static_cast<std::size_t>(n))
+                text.Reserve(std::max(2 * text.Capacity(), size + static_cast<std::size_t>(n)));
+            size = static_cast<std::size_t>(CopyWithoutLineEnds(buffer, buffer + n, text.Data() + size) - text.Data());
         }
-        // A file that grew since it was measured gets more room.
-        if (text.size() - size < static_cast<std::size_t>(n))
-            text.resize(std::max(2 * text.size(), size + static_cast<std::size_t>(n)));
-        size = static_cast<std::size_t>(CopyWithoutLineEnds(buffer, buffer + n, text.data() + size) - text.data());
+        text.Resize(size);
+    } catch (const std::bad_alloc&) {
+        error = ENOMEM;
     }
     ::close(fd);
-    text.resize(size);
-    return 0;
+    return error;
 }
 
 // Closes fd on a thread of its own (closing the last descriptor of a replaced file frees its disk space,
@@ -153,7 +151,7 @@ std::string FolderOf(const std::string& file) {
 
 bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::string& error) {
     // Plans carry no meaning in their line breaks: the reader gets the text with every line end removed.
-    std::string text;
+    YON::YonTextBuffer text;
     if (const int readError = ReadTextWithoutLineEnds(path, text); readError != 0) {
         error = Failure("open", path, Reason(readError));
         return false;
@@ -162,7 +160,8 @@ bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::strin
     YON::YonElement root;
     YON::YonElementIndex index;
     YON::YonXDLReader reader;
-    // The text is handed over: it is parsed where it lies and freed before the model is read.
+    // The text is handed over: it is parsed where it lies, and its memory, as far as it was read, holds
+    // the element tree from then on.
     if (reader.LoadXDLTree(&root, std::move(text), index) != 1) {
         error = Failure("open", path, "it is not a plan file (" + reader.Get_strError() + ")");
         return false;

@@ -3,6 +3,7 @@
 
 #include "YonElement.h"
 #include "YonElementIndex.h"
+#include "YonTextBuffer.h"
 #include "YonXDLReference.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,48 @@ TEST(YonXDL, AHandedOverTextIsReadInPlaceAndFreed) {
     EXPECT_NE(reader.Get_strError().find("line 2"), std::string::npos) << reader.Get_strError();
     EXPECT_TRUE(IsEmpty(back));
     EXPECT_EQ(back.Get_strName(), "m_objProject");
+}
+
+TEST(YonXDL, ATextInABufferOfItsOwnReadsAsTheSameStringDoes) {
+    // Several megabytes, so that the tree takes over units of the buffer before the end is read, and
+    // the faults lie behind them.
+    YonElement root("m_objProject");
+    YonElement *tasks = root.AddSubElement("m_arrTaskColl");
+    for (int i = 0; i < 60000; ++i) {
+        YonElement *task = tasks->AddSubElement("IT_" + std::to_string(i));
+        task->SetAttribute("G", std::string(36, static_cast<char>('a' + i % 26)));
+        task->AddSubElement("m_strName")->Set_strValue("Task " + std::to_string(i) + std::string(i % 50, '.'));
+    }
+    const std::string text = Write(root);
+    ASSERT_GT(text.size(), std::size_t{6} << 20);
+    std::string badEnd = text;
+    badEnd.replace(badEnd.rfind("</m_arrTaskColl>"), 16, "</m_arrTaskCol>");
+    const struct {
+        const char *fault;
+        std::string text;
+    } cases[] = {
+        {"whole plan", text},
+        {"end tag mismatch on the last lines", badEnd},
+        {"mismatch on one line of megabytes", WithoutLineEnds(badEnd)},
+        {"unclosed root", text.substr(0, text.size() - 20)},
+    };
+    for (const auto &c : cases) {
+        YonElement expected;
+        const ReadResult wanted = Read(c.text, expected);
+        YON::YonTextBuffer buffer;
+        buffer.Reserve(c.text.size());
+        std::copy(c.text.begin(), c.text.end(), buffer.Data());
+        buffer.Resize(c.text.size());
+        YonElement back;
+        back.AddSubElement("stale");
+        YonElementIndex index;
+        YonXDLReader reader;
+        EXPECT_EQ(reader.LoadXDLTree(&back, std::move(buffer), index), wanted.status) << c.fault;
+        EXPECT_EQ(reader.Get_strError(), wanted.error) << c.fault;
+        EXPECT_EQ(index.Get_intElementCount(), wanted.counted) << c.fault;
+        EXPECT_TRUE(back.IsSameTree(expected)) << c.fault;
+        EXPECT_EQ(buffer.Data(), nullptr) << c.fault;
+    }
 }
 
 TEST(YonXDL, TextWithoutDeclarationReadsTheSame) {
