@@ -377,7 +377,7 @@ class YonXDLReader::Parser {
             if (valueSeen)
                 throw Refusal{xmlName, "an attribute is repeated"};
             valueSeen = true;
-            element.SetValueText(value);
+            SetValue(element, value);
             return p;
         }
         YonElementStore &store = element.Store();
@@ -413,6 +413,23 @@ class YonXDLReader::Parser {
         }
         YonNode::Assign(&store, made.hValue, value, false);
         return p;
+    }
+
+    // Sets element's value. A short value equal to the one read last for an element of the same name
+    // (a plan's dates, flags and types repeat from task to task) takes the same shared text.
+    void SetValue(YonElement &element, std::string_view value) {
+        if (value.empty() || value.size() > YonElementStore::kShareLimit || !element.m_hName) {
+            element.SetValueText(value);
+            return;
+        }
+        LastValue &last = m_arrLastValueOf[(element.m_hName >> 4) % m_arrLastValueOf.size()];
+        if (last.name == element.m_hName && YonNode::Text(last.value) == value) {
+            element.m_hValue = last.value;
+            return;
+        }
+        element.SetValueText(value);
+        if ((element.m_hValue & YonNode::kKindMask) == YonNode::kShared)
+            last = LastValue{element.m_hName, element.m_hValue};
     }
 
     bool IsRepeated(std::uintptr_t name) {
@@ -568,6 +585,12 @@ class YonXDLReader::Parser {
     std::array<std::uintptr_t, 256> m_arrOneByteNames{}; ///< shared handles of one-byte attribute names
     std::array<std::uintptr_t, 256> m_arrLastValues{};   ///< by one-byte name: the shared value read last
     std::array<std::uintptr_t, 256> m_arrNames{};        ///< shared element names found last, see SharedName
+    // The shared value read last for an element name (both shared handles), see SetValue.
+    struct LastValue {
+        std::uintptr_t name = 0;
+        std::uintptr_t value = 0;
+    };
+    std::array<LastValue, 256> m_arrLastValueOf{};
 };
 
 int YonXDLReader::LoadXDLTree(YonElement *root, const std::string &text, YonElementIndex &index) {
