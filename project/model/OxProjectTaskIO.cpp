@@ -69,8 +69,13 @@ int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, b
         return 0;
     const YON::YonGUID128 before = Get_objGUID();
     OxObject::Load(element, name);
-    if (OxProjectObjectMap* registry = GetProjObjRegistry())
-        registry->UpdateProjObject(this, Get_objGUID());
+    // Re-keying a task that has no entry yet only enters it under its GUID.
+    if (OxProjectObjectMap* registry = GetProjObjRegistry()) {
+        if (registered)
+            registry->UpdateProjObject(this, Get_objGUID());
+        else
+            registry->RegisterProjObject(this, Get_objGUID());
+    }
     // A task that was not registered yet cannot have been reached under its old GUID.
     if (registered && Get_objGUID() != before)
         ForgetOldIdentity(before);

@@ -11,6 +11,7 @@
 #include "YonXDLWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <cerrno>
 #include <climits>
@@ -36,27 +37,30 @@ std::string Failure(const std::string& verb, const std::string& path, const std:
     return "Could not " + verb + " \"" + path + "\": " + reason + ".";
 }
 
-// Copies the bytes [from, to) to out without their line ends ('\n'); returns the end of the copy. out may
-// be from itself or lie before it (the copy never overtakes the bytes still to be read).
+// Copies the bytes [from, to) to out without their line ends ('\n'); returns the end of the copy. out
+// must not overlap [from, to) and must have room for to - from bytes.
 char* CopyWithoutLineEnds(const char* from, const char* to, char* out) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     constexpr std::uint64_t kLineEnds = kOnes * '\n';
     constexpr std::uint64_t kHighBits = kOnes * 0x80;
-    // Eight bytes at a time; a word holding a line end goes byte by byte.
-    while (to - from >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, from, 8);
-        const std::uint64_t marked = word ^ kLineEnds; // a zero byte where a line end is
-        if (((marked - kOnes) & ~marked & kHighBits) == 0) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time: each word is copied whole, and out moves on by the bytes before its
+        // first line end (the bytes after it are written again from the next word on).
+        while (to - from >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from, 8);
+            const std::uint64_t marked = word ^ kLineEnds; // a zero byte where a line end is
+            const std::uint64_t lineEnds = (marked - kOnes) & ~marked & kHighBits; // exact for the first
             std::memcpy(out, &word, 8);
-            out += 8;
-        } else {
-            for (int i = 0; i < 8; ++i) {
-                out[0] = from[i];
-                out += from[i] != '\n';
+            if (!lineEnds) {
+                out += 8;
+                from += 8;
+                continue;
             }
+            const int kept = std::countr_zero(lineEnds) / 8;
+            out += kept;
+            from += kept + 1;
         }
-        from += 8;
     }
     for (; from != to; ++from) {
         *out = *from;

@@ -141,6 +141,38 @@ TEST_F(PlanFileTest, LargePlanSavesToTheTextOfItsWholeTree) {
     }
 }
 
+// Line ends carry no meaning wherever they stand, also inside names and values, in a text read in many
+// pieces whose memory the element tree then takes over.
+TEST_F(PlanFileTest, LargePlanOpensToTheSameTextWhereverItsLineEndsStand) {
+    OxProjectModel source;
+    OxPlanGenerator(3000, OxPlanGenerator::Tree).BuildInto(source);
+    const std::string text = TextOf(source);
+    source.DeleteAllSubTasks();
+    OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    std::string scattered;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            continue;
+        scattered += text[i];
+        if (i % 11 == 0 || i % 13 == 0)
+            scattered.append(1 + i % 3, '\n');
+    }
+    const struct {
+        const char* fault;
+        const std::string& text;
+    } cases[] = {{"as saved", text}, {"line ends anywhere, in runs", scattered}};
+    for (const auto& c : cases) {
+        const std::string path = PathOf("plan.xml");
+        WriteFile(path, c.text);
+        OxProjectModel reopened;
+        std::string error;
+        ASSERT_TRUE(OxPlanFile::Open(reopened, path, error)) << c.fault << ": " << error;
+        EXPECT_TRUE(TextOf(reopened) == text) << c.fault;
+        reopened.DeleteAllSubTasks();
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    }
+}
+
 TEST_F(PlanFileTest, OpenAppendsAfterTheTasksAlreadyThere) {
     OxProjectModel source;
     FillSmallPlan(source);
