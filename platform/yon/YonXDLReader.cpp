@@ -78,6 +78,39 @@ constexpr std::uint64_t NotPlainBytes(std::uint64_t word) {
            ZeroBytes(word ^ (kOnes * '\\'));
 }
 
+// Whether a and b hold the same bytes. The short texts that the parser compares millions of times are
+// compared in two overlapping loads instead of a library call.
+bool SameText(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char *p = a.data();
+    const char *q = b.data();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, p, 8);
+        std::memcpy(&a1, p + n - 8, 8);
+        std::memcpy(&b0, q, 8);
+        std::memcpy(&b1, q + n - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (n >= 4 && n < 8) {
+        std::uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, p, 4);
+        std::memcpy(&a1, p + n - 4, 4);
+        std::memcpy(&b0, q, 4);
+        std::memcpy(&b1, q + n - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (p[i] != q[i])
+                return false;
+        return true;
+    }
+    return std::memcmp(p, q, n) == 0;
+}
+
 // The first byte from p on that is not a plain value byte; end (a NUL) stops the scan.
 const char *PlainEnd(const char *p, const char *end) {
     if constexpr (std::endian::native == std::endian::little) {
@@ -234,7 +267,7 @@ class YonXDLReader::Parser {
         };
         const std::size_t key = (n * 31 + byte(0) * 7 + byte(n / 2) * 131 + byte(n - 1)) % m_arrNames.size();
         std::uintptr_t &known = m_arrNames[key];
-        if (!known || YonNode::Text(known) != name) {
+        if (!known || !SameText(YonNode::Text(known), name)) {
             known = 0;
             YonNode::Assign(&store, known, name, true);
         }
@@ -404,7 +437,7 @@ class YonXDLReader::Parser {
         // equal to the one last read under the same one-byte name takes the same shared text.
         if (oneByte && !value.empty() && value.size() <= YonElementStore::kShareLimit) {
             std::uintptr_t &last = m_arrLastValues[static_cast<unsigned char>(*xmlName)];
-            if (!last || YonNode::Text(last) != value) {
+            if (!last || !SameText(YonNode::Text(last), value)) {
                 last = 0;
                 YonNode::Assign(&store, last, value, false);
             }
@@ -423,7 +456,7 @@ class YonXDLReader::Parser {
             return;
         }
         LastValue &last = m_arrLastValueOf[(element.m_hName >> 4) % m_arrLastValueOf.size()];
-        if (last.name == element.m_hName && YonNode::Text(last.value) == value) {
+        if (last.name == element.m_hName && SameText(YonNode::Text(last.value), value)) {
             element.m_hValue = last.value;
             return;
         }
