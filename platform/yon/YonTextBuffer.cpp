@@ -8,8 +8,8 @@
 namespace YON {
 
 YonTextBuffer::YonTextBuffer(YonTextBuffer &&other) noexcept
-    : m_ptrBlock(std::exchange(other.m_ptrBlock, nullptr)), m_intBlockSize(std::exchange(other.m_intBlockSize, 0)),
-      m_intSize(std::exchange(other.m_intSize, 0)) {}
+    : m_ptrBlock(std::exchange(other.m_ptrBlock, nullptr)),
+      m_intBlockSize(std::exchange(other.m_intBlockSize, 0)), m_intSize(std::exchange(other.m_intSize, 0)) {}
 
 YonTextBuffer &YonTextBuffer::operator=(YonTextBuffer &&other) noexcept {
     if (this != &other) {

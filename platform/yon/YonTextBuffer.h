@@ -33,7 +33,7 @@ class YonTextBuffer {
   private:
     friend class YonXDLReader;
 
-    char *m_ptrBlock = nullptr;    ///< from YonLargeMemory::Allocate(m_intBlockSize); owned
+    char *m_ptrBlock = nullptr;     ///< from YonLargeMemory::Allocate(m_intBlockSize); owned
     std::size_t m_intBlockSize = 0; ///< a whole number of YonLargeMemory units
     std::size_t m_intSize = 0;
 };

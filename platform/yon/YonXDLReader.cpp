@@ -73,8 +73,9 @@ constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighBits = kOnes * 0x80;
 constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; }
 constexpr std::uint64_t NotPlainBytes(std::uint64_t word) {
-    return (word & kHighBits) | ((word - kOnes * 0x20) & ~word & kHighBits) | ZeroBytes(word ^ (kOnes * '"')) |
-           ZeroBytes(word ^ (kOnes * '\'')) | ZeroBytes(word ^ (kOnes * '&')) | ZeroBytes(word ^ (kOnes * '<')) |
+    return (word & kHighBits) | ((word - kOnes * 0x20) & ~word & kHighBits) |
+           ZeroBytes(word ^ (kOnes * '"')) | ZeroBytes(word ^ (kOnes * '\'')) |
+           ZeroBytes(word ^ (kOnes * '&')) | ZeroBytes(word ^ (kOnes * '<')) |
            ZeroBytes(word ^ (kOnes * '\\'));
 }
 
@@ -606,7 +607,7 @@ class YonXDLReader::Parser {
     YonElementIndex &m_objIndex;
     const char *m_ptrText;
     const char *m_ptrEnd; ///< the NUL after the text
-    char *m_ptrAdoptNext;  ///< the first unit not given to the tree; null when the text is not adoptable
+    char *m_ptrAdoptNext; ///< the first unit not given to the tree; null when the text is not adoptable
     std::size_t m_intAdoptedLines = 0;  ///< line ends in the text given to the tree
     std::size_t m_intAdoptedColumn = 0; ///< bytes after the last of them in that text
     std::vector<Open> m_arrOpen;
@@ -663,8 +664,9 @@ int YonXDLReader::Load(YonElement *root, const char *text, std::size_t size, Yon
             throw Refusal{static_cast<const char *>(nul), "the text holds a NUL byte"};
         parser.Parse(*root);
     } catch (const Refusal &refusal) {
-        m_strError = refusal.place ? parser.Place(static_cast<std::size_t>(refusal.place - text)) + refusal.reason
-                                   : refusal.reason;
+        m_strError = refusal.place
+                         ? parser.Place(static_cast<std::size_t>(refusal.place - text)) + refusal.reason
+                         : refusal.reason;
     } catch (const std::bad_alloc &) {
         m_strError = "there is not enough memory to read the text";
     }

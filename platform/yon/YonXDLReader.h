@@ -41,7 +41,8 @@ class YonXDLReader {
 
     /// Parses the size bytes at text (text[size] is a NUL that ends them) into root. blockSize: 0, or
     /// the size of the YonLargeMemory block that text starts, which Load then owns and gives away.
-    int Load(YonElement *root, const char *text, std::size_t size, YonElementIndex &index, std::size_t blockSize);
+    int Load(YonElement *root, const char *text, std::size_t size, YonElementIndex &index,
+             std::size_t blockSize);
 
     std::string m_strError;
 };
