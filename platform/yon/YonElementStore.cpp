@@ -122,6 +122,27 @@ void YonElementStore::AdoptChunk(void *memory, std::size_t size) {
     YON_POISON(memory, size);
 }
 
+void YonElementStore::GiveBackUnused() {
+    for (const Chunk &adopted : m_arrAdopted) {
+        for (std::size_t i = 0; i < m_arrChunks.size(); ++i) {
+            if (m_arrChunks[i].memory == adopted.memory) {
+                m_arrChunks.erase(m_arrChunks.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
+        YON_UNPOISON(adopted.memory, adopted.size);
+        YonLargeMemory::Free(adopted.memory, adopted.size);
+    }
+    m_arrAdopted.clear();
+    for (const Chunk &chunk : m_arrChunks) {
+        if (chunk.size >= YonLargeMemory::kUnit && m_ptrCursor >= chunk.memory &&
+            m_ptrChunkEnd == chunk.memory + chunk.size) {
+            YonLargeMemory::Discard(m_ptrCursor, static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor));
+            break;
+        }
+    }
+}
+
 void *YonElementStore::AllocateLarge(std::size_t bytes) {
     auto block = static_cast<LargeBlock *>(::operator new (sizeof(LargeBlock) + bytes, std::align_val_t{16}));
     block->prev = nullptr;

@@ -44,6 +44,9 @@ class YonElementStore {
     /// kLargestClass bytes); once the chunk being carved is used up, the store carves from adopted
     /// blocks before it takes new memory. The store frees the block at the end.
     void AdoptChunk(void *memory, std::size_t size);
+    /// Gives memory that nothing was carved from yet back to the system: adopted blocks not begun and
+    /// the pages after the cursor of a large chunk (which stay the store's and are carved as before).
+    void GiveBackUnused();
 
     /// The shared, immutable copy of text (made on first use); lives as long as the store.
     const std::string *Share(std::string_view text);

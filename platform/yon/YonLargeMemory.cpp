@@ -150,6 +150,18 @@ void YonLargeMemory::AdviseFill(void *memory, std::size_t bytes) {
 #endif
 }
 
+void YonLargeMemory::Discard(void *memory, std::size_t bytes) {
+    constexpr std::uintptr_t kPage = 4096;
+    const auto start = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t last = (start + bytes) & ~(kPage - 1);
+    if (last <= first)
+        return;
+    // No faulting in ahead may bring the pages back.
+    Prefaulter::Instance().Forget(first, last - first);
+    madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+}
+
 void YonLargeMemory::Free(void *block, std::size_t bytes) {
     if (!block)
         return;

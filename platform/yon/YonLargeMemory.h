@@ -21,6 +21,9 @@ class YonLargeMemory {
     /// Asks for huge pages under the whole units inside [memory, memory + bytes), memory that someone
     /// else allocated but that is about to be filled; only a hint, nothing changes for its owner.
     static void AdviseFill(void *memory, std::size_t bytes);
+    /// Gives the whole pages inside [memory, memory + bytes) of a block from Allocate back to the
+    /// system; they stay part of the block and read zero when next used.
+    static void Discard(void *memory, std::size_t bytes);
 };
 
 } // namespace YON

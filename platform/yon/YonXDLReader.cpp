@@ -663,6 +663,9 @@ int YonXDLReader::Load(YonElement *root, const char *text, std::size_t size, Yon
         if (const void *nul = std::memchr(text, '\0', size))
             throw Refusal{static_cast<const char *>(nul), "the text holds a NUL byte"};
         parser.Parse(*root);
+        // The tree is complete: what its store holds beyond it need not stay in memory.
+        if (root->m_ptrStore)
+            root->m_ptrStore->GiveBackUnused();
     } catch (const Refusal &refusal) {
         m_strError = refusal.place
                          ? parser.Place(static_cast<std::size_t>(refusal.place - text)) + refusal.reason

@@ -284,6 +284,13 @@ TEST(YonXDL, ATextInABufferOfItsOwnReadsAsTheSameStringDoes) {
         EXPECT_EQ(index.Get_intElementCount(), wanted.counted) << c.fault;
         EXPECT_TRUE(back.IsSameTree(expected)) << c.fault;
         EXPECT_EQ(buffer.Data(), nullptr) << c.fault;
+        if (wanted.status != 1)
+            continue;
+        // The store gave back what the tree did not use; the tree still grows as any other.
+        for (YonElement *tree : {&back, &expected})
+            for (int i = 0; i < 5000; ++i)
+                tree->AddSubElement("added")->Set_strValue(std::string(20, 'x') + std::to_string(i));
+        EXPECT_TRUE(back.IsSameTree(expected)) << c.fault;
     }
 }
 
