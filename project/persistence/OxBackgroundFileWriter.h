@@ -37,8 +37,8 @@ private:
         std::size_t size;
     };
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-    static constexpr std::size_t kMostWaiting = 8;          ///< pieces queued before Write waits
-    static constexpr std::size_t kSyncStep = std::size_t{8} << 20; ///< bytes written between flushes
+    static constexpr std::size_t kMostWaiting = 32;         ///< pieces queued before Write waits
+    static constexpr std::size_t kSyncStep = std::size_t{4} << 20; ///< bytes written between flushes
 
     void Run();
     /// Queues the filled part of the current buffer. Lock not held.
