@@ -28,7 +28,8 @@ const YonConstText *YonConstText::Decimal(int value) {
         for (int i = 0; i < kDecimalLimit; ++i) {
             char buffer[8];
             const auto result = std::to_chars(buffer, buffer + sizeof buffer, i);
-            (*made)[static_cast<std::size_t>(i)] = &Of(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+            (*made)[static_cast<std::size_t>(i)] =
+                &Of(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
         }
         return made;
     }();

@@ -49,9 +49,8 @@ void YonElement::DropStore() {
     m_intAttribCount = 0;
 }
 
-YonElementStore &YonElement::Store() {
-    if (!m_ptrStore)
-        m_ptrStore = new YonElementStore;
+YonElementStore &YonElement::MakeStore() {
+    m_ptrStore = new YonElementStore;
     return *m_ptrStore;
 }
 
@@ -181,12 +180,16 @@ void YonElement::SetAttribute(const YonConstText &name, std::string_view value) 
         Assign(m_ptrStore, attrib.hValue, value, false);
 }
 
+void YonElement::AppendConstAttribute(const YonConstText &name, const YonConstText &value) {
+    Attrib &slot = AppendAttributeSlot();
+    slot.hName = ConstHandle(name);
+    slot.hValue = ConstHandle(value);
+}
+
 void YonElement::SetAttribute(const YonConstText &name, const YonConstText &value) {
     const std::ptrdiff_t position = FindAttribute(name);
     if (position < 0) {
-        Attrib &slot = AppendAttributeSlot();
-        slot.hName = ConstHandle(name);
-        slot.hValue = ConstHandle(value);
+        AppendConstAttribute(name, value);
         return;
     }
     Attrib &attrib = m_arrAttribs[position];
@@ -358,6 +361,12 @@ void SetAttribTypeInfo(YonElement *element, const YonConstText &typeName, const 
         return;
     static const YonConstText &nameT = YonConstText::Of(kAttribTypeName);
     static const YonConstText &nameTag = YonConstText::Of(kAttribTypeTag);
+    if (element->CountAttributes() == 0) {
+        // A fresh element, as when a member is written: nothing to look for.
+        element->AppendConstAttribute(nameT, typeName);
+        element->AppendConstAttribute(nameTag, typeTag);
+        return;
+    }
     element->SetAttribute(nameT, typeName);
     element->SetAttribute(nameTag, typeTag);
 }

@@ -40,6 +40,9 @@ class YonElement : public YonNode {
     /// The same with interned texts, which the tree refers to instead of copying.
     void SetAttribute(const YonConstText &name, std::string_view value);
     void SetAttribute(const YonConstText &name, const YonConstText &value);
+    /// Appends an attribute of interned texts without looking for one of the same name (the caller
+    /// knows there is none).
+    void AppendConstAttribute(const YonConstText &name, const YonConstText &value);
     /// The attribute of that name; null when absent. The node stays valid as long as the element keeps
     /// its attributes (until Clear or destruction).
     YonNode *GetAttribute(const std::string &name) const;
@@ -88,7 +91,9 @@ class YonElement : public YonNode {
     /// A sub-element placed in the parent's store.
     YonElement(YonElementStore *store, YonElement *parent) : YonNode(store), m_ptrParent(parent) {}
 
-    YonElementStore &Store();
+    YonElementStore &Store() { return m_ptrStore ? *m_ptrStore : MakeStore(); }
+    /// Makes the store of a root that has none yet.
+    YonElementStore &MakeStore();
     YonElement *AppendChild(std::string_view name);
     /// The same with the name given as a shared text handle of this element's store.
     YonElement *AppendSharedChild(std::uintptr_t sharedName);

@@ -87,7 +87,7 @@ std::string YonGUID128::toStdString() const {
 }
 
 void YonGUID128::ToChars(char *out) const {
-    // Two hex digits per byte from one table; groups of 8, 4, 4, 4 and 12 digits, high byte first.
+    // Two hex digits per byte from one table, high byte first, into the places of the 8-4-4-4-12 form.
     static constexpr auto kPairs = [] {
         std::array<char, 512> pairs{};
         constexpr char digits[] = "0123456789abcdef";
@@ -97,15 +97,14 @@ void YonGUID128::ToChars(char *out) const {
         }
         return pairs;
     }();
-    char *p = out;
-    for (int byte = 0; byte < 16; ++byte) {
-        if (byte == 4 || byte == 6 || byte == 8 || byte == 10)
-            *p++ = '-';
-        const std::uint64_t word = byte < 8 ? m_hi : m_lo;
-        const auto value = static_cast<unsigned>((word >> (56 - 8 * (byte % 8))) & 0xFF);
-        std::memcpy(p, &kPairs[2 * value], 2);
-        p += 2;
+    static constexpr int kPlaces[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    for (int byte = 0; byte < 8; ++byte) {
+        const auto high = static_cast<unsigned>((m_hi >> (56 - 8 * byte)) & 0xFF);
+        const auto low = static_cast<unsigned>((m_lo >> (56 - 8 * byte)) & 0xFF);
+        std::memcpy(out + kPlaces[byte], &kPairs[2 * high], 2);
+        std::memcpy(out + kPlaces[byte + 8], &kPairs[2 * low], 2);
     }
+    out[8] = out[13] = out[18] = out[23] = '-';
 }
 
 bool YonGUID128::fromStdString(const std::string &text) {

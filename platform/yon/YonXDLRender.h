@@ -75,7 +75,8 @@ class YonXDLRender {
     static constexpr std::size_t kSlack = sizeof(Fragment::text);
     /// Writes at out the piece keyed (first, second), encoding it with encode(out) when it is not cached;
     /// returns the end.
-    template <typename Encode> char *Cached(char *out, std::uintptr_t first, std::uintptr_t second, Encode &&encode);
+    template <typename Encode>
+    char *Cached(char *out, std::uintptr_t first, std::uintptr_t second, Encode &&encode);
     /// True when handle is a non-empty shared text.
     static bool IsShared(std::uintptr_t handle) {
         return handle != 0 && (handle & YonNode::kKindMask) == YonNode::kShared;
@@ -83,7 +84,7 @@ class YonXDLRender {
     void HandOver();
     void NewBlock(std::size_t n);
 
-    std::string *m_ptrText = nullptr;             ///< not owned; null when feeding a sink
+    std::string *m_ptrText = nullptr;              ///< not owned; null when feeding a sink
     const YonXDLWriter::Sink *m_ptrSink = nullptr; ///< not owned; null when building a string
     std::vector<Block> m_arrBlocks;
     char *m_ptrCursor = nullptr;

@@ -17,10 +17,10 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     return hash ^ (hash >> 29);
 }
 
-// Shared texts never change, so their handle stands for them; a text of its own may change in place.
-std::uint64_t MixText(std::uint64_t hash, std::uintptr_t handle, const std::string &text) {
+// A shared text never changes, so its handle stands for it; a text of its own may change in place.
+std::uint64_t MixText(std::uint64_t hash, std::uintptr_t handle, bool shared, const std::string &text) {
     hash = Mix(hash, handle);
-    if ((handle & 3) == 0)
+    if (shared)
         return hash;
     hash = Mix(hash, text.size());
     const char *p = text.data();
@@ -62,24 +62,29 @@ void YonXDLStream::Fail(const char *reason) {
 }
 
 std::uint64_t YonXDLStream::Fingerprint(const YonElement &element) {
-    std::uint64_t hash = MixText(0, element.m_hName, element.Get_strName());
-    hash = MixText(hash, element.m_hValue, element.Get_strValue());
+    std::uint64_t hash = MixText(0, element.m_hName, IsSharedText(element.m_hName), element.Get_strName());
+    hash = MixText(hash, element.m_hValue, IsSharedText(element.m_hValue), element.Get_strValue());
     for (std::size_t i = 0; i < element.CountAttributes(); ++i) {
         const YonElement::Attrib &attrib = element.m_arrAttribs[i];
         if (attrib.hValue == YonElement::kMadeNode) {
             const auto *node = reinterpret_cast<const YonNode *>(attrib.hName);
-            hash = MixText(hash, node->m_hName, node->Get_strName());
-            hash = MixText(hash, node->m_hValue, node->Get_strValue());
+            hash = MixText(hash, node->m_hName, IsSharedText(node->m_hName), node->Get_strName());
+            hash = MixText(hash, node->m_hValue, IsSharedText(node->m_hValue), node->Get_strValue());
         } else {
-            hash = MixText(hash, attrib.hName, element.AttributeName(i));
-            hash = MixText(hash, attrib.hValue, element.AttributeValue(i));
+            hash = MixText(hash, attrib.hName, IsSharedText(attrib.hName), element.AttributeName(i));
+            hash = MixText(hash, attrib.hValue, IsSharedText(attrib.hValue), element.AttributeValue(i));
         }
     }
     return hash;
 }
 
+bool YonXDLStream::IsSharedText(std::uintptr_t handle) {
+    return (handle & YonNode::kKindMask) == YonNode::kShared;
+}
+
 bool YonXDLStream::IsEmptied(const YonElement &element) {
-    return element.CountSubElements() == 0 && element.CountAttributes() == 0 && element.Get_strValue().empty();
+    return element.CountSubElements() == 0 && element.CountAttributes() == 0 &&
+           element.Get_strValue().empty();
 }
 
 void YonXDLStream::Completed(YonElement &element) {

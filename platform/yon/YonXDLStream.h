@@ -40,7 +40,7 @@ class YonXDLStream : private YonCompletionListener {
     /// An element whose open tag is written and whose close tag is not.
     struct Open {
         YonElement *element;
-        std::size_t written;      ///< its sub-elements 0 .. written - 1 are written and emptied
+        std::size_t written;       ///< its sub-elements 0 .. written - 1 are written and emptied
         std::uint64_t fingerprint; ///< of its name, attributes and value when the open tag was written
     };
     struct Changed {}; ///< thrown inside when a written element was changed afterwards
@@ -58,16 +58,18 @@ class YonXDLStream : private YonCompletionListener {
     void Detach();
     static std::uint64_t Fingerprint(const YonElement &element);
     static bool IsEmptied(const YonElement &element);
+    /// True for the handle of a shared text (or the empty one), which never changes.
+    static bool IsSharedText(std::uintptr_t handle);
 
-    YonElement *m_ptrRoot;          ///< not owned
+    YonElement *m_ptrRoot; ///< not owned
     YonXDLRender m_objRender;
     bool m_blnDeclaration;
     bool m_blnAttached = true;
     bool m_blnFailed = false;
     std::string m_strError;
-    std::vector<Open> m_arrOpen;                     ///< from the root inwards
+    std::vector<Open> m_arrOpen;                      ///< from the root inwards
     std::unordered_set<const YonElement *> m_setOpen; ///< the same elements, for look-up
-    std::vector<YonElement *> m_arrChain;            ///< scratch: ancestors to open, innermost first
+    std::vector<YonElement *> m_arrChain;             ///< scratch: ancestors to open, innermost first
 };
 
 } // namespace YON

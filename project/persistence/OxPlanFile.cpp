@@ -234,8 +234,11 @@ bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::strin
     if (::close(fd) != 0 && failure == 0 && reason.empty())
         failure = errno;
     // The file being replaced stays open across the rename, so that giving back its disk space happens
-    // when it is closed, after the save, instead of inside the rename.
-    const int previous = failure == 0 && reason.empty() ? ::open(target.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    // when it is closed, after the save, instead of inside the rename. Opening never waits (a named pipe
+    // or device at the path is simply replaced).
+    const int previous = failure == 0 && reason.empty()
+                             ? ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)
+                             : -1;
     if (failure == 0 && reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
         failure = errno;
     if (previous >= 0)

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace OX::OxProject;
 namespace fs = std::filesystem;
@@ -171,6 +172,17 @@ TEST_F(PlanFileTest, LargePlanOpensToTheSameTextWhereverItsLineEndsStand) {
         reopened.DeleteAllSubTasks();
         OxProjectObject::GetProjObjRegistry()->ClearRegistry();
     }
+}
+
+TEST_F(PlanFileTest, SaveOverANamedPipeReplacesItWithoutWaitingForAReader) {
+    const std::string path = PathOf("plan.xml");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    OxProjectModel model;
+    FillSmallPlan(model);
+    std::string error;
+    ASSERT_TRUE(OxPlanFile::Save(model, path, error)) << error;
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(ReadFile(path), TextOf(model));
 }
 
 TEST_F(PlanFileTest, OpenAppendsAfterTheTasksAlreadyThere) {
