@@ -56,7 +56,7 @@ YonElementStore &YonElement::MakeStore() {
 
 YonElement *YonElement::AppendChild(std::string_view name) {
     std::uintptr_t childName = 0;
-    Assign(&Store(), childName, name, true); // shared: nothing to free should the element not be made
+    Assign(&Store(), childName, name, Sharing::Always); // shared: nothing to free should the element not be made
     return AppendSharedChild(childName);
 }
 
@@ -125,7 +125,7 @@ YonElement *YonElement::GetOrMakeSubElement(const std::string &name) {
     // The names of sub-elements are shared texts of the store, one per distinct text, so that comparing
     // handles compares names.
     std::uintptr_t shared = 0;
-    Assign(&Store(), shared, name, true);
+    Assign(&Store(), shared, name, Sharing::Always);
     for (std::size_t i = 0; i < m_intChildCount; ++i)
         if (m_arrChildren[i]->m_hName == shared)
             return m_arrChildren[i];
@@ -137,8 +137,8 @@ void YonElement::AppendAttribute(std::string_view name, std::string_view value) 
     // needs no freeing).
     YonElementStore &store = Store();
     Attrib made{0, 0};
-    Assign(&store, made.hName, name, true);
-    Assign(&store, made.hValue, value, false);
+    Assign(&store, made.hName, name, Sharing::Always);
+    Assign(&store, made.hValue, value, Sharing::Never);
     try {
         AppendAttributeSlot() = made;
     } catch (...) {
@@ -162,7 +162,7 @@ void YonElement::SetAttribute(const YonConstText &name, std::string_view value) 
     if (position < 0) {
         YonElementStore &store = Store();
         std::uintptr_t made = 0;
-        Assign(&store, made, value, false);
+        Assign(&store, made, value, Sharing::Never);
         try {
             Attrib &slot = AppendAttributeSlot();
             slot.hName = ConstHandle(name);
@@ -177,7 +177,7 @@ void YonElement::SetAttribute(const YonConstText &name, std::string_view value) 
     if (attrib.hValue == kMadeNode)
         reinterpret_cast<YonNode *>(attrib.hName)->Set_strValue(value);
     else
-        Assign(m_ptrStore, attrib.hValue, value, false);
+        Assign(m_ptrStore, attrib.hValue, value, Sharing::Never);
 }
 
 void YonElement::AppendConstAttribute(const YonConstText &name, const YonConstText &value) {
@@ -230,7 +230,7 @@ void YonElement::SetAttribute(const std::string &name, const std::string &value)
         if (attrib.hValue == kMadeNode) {
             reinterpret_cast<YonNode *>(attrib.hName)->Set_strValue(value);
         } else {
-            Assign(m_ptrStore, attrib.hValue, value, false);
+            Assign(m_ptrStore, attrib.hValue, value, Sharing::Never);
         }
         return;
     }
@@ -318,7 +318,7 @@ void YonElement::Clear() {
         // A root gives back its whole store, shared texts included; only its name stays, on the heap.
         std::string name = Get_strName();
         DropStore();
-        Assign(nullptr, m_hName, name, true);
+        Assign(nullptr, m_hName, name, Sharing::Always);
         return;
     }
     DestroySubElements();

@@ -105,7 +105,8 @@ class YonElement : public YonNode {
     void AppendAttribute(std::string_view name, std::string_view value);
     /// Takes over count attributes made with this element's store, on an element without attributes.
     void AdoptAttributes(const Attrib *attribs, std::size_t count);
-    void SetValueText(std::string_view value) { AssignValue(value); }
+    /// The value as a reader sets it: shared when short, since read plans repeat their short values.
+    void SetValueText(std::string_view value) { Assign(m_ptrStore, m_hValue, value, Sharing::WhenShort); }
     YonNode *MakeNode(std::size_t position) const;
     void DestroySubElements();
     /// Of a root that owns the store: frees its own texts and the store with the whole tree in it.

@@ -16,8 +16,8 @@ YonNode::YonNode(std::string name) {
 }
 
 YonNode::YonNode(const YonNode &other) {
-    Assign(nullptr, m_hName, other.Get_strName(), true);
-    Assign(nullptr, m_hValue, other.Get_strValue(), false);
+    Assign(nullptr, m_hName, other.Get_strName(), Sharing::Always);
+    Assign(nullptr, m_hValue, other.Get_strValue(), Sharing::Never);
 }
 
 YonNode &YonNode::operator=(const YonNode &other) {
@@ -93,12 +93,12 @@ bool YonNode::Get_strValue(bool &value) const {
 }
 
 void YonNode::AssignName(std::string_view name) {
-    Assign(m_ptrStore, m_hName, name, true);
+    Assign(m_ptrStore, m_hName, name, Sharing::Always);
     if (m_ptrStore)
         m_ptrStore->NoteRename();
 }
 
-void YonNode::Assign(YonElementStore *store, std::uintptr_t &handle, std::string_view text, bool shareable) {
+void YonNode::Assign(YonElementStore *store, std::uintptr_t &handle, std::string_view text, Sharing sharing) {
     const std::uintptr_t kind = handle & kKindMask;
     if (handle && kind != kShared) {
         Pointer(handle)->assign(text.data(), text.size());
@@ -110,7 +110,8 @@ void YonNode::Assign(YonElementStore *store, std::uintptr_t &handle, std::string
     }
     if (!store) {
         handle = reinterpret_cast<std::uintptr_t>(new std::string(text)) | kHeap;
-    } else if (shareable || text.size() <= YonElementStore::kShareLimit) {
+    } else if (sharing == Sharing::Always ||
+               (sharing == Sharing::WhenShort && text.size() <= YonElementStore::kShareLimit)) {
         handle = reinterpret_cast<std::uintptr_t>(store->Share(text)) | kShared;
     } else {
         handle = reinterpret_cast<std::uintptr_t>(store->MakeOwn(text)) | kStoreOwn;

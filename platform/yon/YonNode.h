@@ -72,11 +72,15 @@ class YonNode {
 
     /// Makes the node a member of store (before any text is set).
     explicit YonNode(YonElementStore *store) : m_ptrStore(store) {}
-    void AssignValue(std::string_view value) { Assign(m_ptrStore, m_hValue, value, false); }
+    void AssignValue(std::string_view value) { Assign(m_ptrStore, m_hValue, value, Sharing::Never); }
     void AssignName(std::string_view name);
-    /// Sets the text of handle: in place when the handle owns its string, else a new shared (names,
-    /// short values) or own string in store, or a heap string when store is null.
-    static void Assign(YonElementStore *store, std::uintptr_t &handle, std::string_view text, bool shareable);
+    /// Sets the text of handle: in place when the handle owns its string, else a new shared or own
+    /// string in store as sharing asks, or a heap string when store is null.
+    /// How a new text is kept in a store: shared always (names), shared when short (values a reader
+    /// finds repeated), or in a string of its own (values set by a builder, which are written once and
+    /// mostly differ: sharing them would only fill the store's table).
+    enum class Sharing { Always, WhenShort, Never };
+    static void Assign(YonElementStore *store, std::uintptr_t &handle, std::string_view text, Sharing sharing);
     /// Frees what handle owns and makes it refer to the interned text.
     static void AssignConst(YonElementStore *store, std::uintptr_t &handle, const YonConstText &text);
     /// The handle of an interned text (shared, never freed by a tree).

@@ -270,7 +270,7 @@ class YonXDLReader::Parser {
         std::uintptr_t &known = m_arrNames[key];
         if (!known || !SameText(YonNode::Text(known), name)) {
             known = 0;
-            YonNode::Assign(&store, known, name, true);
+            YonNode::Assign(&store, known, name, YonNode::Sharing::Always);
         }
         return known;
     }
@@ -425,7 +425,7 @@ class YonXDLReader::Parser {
         } else {
             std::string_view name;
             Name(xmlName, name, "an attribute name holds bytes that are not UTF-8");
-            YonNode::Assign(&store, hName, name, true);
+            YonNode::Assign(&store, hName, name, YonNode::Sharing::Always);
             if (oneByte)
                 known = hName;
         }
@@ -440,12 +440,12 @@ class YonXDLReader::Parser {
             std::uintptr_t &last = m_arrLastValues[static_cast<unsigned char>(*xmlName)];
             if (!last || !SameText(YonNode::Text(last), value)) {
                 last = 0;
-                YonNode::Assign(&store, last, value, false);
+                YonNode::Assign(&store, last, value, YonNode::Sharing::WhenShort);
             }
             made.hValue = last;
             return p;
         }
-        YonNode::Assign(&store, made.hValue, value, false);
+        YonNode::Assign(&store, made.hValue, value, YonNode::Sharing::WhenShort);
         return p;
     }
 
