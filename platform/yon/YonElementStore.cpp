@@ -215,8 +215,12 @@ const std::string *YonElementStore::Share(std::string_view text) {
     Recent &recent = m_arrRecent[key >> (64 - kRecentBits)];
     if (recent.text && recent.w0 == w0 && recent.w1 == w1 && recent.size == n)
         return recent.text;
+    const std::size_t before = m_intShared;
     const std::string *shared = ShareInTable(text);
-    recent = Recent{w0, w1, n, shared};
+    // A text is cached once it comes back: a first sight (a plan's many one-off names and values) would
+    // only push out the texts that do repeat.
+    if (m_intShared == before)
+        recent = Recent{w0, w1, n, shared};
     return shared;
 }
 
