@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <new>
 #include <sys/stat.h>
 #include <system_error>
@@ -161,20 +162,25 @@ bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::strin
         return false;
     }
 
-    YON::YonElement root;
-    YON::YonElementIndex index;
-    YON::YonXDLReader reader;
-    // The text is handed over: it is parsed where it lies, and its memory, as far as it was read, holds
-    // the element tree from then on.
-    if (reader.LoadXDLTree(&root, std::move(text), index) != 1) {
-        error = Failure("open", path, "it is not a plan file (" + reader.Get_strError() + ")");
-        return false;
+    {
+        YON::YonElement root;
+        YON::YonElementIndex index;
+        YON::YonXDLReader reader;
+        // The text is handed over: it is parsed where it lies, and its memory, as far as it was read, holds
+        // the element tree from then on.
+        if (reader.LoadXDLTree(&root, std::move(text), index) != 1) {
+            error = Failure("open", path, "it is not a plan file (" + reader.Get_strError() + ")");
+            return false;
+        }
+        if (root.Get_strName() != kRootName) {
+            error = Failure("open", path, "it is not a plan file (it has no project element)");
+            return false;
+        }
+        model.Load(&root, kRootName);
     }
-    if (root.Get_strName() != kRootName) {
-        error = Failure("open", path, "it is not a plan file (it has no project element)");
-        return false;
-    }
-    model.Load(&root, kRootName);
+    // The element tree is gone: what the heap kept of it goes back to the system, so that an open plan
+    // holds only the memory of the plan itself.
+    ::malloc_trim(0);
     model.UpdateSyncModel();
     return true;
 }
