@@ -5,26 +5,10 @@
 
 #include "OxPlanFile.h"
 #include "OxProjectModel.h"
+#include "OxResidentMemory.h"
 
 #include <cstdio>
 #include <string>
-
-namespace {
-
-/// Resident memory of this process in MiB, from /proc/self/statm; -1 when it cannot be read.
-long ResidentMiB() {
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm)
-        return -1;
-    long total = 0;
-    long resident = -1;
-    if (std::fscanf(statm, "%ld %ld", &total, &resident) != 2)
-        resident = -1;
-    std::fclose(statm);
-    return resident < 0 ? -1 : resident * 4096 / (1024 * 1024);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -37,6 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::printf("%u tasks, %ld MiB resident once open\n", model.CountRows(), ResidentMiB());
+    std::printf("%u tasks, %ld MiB resident once open\n", model.CountRows(),
+                OX::OxProject::OxResidentMemory::MiB());
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "OxProjectObject.h"
 #include "OxProjectObjectMap.h"
 #include "OxProjectView.h"
+#include "OxResidentMemory.h"
 #include "OxTreeView.h"
 
 #include <QCoreApplication>
@@ -116,18 +117,6 @@ private:
     std::string m_strError;
 };
 
-/// Resident memory of this process in MiB, from /proc/self/statm; -1 when it cannot be read.
-long ResidentMiB() {
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm)
-        return -1;
-    long total = 0;
-    long resident = -1;
-    if (std::fscanf(statm, "%ld %ld", &total, &resident) != 2)
-        resident = -1;
-    std::fclose(statm);
-    return resident < 0 ? -1 : resident * 4096 / (1024 * 1024);
-}
 
 void BM_OpenToFirstPaint(benchmark::State& state) {
     const SavedPlan plan(static_cast<OxPlanGenerator::Shape>(state.range(0)));
@@ -156,7 +145,7 @@ void BM_OpenToFirstPaint(benchmark::State& state) {
         state.PauseTiming();
         if (view->GetModelPtr()->CountSubTasks() == 0)
             state.SkipWithError("the plan did not open");
-        state.counters["resident_MiB_once_open"] = static_cast<double>(ResidentMiB());
+        state.counters["resident_MiB_once_open"] = static_cast<double>(OxResidentMemory::MiB());
         view.reset();
         OxProjectObject::GetProjObjRegistry()->ClearRegistry();
         state.ResumeTiming();

@@ -29,6 +29,9 @@ class YonXDLWriter {
     const std::string &Get_strError() const { return m_strError; }
 
   private:
+    /// Renders root into output (a string or a sink), keeping the reason of a failure.
+    template <typename Output> int Save(YonElement *root, Output &output, bool declaration);
+
     std::string m_strError;
 };
 
