@@ -110,15 +110,9 @@ protected:
         static const YonConstText& itemTagName = YonConstText::Of("TObj");
         static const YonConstText& itemDimName = YonConstText::Of("TObjD");
         static const YonConstText& one = YonConstText::Of("1");
-        thread_local int lastType = 0;
-        thread_local const YonConstText* lastTag = nullptr;
-        if (!lastTag || static_cast<int>(m_enmValueType) != lastType) {
-            std::string itemTag;
-            enumToString<YonObjectType>(m_enmValueType, itemTag);
-            lastTag = &YonConstText::Of(itemTag);
-            lastType = static_cast<int>(m_enmValueType);
-        }
-        element->SetAttribute(itemTagName, *lastTag);
+        std::string itemTag;
+        enumToString<YonObjectType>(m_enmValueType, itemTag);
+        element->SetAttribute(itemTagName, YonConstText::Of(itemTag));
         element->SetAttribute(itemDimName, one);
         SetAttribIntNumDim(element, one);
     }

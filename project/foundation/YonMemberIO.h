@@ -101,16 +101,8 @@ inline int FillElement(YonElement* element, const YonGUID128& value, bool) {
     return 1;
 }
 /// An object (by value, by pointer or a collection) with the given tag; it saves itself when contents.
-/// Type names are string literals, so the interned name found last for the same literal is taken again.
 inline int FillObjectElement(YonElement* element, YonBase& object, const YonConstText& typeTag, bool contents) {
-    const std::string_view type = object.Get_strType();
-    thread_local const char* lastType = nullptr;
-    thread_local const YonConstText* lastName = nullptr;
-    if (type.data() != lastType || lastName->Get() != type) {
-        lastName = &YonConstText::Of(type);
-        lastType = type.data();
-    }
-    SetAttribTypeInfo(element, *lastName, typeTag);
+    SetAttribTypeInfo(element, YonConstText::Of(object.Get_strType()), typeTag);
     if (contents && object.Save(element, element->Get_strName(), contents) < 0)
         return -1;
     return 1;
