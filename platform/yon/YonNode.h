@@ -1,8 +1,9 @@
 #pragma once
 // YonNode: a name and a string value; the attributes of elements are nodes, and every element is one.
 // A node made on its own owns its two strings on the heap. A node inside an element tree keeps its texts
-// in the tree's store: names and short values shared (each distinct text once per tree, immutable),
-// longer values in a string of its own. Reading gives a reference valid until the text is set again.
+// in the tree's store: names shared (each distinct text once per tree, immutable), values set through
+// this class in a string of their own; a reader may share short values, and interned texts
+// (YonConstText) are referred to in place. Reading gives a reference valid until the text is set again.
 
 #include "YonConstText.h"
 
