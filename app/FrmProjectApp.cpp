@@ -24,7 +24,9 @@ namespace {
 
 const OxRectI c_objWindowFrame(0, 1000, 0, 800);
 
-OxBrush SolidBrush(int red, int green, int blue) { return OxBrush(OxColor(red, green, blue, 255), OX::OxCore::OxSolidBrush); }
+OxBrush SolidBrush(int red, int green, int blue) {
+    return OxBrush(OxColor(red, green, blue, 255), OX::OxCore::OxSolidBrush);
+}
 
 // A menu of the window: grey button at frame, popup 150 wide, shown in window.
 OxMenu* MakeMenu(FrmProjectApp* window, const OxRectI& frame, const char* text) {

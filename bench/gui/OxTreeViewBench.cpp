@@ -88,7 +88,8 @@ public:
             OxTreeModelIndex* cell = ptrTree->GetCellPtr(row);
             if (cell && cell->Get_blnVisible()) {
                 const OxRectI& frame = cell->Get_objFrame();
-                painter->OxDrawRect(OxRectI(300, 600, frame.Get_intTop() + 5, frame.Get_intBottom() - 5), false);
+                painter->OxDrawRect(OxRectI(300, 600, frame.Get_intTop() + 5, frame.Get_intBottom() - 5),
+                                    false);
             }
         }
         return 1;

@@ -44,7 +44,8 @@ public:
         const int start = static_cast<int>(std::int64_t{number} * (kSpanDays - 30) / m_intCount);
         task->Set_objStart(DateAt(start));
         task->Set_objEnd(DateAt(start + 1 + number % 28));
-        static const int palette[][3] = {{255, 255, 255}, {200, 80, 80}, {80, 160, 80}, {80, 80, 200}, {220, 180, 40}};
+        static const int palette[][3] = {
+            {255, 255, 255}, {200, 80, 80}, {80, 160, 80}, {80, 80, 200}, {220, 180, 40}};
         const auto& rgb = palette[number % 5];
         task->Set_objColor(OX::OxCore::OxColor(rgb[0], rgb[1], rgb[2], 255));
         return task;

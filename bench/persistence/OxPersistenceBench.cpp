@@ -38,8 +38,7 @@ void BM_SavePlan(benchmark::State& state) {
             break;
         }
     }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
     model.DeleteAllSubTasks();
     OxProjectObject::GetProjObjRegistry()->ClearRegistry();
 }
@@ -70,8 +69,7 @@ void BM_OpenPlan(benchmark::State& state) {
         OxProjectObject::GetProjObjRegistry()->ClearRegistry();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
     std::remove(path.c_str());
 }
 

@@ -98,9 +98,10 @@ void BM_ScrollStep(benchmark::State& state) {
 class SavedPlan {
 public:
     explicit SavedPlan(OxPlanGenerator::Shape shape)
-        : m_strPath((std::filesystem::temp_directory_path() /
-                     (std::string("ox-view-bench-") + (shape == OxPlanGenerator::Tree ? "tree" : "flat") + ".xml"))
-                        .string()) {
+        : m_strPath(
+              (std::filesystem::temp_directory_path() /
+               (std::string("ox-view-bench-") + (shape == OxPlanGenerator::Tree ? "tree" : "flat") + ".xml"))
+                  .string()) {
         OxProjectModel model;
         OxPlanGenerator(kTasks, shape).BuildInto(model);
         OxPlanFile::Save(model, m_strPath, m_strError);
@@ -116,7 +117,6 @@ private:
     std::string m_strPath;
     std::string m_strError;
 };
-
 
 void BM_OpenToFirstPaint(benchmark::State& state) {
     const SavedPlan plan(static_cast<OxPlanGenerator::Shape>(state.range(0)));

@@ -21,21 +21,21 @@ using YON::YonElement;
 
 constexpr int kTasks = 100000;
 
-YonElement *Member(YonElement *parent, const char *name, const char *typeName, const char *typeTag) {
-    YonElement *element = YON::GetOrMakeElement(parent, name);
+YonElement* Member(YonElement* parent, const char* name, const char* typeName, const char* typeTag) {
+    YonElement* element = YON::GetOrMakeElement(parent, name);
     YON::SetAttribTypeInfo(element, typeName, typeTag);
     return element;
 }
 
-void ObjectPart(YonElement *element, const std::string &name) {
+void ObjectPart(YonElement* element, const std::string& name) {
     YON::YonGUID128 guid;
     guid.newID();
     element->SetAttribute("G", guid.toStdString());
     element->SetAttribute("N", name);
 }
 
-void Date(YonElement *parent, const char *name, int year, int month, int day) {
-    YonElement *date = Member(parent, name, "OxDateTime", "YON_BASE");
+void Date(YonElement* parent, const char* name, int year, int month, int day) {
+    YonElement* date = Member(parent, name, "OxDateTime", "YON_BASE");
     Member(date, "m_intYear", "int", "CPP_INT")->Set_strValue(year);
     Member(date, "m_intMonth", "int", "CPP_INT")->Set_strValue(month);
     Member(date, "m_intDay", "int", "CPP_INT")->Set_strValue(day);
@@ -43,22 +43,22 @@ void Date(YonElement *parent, const char *name, int year, int month, int day) {
     Member(date, "m_intMinute", "int", "CPP_INT")->Set_strValue(0);
 }
 
-void Collection(YonElement *element) {
+void Collection(YonElement* element) {
     YON::SetAttribSubTypeInfo(element, "TObj", "YON_BASE_PTR", "1");
     YON::SetAttribIntNumDim(element, "1");
 }
 
-void Reference(YonElement *parent, const char *name) {
-    YonElement *reference = Member(parent, name, "OxProjObjectAggPtr", "YON_BASE");
+void Reference(YonElement* parent, const char* name) {
+    YonElement* reference = Member(parent, name, "OxProjObjectAggPtr", "YON_BASE");
     YON::YonGUID128 guid;
     guid.newID();
     Member(reference, "m_objGUID", "YonGUID128", "YON_GUID128")->Set_strValue(guid.toStdString());
 }
 
 // One task: 25 elements, with one end-to-begin constraint.
-void Task(YonElement *collection, int position) {
+void Task(YonElement* collection, int position) {
     const std::string name = "Task " + std::to_string(position);
-    YonElement *task =
+    YonElement* task =
         Member(collection, ("IT_" + std::to_string(position)).c_str(), "OxProjectTask", "YON_BASE_PTR");
     ObjectPart(task, name);
     Member(task, "m_strName", "YonString", "YON_STRING")->Set_strValue(name);
@@ -67,9 +67,9 @@ void Task(YonElement *collection, int position) {
     Date(task, "m_objEnd", 2017 + position % 5, 1 + position % 12, 1 + position % 28);
     Member(task, "m_objColor", "OxColor", "YON_BASE")->Set_strValue("0,0,255,255");
     Collection(Member(task, "m_arrSubTasks", "StlVector", "STL_CONTAINER"));
-    YonElement *constraints = Member(task, "m_arrConstraints", "StlVector", "STL_CONTAINER");
+    YonElement* constraints = Member(task, "m_arrConstraints", "StlVector", "STL_CONTAINER");
     Collection(constraints);
-    YonElement *constraint = Member(constraints, "IT_0", "OxProjectConstraint", "YON_BASE_PTR");
+    YonElement* constraint = Member(constraints, "IT_0", "OxProjectConstraint", "YON_BASE_PTR");
     ObjectPart(constraint, "");
     Member(constraint, "m_strName", "YonString", "YON_STRING")->Set_strValue("Constraint");
     Member(constraint, "m_enmConstraintType", "YonString", "YON_STRING")->Set_strValue("OxEndToBegin");
@@ -82,7 +82,7 @@ std::unique_ptr<YonElement> MakePlan() {
     ObjectPart(root.get(), "Project");
     Date(root.get(), "m_objStart", 2016, 1, 1);
     Date(root.get(), "m_objEnd", 2021, 1, 1);
-    YonElement *tasks = Member(root.get(), "m_arrTaskColl", "Yon1DList", "YON_CONTAINER");
+    YonElement* tasks = Member(root.get(), "m_arrTaskColl", "Yon1DList", "YON_CONTAINER");
     Collection(tasks);
     for (int i = 0; i < kTasks; ++i)
         Task(tasks, i);
@@ -98,7 +98,7 @@ std::string PlanText() {
 }
 
 // Each save writes into a new string, as saving a plan does.
-void BM_WritePlan(benchmark::State &state) {
+void BM_WritePlan(benchmark::State& state) {
     auto plan = MakePlan();
     YON::YonXDLWriter writer;
     std::size_t size = 0;
@@ -112,7 +112,7 @@ void BM_WritePlan(benchmark::State &state) {
 }
 BENCHMARK(BM_WritePlan)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_ParsePlan(benchmark::State &state) {
+void BM_ParsePlan(benchmark::State& state) {
     const std::string text = PlanText();
     YON::YonXDLReader reader;
     YON::YonElementIndex index;
@@ -131,7 +131,7 @@ void BM_ParsePlan(benchmark::State &state) {
 BENCHMARK(BM_ParsePlan)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The same with the text handed over, so that it is parsed where it lies.
-void BM_ParsePlanHandedOver(benchmark::State &state) {
+void BM_ParsePlanHandedOver(benchmark::State& state) {
     const std::string text = PlanText();
     YON::YonXDLReader reader;
     YON::YonElementIndex index;
@@ -161,7 +161,7 @@ std::size_t ResidentBytes() {
 
 // Builds the tree through the element interface, as saving a plan does; reports the memory the standing
 // tree takes per element (strings included), as growth of the resident set.
-void BM_BuildPlan(benchmark::State &state) {
+void BM_BuildPlan(benchmark::State& state) {
     double bytesPerElement = 0;
     for (auto _ : state) {
         const std::size_t before = ResidentBytes();

@@ -57,7 +57,8 @@ public:
         --m_intUsed;
         // Shift later members of the probe run back into the hole when the hole lies between their
         // home slot and where they stand (cyclically), so that every run stays unbroken.
-        for (std::size_t slot = (hole + 1) & m_intMask; m_arrSlots[slot].ptrNode; slot = (slot + 1) & m_intMask) {
+        for (std::size_t slot = (hole + 1) & m_intMask; m_arrSlots[slot].ptrNode;
+             slot = (slot + 1) & m_intMask) {
             const std::size_t home = Home(m_arrSlots[slot].intHash);
             const std::size_t distanceFromHome = (slot - home) & m_intMask;
             const std::size_t distanceToHole = (slot - hole) & m_intMask;

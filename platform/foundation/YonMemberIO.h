@@ -101,7 +101,8 @@ inline int FillElement(YonElement* element, const YonGUID128& value, bool) {
     return 1;
 }
 /// An object (by value, by pointer or a collection) with the given tag; it saves itself when contents.
-inline int FillObjectElement(YonElement* element, YonBase& object, const YonConstText& typeTag, bool contents) {
+inline int FillObjectElement(YonElement* element, YonBase& object, const YonConstText& typeTag,
+                             bool contents) {
     SetAttribTypeInfo(element, YonConstText::Of(object.Get_strType()), typeTag);
     if (contents && object.Save(element, element->Get_strName(), contents) < 0)
         return -1;
@@ -117,8 +118,8 @@ inline int FillElement(YonElement* element, YonBase& value, bool contents) {
 }
 template <typename K, int kt, typename V, int vt>
 int FillElement(YonElement* element, YonContainer<K, kt, V, vt>& value, bool contents) {
-    return FillObjectElement(element, value, value.Get_objType() == STL_CONTAINER ? kStlContainerTag : kContainerTag,
-                             contents);
+    return FillObjectElement(
+        element, value, value.Get_objType() == STL_CONTAINER ? kStlContainerTag : kContainerTag, contents);
 }
 
 /// Writes the member `name` of parent with fill(element), following the writing contract.
@@ -314,10 +315,11 @@ int YonWriteItem(YonElement* parent, const std::string& name, T& item, bool cont
             YonElement* element =
                 appendElement ? parent->AddSubElement(name) : GetOrMakeElement(parent, name);
             if constexpr (std::is_pointer_v<T>)
-                return YonMemberIODetail::FillObjectElement(
-                    element, *item,
-                    code == YON_OBJECT_PTR ? YonMemberIODetail::kObjectPtrTag : YonMemberIODetail::kBasePtrTag,
-                    contents);
+                return YonMemberIODetail::FillObjectElement(element, *item,
+                                                            code == YON_OBJECT_PTR
+                                                                ? YonMemberIODetail::kObjectPtrTag
+                                                                : YonMemberIODetail::kBasePtrTag,
+                                                            contents);
             else
                 return YonMemberIODetail::FillElement(element, item, contents);
         } catch (...) {

@@ -12,26 +12,26 @@ namespace YON {
 class YonElement;
 
 class YonBase {
-  public:
+public:
     YonBase() = default;
-    YonBase(const YonBase &) = default;
-    YonBase &operator=(const YonBase &) = default;
+    YonBase(const YonBase&) = default;
+    YonBase& operator=(const YonBase&) = default;
     virtual ~YonBase() = default;
 
     /// Writes the base part into element. Returns 0 for a null element, else 1. The base part itself
     /// writes nothing: the type name of a member element is set by whoever makes that element.
-    virtual int Save(YonElement *element, const std::string &name, bool contents);
+    virtual int Save(YonElement* element, const std::string& name, bool contents);
     /// Reads the base part from element. Returns 0 for a null element, else 1.
-    virtual int Load(YonElement *element, const std::string &name);
+    virtual int Load(YonElement* element, const std::string& name);
 
     std::string_view Get_strType() const { return m_strType; }
     /// typeName must outlive the object: pass a string literal.
-    void Set_strType(const char *typeName) { m_strType = typeName; }
+    void Set_strType(const char* typeName) { m_strType = typeName; }
     int Get_objType() const { return m_objType; }
     void Set_objType(int objectType) { m_objType = objectType; }
 
-  private:
-    const char *m_strType = "YonBase";
+private:
+    const char* m_strType = "YonBase";
     int m_objType = YON_BASE;
 };
 

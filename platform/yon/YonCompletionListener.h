@@ -7,11 +7,11 @@ namespace YON {
 class YonElement;
 
 class YonCompletionListener {
-  public:
+public:
     /// element's subtree and everything before it in document order will not change any more.
-    virtual void Completed(YonElement &element) = 0;
+    virtual void Completed(YonElement& element) = 0;
 
-  protected:
+protected:
     ~YonCompletionListener() = default;
 };
 

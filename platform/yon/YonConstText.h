@@ -9,19 +9,19 @@
 namespace YON {
 
 class YonConstText {
-  public:
-    YonConstText(const YonConstText &) = delete;
-    YonConstText &operator=(const YonConstText &) = delete;
+public:
+    YonConstText(const YonConstText&) = delete;
+    YonConstText& operator=(const YonConstText&) = delete;
 
     /// The interned text equal to text (made on first use). Thread-safe.
-    static const YonConstText &Of(std::string_view text);
+    static const YonConstText& Of(std::string_view text);
     /// The decimal text of value for 0 <= value < kDecimalLimit; null outside that range.
-    static const YonConstText *Decimal(int value);
+    static const YonConstText* Decimal(int value);
     static constexpr int kDecimalLimit = 10000;
 
-    const std::string &Get() const { return m_strText; }
+    const std::string& Get() const { return m_strText; }
 
-  private:
+private:
     explicit YonConstText(std::string_view text) : m_strText(text) {}
     ~YonConstText() = default;
 

@@ -6,7 +6,7 @@
 
 namespace YON {
 
-void YonDebugPrinter::DebugPrint(int level, const char *format, ...) {
+void YonDebugPrinter::DebugPrint(int level, const char* format, ...) {
     if (!m_blnEnabled || level > m_intPrintLevel || !format)
         return;
     if (!m_blnToFile && !m_blnToStream && !(m_blnToTextEdit && m_fnTextEdit))
@@ -27,7 +27,7 @@ void YonDebugPrinter::DebugPrint(int level, const char *format, ...) {
     va_end(args);
 
     if (m_blnToFile && !m_strFileName.empty()) {
-        if (std::FILE *file = std::fopen(m_strFileName.c_str(), "a")) {
+        if (std::FILE* file = std::fopen(m_strFileName.c_str(), "a")) {
             std::fwrite(text.data(), 1, text.size(), file);
             std::fclose(file);
         }

@@ -8,14 +8,14 @@
 namespace YON {
 
 class YonDebugPrinter {
-  public:
+public:
     YonDebugPrinter() = default;
-    YonDebugPrinter(const YonDebugPrinter &) = default;
-    YonDebugPrinter &operator=(const YonDebugPrinter &) = default;
+    YonDebugPrinter(const YonDebugPrinter&) = default;
+    YonDebugPrinter& operator=(const YonDebugPrinter&) = default;
 
     /// Writes the printf-formatted text to every switched-on target when enabled and level is at most
     /// the print level. The file is opened for appending on each call and closed again.
-    void DebugPrint(int level, const char *format, ...) __attribute__((format(printf, 3, 4)));
+    void DebugPrint(int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
     void Enable() { m_blnEnabled = true; }
     void Disable() { m_blnEnabled = false; }
@@ -29,19 +29,19 @@ class YonDebugPrinter {
     bool Get_blnPrintToStream() const { return m_blnToStream; }
     void Set_blnPrintToTextEdit(bool on) { m_blnToTextEdit = on; }
     bool Get_blnPrintToTextEdit() const { return m_blnToTextEdit; }
-    void Set_strFileName(const std::string &fileName) { m_strFileName = fileName; }
-    const std::string &Get_strFileName() const { return m_strFileName; }
+    void Set_strFileName(const std::string& fileName) { m_strFileName = fileName; }
+    const std::string& Get_strFileName() const { return m_strFileName; }
     /// The text-edit target: a sink that receives each formatted text (empty: none).
-    void Set_fnTextEdit(std::function<void(const std::string &)> sink) { m_fnTextEdit = std::move(sink); }
+    void Set_fnTextEdit(std::function<void(const std::string&)> sink) { m_fnTextEdit = std::move(sink); }
 
-  private:
+private:
     bool m_blnEnabled = true;
     bool m_blnToFile = false;
     bool m_blnToStream = true;
     bool m_blnToTextEdit = false;
     int m_intPrintLevel = 1;
     std::string m_strFileName;
-    std::function<void(const std::string &)> m_fnTextEdit;
+    std::function<void(const std::string&)> m_fnTextEdit;
 };
 
 } // namespace YON

@@ -49,45 +49,46 @@ void YonElement::DropStore() {
     m_intAttribCount = 0;
 }
 
-YonElementStore &YonElement::MakeStore() {
+YonElementStore& YonElement::MakeStore() {
     m_ptrStore = new YonElementStore;
     return *m_ptrStore;
 }
 
-YonElement *YonElement::AppendChild(std::string_view name) {
+YonElement* YonElement::AppendChild(std::string_view name) {
     std::uintptr_t childName = 0;
-    Assign(&Store(), childName, name, Sharing::Always); // shared: nothing to free should the element not be made
+    Assign(&Store(), childName, name,
+           Sharing::Always); // shared: nothing to free should the element not be made
     return AppendSharedChild(childName);
 }
 
-YonElement *YonElement::AppendSharedChild(std::uintptr_t sharedName) {
-    YonElementStore &store = Store();
+YonElement* YonElement::AppendSharedChild(std::uintptr_t sharedName) {
+    YonElementStore& store = Store();
     const std::size_t count = m_intChildCount;
     if (count == std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many sub-elements");
     if (count == Capacity(count)) {
         const std::size_t capacity = Capacity(count + 1);
-        auto grown = static_cast<YonElement **>(store.Allocate(capacity * sizeof(YonElement *)));
+        auto grown = static_cast<YonElement**>(store.Allocate(capacity * sizeof(YonElement*)));
         for (std::size_t i = 0; i < count; ++i)
             grown[i] = m_arrChildren[i];
-        store.Free(m_arrChildren, Capacity(count) * sizeof(YonElement *));
+        store.Free(m_arrChildren, Capacity(count) * sizeof(YonElement*));
         m_arrChildren = grown;
     }
-    void *memory = store.Allocate(sizeof(YonElement));
-    YonElement *child = new (memory) YonElement(&store, this);
+    void* memory = store.Allocate(sizeof(YonElement));
+    YonElement* child = new (memory) YonElement(&store, this);
     child->m_hName = sharedName;
     m_arrChildren[count] = child;
     m_intChildCount = static_cast<std::uint32_t>(count + 1);
     return child;
 }
 
-YonElement *YonElement::AddSubElement(const std::string &name) { return AppendChild(name); }
+YonElement* YonElement::AddSubElement(const std::string& name) { return AppendChild(name); }
 
-YonElement *YonElement::GetSubElement(std::size_t position) const {
+YonElement* YonElement::GetSubElement(std::size_t position) const {
     return position < m_intChildCount ? m_arrChildren[position] : nullptr;
 }
 
-YonElement *YonElement::GetSubElement(const std::string &name) const {
+YonElement* YonElement::GetSubElement(const std::string& name) const {
     if (m_intChildCount <= kLinearSearchLimit) {
         for (std::size_t i = 0; i < m_intChildCount; ++i)
             if (m_arrChildren[i]->Get_strName() == name)
@@ -98,14 +99,14 @@ YonElement *YonElement::GetSubElement(const std::string &name) const {
     return position < 0 ? nullptr : m_arrChildren[position];
 }
 
-YonElement::Attrib &YonElement::AppendAttributeSlot() {
-    YonElementStore &store = Store();
+YonElement::Attrib& YonElement::AppendAttributeSlot() {
+    YonElementStore& store = Store();
     const std::size_t count = m_intAttribCount;
     if (count == std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many attributes");
     if (count == Capacity(count)) {
         const std::size_t capacity = Capacity(count + 1);
-        auto grown = static_cast<Attrib *>(store.Allocate(capacity * sizeof(Attrib)));
+        auto grown = static_cast<Attrib*>(store.Allocate(capacity * sizeof(Attrib)));
         for (std::size_t i = 0; i < count; ++i)
             grown[i] = m_arrAttribs[i];
         store.Free(m_arrAttribs, Capacity(count) * sizeof(Attrib));
@@ -116,9 +117,9 @@ YonElement::Attrib &YonElement::AppendAttributeSlot() {
     return m_arrAttribs[count];
 }
 
-YonElement *YonElement::GetOrMakeSubElement(const std::string &name) {
+YonElement* YonElement::GetOrMakeSubElement(const std::string& name) {
     if (m_intChildCount > kLinearSearchLimit) {
-        if (YonElement *existing = GetSubElement(name))
+        if (YonElement* existing = GetSubElement(name))
             return existing;
         return AppendChild(name);
     }
@@ -135,7 +136,7 @@ YonElement *YonElement::GetOrMakeSubElement(const std::string &name) {
 void YonElement::AppendAttribute(std::string_view name, std::string_view value) {
     // Texts first, so that running out of memory leaves the attributes as they were (a shared name
     // needs no freeing).
-    YonElementStore &store = Store();
+    YonElementStore& store = Store();
     Attrib made{0, 0};
     Assign(&store, made.hName, name, Sharing::Always);
     Assign(&store, made.hValue, value, Sharing::Never);
@@ -147,24 +148,24 @@ void YonElement::AppendAttribute(std::string_view name, std::string_view value) 
     }
 }
 
-std::ptrdiff_t YonElement::FindAttribute(const YonConstText &name) const {
+std::ptrdiff_t YonElement::FindAttribute(const YonConstText& name) const {
     const std::uintptr_t handle = ConstHandle(name);
     for (std::size_t i = 0; i < m_intAttribCount; ++i) {
-        const Attrib &attrib = m_arrAttribs[i];
+        const Attrib& attrib = m_arrAttribs[i];
         if ((attrib.hValue != kMadeNode && attrib.hName == handle) || AttributeName(i) == name.Get())
             return static_cast<std::ptrdiff_t>(i);
     }
     return -1;
 }
 
-void YonElement::SetAttribute(const YonConstText &name, std::string_view value) {
+void YonElement::SetAttribute(const YonConstText& name, std::string_view value) {
     const std::ptrdiff_t position = FindAttribute(name);
     if (position < 0) {
-        YonElementStore &store = Store();
+        YonElementStore& store = Store();
         std::uintptr_t made = 0;
         Assign(&store, made, value, Sharing::Never);
         try {
-            Attrib &slot = AppendAttributeSlot();
+            Attrib& slot = AppendAttributeSlot();
             slot.hName = ConstHandle(name);
             slot.hValue = made;
         } catch (...) {
@@ -173,48 +174,48 @@ void YonElement::SetAttribute(const YonConstText &name, std::string_view value) 
         }
         return;
     }
-    Attrib &attrib = m_arrAttribs[position];
+    Attrib& attrib = m_arrAttribs[position];
     if (attrib.hValue == kMadeNode)
-        reinterpret_cast<YonNode *>(attrib.hName)->Set_strValue(value);
+        reinterpret_cast<YonNode*>(attrib.hName)->Set_strValue(value);
     else
         Assign(m_ptrStore, attrib.hValue, value, Sharing::Never);
 }
 
-void YonElement::AppendConstAttribute(const YonConstText &name, const YonConstText &value) {
-    Attrib &slot = AppendAttributeSlot();
+void YonElement::AppendConstAttribute(const YonConstText& name, const YonConstText& value) {
+    Attrib& slot = AppendAttributeSlot();
     slot.hName = ConstHandle(name);
     slot.hValue = ConstHandle(value);
 }
 
-void YonElement::SetAttribute(const YonConstText &name, const YonConstText &value) {
+void YonElement::SetAttribute(const YonConstText& name, const YonConstText& value) {
     const std::ptrdiff_t position = FindAttribute(name);
     if (position < 0) {
         AppendConstAttribute(name, value);
         return;
     }
-    Attrib &attrib = m_arrAttribs[position];
+    Attrib& attrib = m_arrAttribs[position];
     if (attrib.hValue == kMadeNode)
-        reinterpret_cast<YonNode *>(attrib.hName)->Set_strValue(value);
+        reinterpret_cast<YonNode*>(attrib.hName)->Set_strValue(value);
     else
         AssignConst(m_ptrStore, attrib.hValue, value);
 }
 
-void YonElement::AdoptAttributes(const Attrib *attribs, std::size_t count) {
+void YonElement::AdoptAttributes(const Attrib* attribs, std::size_t count) {
     if (!count)
         return;
     if (count > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many attributes");
-    m_arrAttribs = static_cast<Attrib *>(Store().Allocate(Capacity(count) * sizeof(Attrib)));
+    m_arrAttribs = static_cast<Attrib*>(Store().Allocate(Capacity(count) * sizeof(Attrib)));
     std::copy(attribs, attribs + count, m_arrAttribs);
     m_intAttribCount = static_cast<std::uint32_t>(count);
 }
 
-YonNode *YonElement::MakeNode(std::size_t position) const {
-    Attrib &attrib = m_arrAttribs[position];
+YonNode* YonElement::MakeNode(std::size_t position) const {
+    Attrib& attrib = m_arrAttribs[position];
     if (attrib.hValue == kMadeNode)
-        return reinterpret_cast<YonNode *>(attrib.hName);
+        return reinterpret_cast<YonNode*>(attrib.hName);
     // The texts move into the node unchanged: the node lives in the same store.
-    YonNode *node = new (m_ptrStore->Allocate(sizeof(YonNode))) YonNode(m_ptrStore);
+    YonNode* node = new (m_ptrStore->Allocate(sizeof(YonNode))) YonNode(m_ptrStore);
     node->m_hName = attrib.hName;
     node->m_hValue = attrib.hValue;
     attrib.hName = reinterpret_cast<std::uintptr_t>(node);
@@ -222,13 +223,13 @@ YonNode *YonElement::MakeNode(std::size_t position) const {
     return node;
 }
 
-void YonElement::SetAttribute(const std::string &name, const std::string &value) {
+void YonElement::SetAttribute(const std::string& name, const std::string& value) {
     for (std::size_t i = 0; i < m_intAttribCount; ++i) {
         if (AttributeName(i) != name)
             continue;
-        Attrib &attrib = m_arrAttribs[i];
+        Attrib& attrib = m_arrAttribs[i];
         if (attrib.hValue == kMadeNode) {
-            reinterpret_cast<YonNode *>(attrib.hName)->Set_strValue(value);
+            reinterpret_cast<YonNode*>(attrib.hName)->Set_strValue(value);
         } else {
             Assign(m_ptrStore, attrib.hValue, value, Sharing::Never);
         }
@@ -237,22 +238,22 @@ void YonElement::SetAttribute(const std::string &name, const std::string &value)
     AppendAttribute(name, value);
 }
 
-YonNode *YonElement::GetAttribute(const std::string &name) const {
+YonNode* YonElement::GetAttribute(const std::string& name) const {
     for (std::size_t i = 0; i < m_intAttribCount; ++i)
         if (AttributeName(i) == name)
             return MakeNode(i);
     return nullptr;
 }
 
-YonNode *YonElement::GetAttribute(std::size_t position) const {
+YonNode* YonElement::GetAttribute(std::size_t position) const {
     return position < m_intAttribCount ? MakeNode(position) : nullptr;
 }
 
 void YonElement::ReleaseAttributes() {
     for (std::size_t i = 0; i < m_intAttribCount; ++i) {
-        Attrib &attrib = m_arrAttribs[i];
+        Attrib& attrib = m_arrAttribs[i];
         if (attrib.hValue == kMadeNode) {
-            auto node = reinterpret_cast<YonNode *>(attrib.hName);
+            auto node = reinterpret_cast<YonNode*>(attrib.hName);
             node->~YonNode();
             m_ptrStore->Free(node, sizeof(YonNode));
         } else if ((attrib.hName | attrib.hValue) & kKindMask) {
@@ -270,7 +271,7 @@ void YonElement::FreeChildArray() {
     if (m_intChildCount > kLinearSearchLimit)
         m_ptrStore->DropIndex(*this);
     if (m_arrChildren)
-        m_ptrStore->Free(m_arrChildren, Capacity(m_intChildCount) * sizeof(YonElement *));
+        m_ptrStore->Free(m_arrChildren, Capacity(m_intChildCount) * sizeof(YonElement*));
     m_arrChildren = nullptr;
     m_intChildCount = 0;
 }
@@ -281,13 +282,13 @@ void YonElement::DestroySubElements() {
     // Post-order walk along the parent links, without recursion and without taking memory (this runs
     // in destructors). An element being walked has given back its attributes already, so its attribute
     // count serves as the position of its next sub-element to destroy; this element keeps its own.
-    YonElementStore *store = m_ptrStore;
+    YonElementStore* store = m_ptrStore;
     std::uint32_t ownNext = 0;
-    YonElement *element = this;
+    YonElement* element = this;
     for (;;) {
-        std::uint32_t &next = element == this ? ownNext : element->m_intAttribCount;
+        std::uint32_t& next = element == this ? ownNext : element->m_intAttribCount;
         if (next < element->m_intChildCount) {
-            YonElement *child = element->m_arrChildren[next++];
+            YonElement* child = element->m_arrChildren[next++];
             if (child->m_intChildCount) {
                 child->ReleaseAttributes();
                 element = child;
@@ -300,7 +301,7 @@ void YonElement::DestroySubElements() {
         element->FreeChildArray();
         if (element == this)
             return;
-        YonElement *parent = element->m_ptrParent;
+        YonElement* parent = element->m_ptrParent;
         element->m_intAttribCount = 0;
         element->~YonElement();
         store->Free(element, sizeof(YonElement));
@@ -326,9 +327,9 @@ void YonElement::Clear() {
     AssignValue(std::string_view());
 }
 
-bool YonElement::IsSameTree(const YonElement &other) const {
+bool YonElement::IsSameTree(const YonElement& other) const {
     // Walk both trees in step, pre-order, with an explicit stack of element pairs.
-    std::vector<std::pair<const YonElement *, const YonElement *>> pending;
+    std::vector<std::pair<const YonElement*, const YonElement*>> pending;
     pending.emplace_back(this, &other);
     while (!pending.empty()) {
         const auto [a, b] = pending.back();
@@ -345,22 +346,22 @@ bool YonElement::IsSameTree(const YonElement &other) const {
     return true;
 }
 
-YonElement *GetOrMakeElement(YonElement *parent, const std::string &name) {
+YonElement* GetOrMakeElement(YonElement* parent, const std::string& name) {
     return parent ? parent->GetOrMakeSubElement(name) : nullptr;
 }
 
-void SetAttribTypeInfo(YonElement *element, const std::string &typeName, const std::string &typeTag) {
+void SetAttribTypeInfo(YonElement* element, const std::string& typeName, const std::string& typeTag) {
     if (!element)
         return;
     element->SetAttribute(kAttribTypeName, typeName);
     element->SetAttribute(kAttribTypeTag, typeTag);
 }
 
-void SetAttribTypeInfo(YonElement *element, const YonConstText &typeName, const YonConstText &typeTag) {
+void SetAttribTypeInfo(YonElement* element, const YonConstText& typeName, const YonConstText& typeTag) {
     if (!element)
         return;
-    static const YonConstText &nameT = YonConstText::Of(kAttribTypeName);
-    static const YonConstText &nameTag = YonConstText::Of(kAttribTypeTag);
+    static const YonConstText& nameT = YonConstText::Of(kAttribTypeName);
+    static const YonConstText& nameTag = YonConstText::Of(kAttribTypeTag);
     if (element->CountAttributes() == 0) {
         // A fresh element, as when a member is written: nothing to look for.
         element->AppendConstAttribute(nameT, typeName);
@@ -371,21 +372,21 @@ void SetAttribTypeInfo(YonElement *element, const YonConstText &typeName, const 
     element->SetAttribute(nameTag, typeTag);
 }
 
-void SetAttribIntNumDim(YonElement *element, const YonConstText &numDim) {
-    static const YonConstText &nameD = YonConstText::Of(kAttribNumDim);
+void SetAttribIntNumDim(YonElement* element, const YonConstText& numDim) {
+    static const YonConstText& nameD = YonConstText::Of(kAttribNumDim);
     if (element)
         element->SetAttribute(nameD, numDim);
 }
 
-void SetAttribSubTypeInfo(YonElement *element, const std::string &attribName, const std::string &itemTag,
-                          const std::string &itemDim) {
+void SetAttribSubTypeInfo(YonElement* element, const std::string& attribName, const std::string& itemTag,
+                          const std::string& itemDim) {
     if (!element)
         return;
     element->SetAttribute(attribName, itemTag);
     element->SetAttribute(attribName + "D", itemDim);
 }
 
-void SetAttribIntNumDim(YonElement *element, const std::string &numDim) {
+void SetAttribIntNumDim(YonElement* element, const std::string& numDim) {
     if (element)
         element->SetAttribute(kAttribNumDim, numDim);
 }

@@ -8,13 +8,13 @@
 namespace YON {
 
 class YonElementIndex {
-  public:
+public:
     void Reset() { m_intElementCount = 0; }
     /// Elements of the tree built by the last read, the root included.
     std::size_t Get_intElementCount() const { return m_intElementCount; }
     void CountElement() { ++m_intElementCount; }
 
-  private:
+private:
     std::size_t m_intElementCount = 0;
 };
 

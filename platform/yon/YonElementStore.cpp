@@ -38,7 +38,7 @@ std::uint64_t Mix(std::uint64_t x) {
 }
 
 std::uint64_t HashText(std::string_view text) {
-    const char *p = text.data();
+    const char* p = text.data();
     std::size_t n = text.size();
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
     while (n >= 8) {
@@ -65,17 +65,17 @@ YonElementStore::~YonElementStore() {
             m_arrOwnSlabs[slab][i].~basic_string();
     }
     while (m_ptrLargeBlocks) {
-        LargeBlock *next = m_ptrLargeBlocks->next;
+        LargeBlock* next = m_ptrLargeBlocks->next;
         ::operator delete (m_ptrLargeBlocks, std::align_val_t{16});
         m_ptrLargeBlocks = next;
     }
-    for (Slot &slot : m_arrTable) {
+    for (Slot& slot : m_arrTable) {
         if (slot.text) {
-            YON_UNPOISON(const_cast<std::string *>(slot.text), sizeof(std::string));
+            YON_UNPOISON(const_cast<std::string*>(slot.text), sizeof(std::string));
             slot.text->~basic_string();
         }
     }
-    for (Chunk &chunk : m_arrChunks) {
+    for (Chunk& chunk : m_arrChunks) {
         YON_UNPOISON(chunk.memory, chunk.size);
         if (chunk.size >= YonLargeMemory::kUnit)
             YonLargeMemory::Free(chunk.memory, chunk.size);
@@ -84,7 +84,7 @@ YonElementStore::~YonElementStore() {
     }
 }
 
-void *YonElementStore::Carve(std::size_t bytes) {
+void* YonElementStore::Carve(std::size_t bytes) {
     if (static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor) < bytes && !m_arrAdopted.empty()) {
         // Memory that is in use already is taken before any that would be new to the process.
         m_ptrCursor = m_arrAdopted.back().memory;
@@ -94,8 +94,8 @@ void *YonElementStore::Carve(std::size_t bytes) {
     if (static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor) < bytes) {
         const std::size_t size = m_intNextChunk;
         m_arrChunks.reserve(m_arrChunks.size() + 1);
-        auto memory = static_cast<std::byte *>(size >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(size)
-                                                                             : new std::byte[size]);
+        auto memory = static_cast<std::byte*>(size >= YonLargeMemory::kUnit ? YonLargeMemory::Allocate(size)
+                                                                            : new std::byte[size]);
         m_arrChunks.push_back(Chunk{memory, size});
         m_ptrCursor = memory;
         m_ptrChunkEnd = m_ptrCursor + size;
@@ -103,13 +103,13 @@ void *YonElementStore::Carve(std::size_t bytes) {
         if (m_intNextChunk < kLargestChunk)
             m_intNextChunk *= 2;
     }
-    void *block = m_ptrCursor;
+    void* block = m_ptrCursor;
     m_ptrCursor += bytes;
     YON_UNPOISON(block, bytes);
     return block;
 }
 
-void YonElementStore::AdoptChunk(void *memory, std::size_t size) {
+void YonElementStore::AdoptChunk(void* memory, std::size_t size) {
     try {
         m_arrChunks.reserve(m_arrChunks.size() + 1);
         m_arrAdopted.reserve(m_arrAdopted.size() + 1);
@@ -117,13 +117,13 @@ void YonElementStore::AdoptChunk(void *memory, std::size_t size) {
         YonLargeMemory::Free(memory, size);
         throw;
     }
-    m_arrChunks.push_back(Chunk{static_cast<std::byte *>(memory), size});
-    m_arrAdopted.push_back(Chunk{static_cast<std::byte *>(memory), size});
+    m_arrChunks.push_back(Chunk{static_cast<std::byte*>(memory), size});
+    m_arrAdopted.push_back(Chunk{static_cast<std::byte*>(memory), size});
     YON_POISON(memory, size);
 }
 
 void YonElementStore::GiveBackUnused() {
-    for (const Chunk &adopted : m_arrAdopted) {
+    for (const Chunk& adopted : m_arrAdopted) {
         for (std::size_t i = 0; i < m_arrChunks.size(); ++i) {
             if (m_arrChunks[i].memory == adopted.memory) {
                 m_arrChunks.erase(m_arrChunks.begin() + static_cast<std::ptrdiff_t>(i));
@@ -134,7 +134,7 @@ void YonElementStore::GiveBackUnused() {
         YonLargeMemory::Free(adopted.memory, adopted.size);
     }
     m_arrAdopted.clear();
-    for (const Chunk &chunk : m_arrChunks) {
+    for (const Chunk& chunk : m_arrChunks) {
         if (chunk.size >= YonLargeMemory::kUnit && m_ptrCursor >= chunk.memory &&
             m_ptrChunkEnd == chunk.memory + chunk.size) {
             YonLargeMemory::Discard(m_ptrCursor, static_cast<std::size_t>(m_ptrChunkEnd - m_ptrCursor));
@@ -143,8 +143,8 @@ void YonElementStore::GiveBackUnused() {
     }
 }
 
-void *YonElementStore::AllocateLarge(std::size_t bytes) {
-    auto block = static_cast<LargeBlock *>(::operator new (sizeof(LargeBlock) + bytes, std::align_val_t{16}));
+void* YonElementStore::AllocateLarge(std::size_t bytes) {
+    auto block = static_cast<LargeBlock*>(::operator new (sizeof(LargeBlock) + bytes, std::align_val_t{16}));
     block->prev = nullptr;
     block->next = m_ptrLargeBlocks;
     if (m_ptrLargeBlocks)
@@ -153,8 +153,8 @@ void *YonElementStore::AllocateLarge(std::size_t bytes) {
     return block + 1;
 }
 
-void YonElementStore::FreeLarge(void *memory) {
-    LargeBlock *block = static_cast<LargeBlock *>(memory) - 1;
+void YonElementStore::FreeLarge(void* memory) {
+    LargeBlock* block = static_cast<LargeBlock*>(memory) - 1;
     if (block->prev)
         block->prev->next = block->next;
     else
@@ -164,13 +164,13 @@ void YonElementStore::FreeLarge(void *memory) {
     ::operator delete (block, std::align_val_t{16});
 }
 
-void *YonElementStore::Reuse(std::size_t cls, void *block) {
+void* YonElementStore::Reuse(std::size_t cls, void* block) {
     YON_UNPOISON(block, std::size_t{16} << cls);
-    std::memcpy(&m_arrFreeLists[cls], block, sizeof(void *));
+    std::memcpy(&m_arrFreeLists[cls], block, sizeof(void*));
     return block;
 }
 
-void YonElementStore::Free(void *block, std::size_t bytes) {
+void YonElementStore::Free(void* block, std::size_t bytes) {
     if (!block)
         return;
     if (bytes > kLargestClass) {
@@ -178,18 +178,18 @@ void YonElementStore::Free(void *block, std::size_t bytes) {
         return;
     }
     const std::size_t cls = ClassOf(bytes);
-    std::memcpy(block, &m_arrFreeLists[cls], sizeof(void *));
+    std::memcpy(block, &m_arrFreeLists[cls], sizeof(void*));
     m_arrFreeLists[cls] = block;
     YON_POISON(block, std::size_t{16} << cls);
 }
 
-const std::string *YonElementStore::Share(std::string_view text) {
+const std::string* YonElementStore::Share(std::string_view text) {
     const std::size_t n = text.size();
     // Small trees go straight to the table; the cache pays off once texts repeat by the thousand.
     if (n == 0 || n > kRecentLimit || (!m_arrRecent && m_intShared < kRecentAfter))
         return ShareInTable(text);
     // Two loads that together cover every byte (overlapping when the text is short).
-    const char *p = text.data();
+    const char* p = text.data();
     std::uint64_t w0;
     std::uint64_t w1;
     if (n >= 8) {
@@ -212,11 +212,11 @@ const std::string *YonElementStore::Share(std::string_view text) {
         m_arrRecent.reset(new Recent[std::size_t{1} << kRecentBits]());
     const std::uint64_t key =
         (w0 * 0x9E3779B97F4A7C15ull) ^ (w1 * 0xC2B2AE3D27D4EB4Full) ^ (n * 0x165667B19E3779F9ull);
-    Recent &recent = m_arrRecent[key >> (64 - kRecentBits)];
+    Recent& recent = m_arrRecent[key >> (64 - kRecentBits)];
     if (recent.text && recent.w0 == w0 && recent.w1 == w1 && recent.size == n)
         return recent.text;
     const std::size_t before = m_intShared;
-    const std::string *shared = ShareInTable(text);
+    const std::string* shared = ShareInTable(text);
     // A text is cached once it comes back: a first sight (a plan's many one-off names and values) would
     // only push out the texts that do repeat.
     if (m_intShared == before)
@@ -224,15 +224,15 @@ const std::string *YonElementStore::Share(std::string_view text) {
     return shared;
 }
 
-const std::string *YonElementStore::ShareInTable(std::string_view text) {
+const std::string* YonElementStore::ShareInTable(std::string_view text) {
     if (m_intShared * 2 >= m_arrTable.size())
         GrowTable();
     const std::uint64_t hash = HashText(text);
     const std::size_t mask = m_arrTable.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        Slot &slot = m_arrTable[i];
+        Slot& slot = m_arrTable[i];
         if (!slot.text) {
-            std::string *made = new (Allocate(sizeof(std::string))) std::string(text);
+            std::string* made = new (Allocate(sizeof(std::string))) std::string(text);
             slot.hash = hash;
             slot.text = made;
             ++m_intShared;
@@ -247,7 +247,7 @@ void YonElementStore::GrowTable() {
     std::vector<Slot> old(m_arrTable.empty() ? 256 : m_arrTable.size() * 2, Slot{0, nullptr});
     old.swap(m_arrTable);
     const std::size_t mask = m_arrTable.size() - 1;
-    for (const Slot &slot : old) {
+    for (const Slot& slot : old) {
         if (!slot.text)
             continue;
         std::size_t i = slot.hash & mask;
@@ -257,37 +257,37 @@ void YonElementStore::GrowTable() {
     }
 }
 
-std::string *YonElementStore::MakeOwn(std::string_view text) {
+std::string* YonElementStore::MakeOwn(std::string_view text) {
     if (!m_arrFreeOwn.empty()) {
-        std::string *slot = m_arrFreeOwn.back();
+        std::string* slot = m_arrFreeOwn.back();
         slot->assign(text.data(), text.size());
         m_arrFreeOwn.pop_back();
         return slot;
     }
     if (m_intOwnSlotsUsed == kOwnSlabSlots) {
         m_arrOwnSlabs.reserve(m_arrOwnSlabs.size() + 1);
-        m_arrOwnSlabs.push_back(static_cast<std::string *>(Allocate(kOwnSlabSlots * sizeof(std::string))));
+        m_arrOwnSlabs.push_back(static_cast<std::string*>(Allocate(kOwnSlabSlots * sizeof(std::string))));
         m_intOwnSlotsUsed = 0;
     }
-    std::string *slot = new (m_arrOwnSlabs.back() + m_intOwnSlotsUsed) std::string(text);
+    std::string* slot = new (m_arrOwnSlabs.back() + m_intOwnSlotsUsed) std::string(text);
     ++m_intOwnSlotsUsed;
     return slot;
 }
 
-void YonElementStore::FreeOwn(std::string *text) {
+void YonElementStore::FreeOwn(std::string* text) {
     if (!text)
         return;
     text->~basic_string();
     new (text) std::string();
     try {
         m_arrFreeOwn.push_back(text);
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         // The slot stays empty and unused until the store ends; nothing is lost.
     }
 }
 
-std::ptrdiff_t YonElementStore::IndexedFind(const YonElement &parent, std::string_view name) {
-    NameIndex &index = m_mapIndexes[&parent];
+std::ptrdiff_t YonElementStore::IndexedFind(const YonElement& parent, std::string_view name) {
+    NameIndex& index = m_mapIndexes[&parent];
     if (index.epoch != m_intRenameEpoch || index.covered > parent.CountSubElements()) {
         index.first.clear();
         index.covered = 0;
@@ -300,6 +300,6 @@ std::ptrdiff_t YonElementStore::IndexedFind(const YonElement &parent, std::strin
     return found == index.first.end() ? -1 : static_cast<std::ptrdiff_t>(found->second);
 }
 
-void YonElementStore::DropIndex(const YonElement &parent) { m_mapIndexes.erase(&parent); }
+void YonElementStore::DropIndex(const YonElement& parent) { m_mapIndexes.erase(&parent); }
 
 } // namespace YON

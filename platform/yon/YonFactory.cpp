@@ -2,9 +2,9 @@
 
 namespace YON {
 
-YonFactory<YonBase> *GetBaseFactoryPtr() {
+YonFactory<YonBase>* GetBaseFactoryPtr() {
     // Deliberately never destroyed: objects may be created while other statics are torn down.
-    static auto *factory = new YonFactory<YonBase>;
+    static auto* factory = new YonFactory<YonBase>;
     return factory;
 }
 

@@ -17,19 +17,19 @@
 namespace YON {
 
 template <typename Base> class YonFactory {
-  public:
-    using Creator = std::function<Base *()>;
+public:
+    using Creator = std::function<Base*()>;
 
     /// Registers creator under name; a name registered before gets the new creator. An empty creator
     /// is not registered.
-    void Register(const std::string &name, Creator creator) {
+    void Register(const std::string& name, Creator creator) {
         if (!creator)
             return;
         std::lock_guard<std::mutex> guard(m_objMutex);
         m_mapCreators[name] = std::move(creator);
     }
 
-    bool DoesClassExist(const std::string &name) const {
+    bool DoesClassExist(const std::string& name) const {
         std::lock_guard<std::mutex> guard(m_objMutex);
         return m_mapCreators.count(name) != 0;
     }
@@ -37,7 +37,7 @@ template <typename Base> class YonFactory {
     /// Writes "map size..." and the number of registered names with a line feed to standard output,
     /// then returns a new object made by the creator registered under name (the caller owns it), or null
     /// when no creator is registered under name.
-    Base *Create(const std::string &name) const {
+    Base* Create(const std::string& name) const {
         Creator creator;
         {
             std::lock_guard<std::mutex> guard(m_objMutex);
@@ -57,12 +57,12 @@ template <typename Base> class YonFactory {
         return m_mapCreators.size();
     }
 
-  private:
+private:
     mutable std::mutex m_objMutex;
     std::unordered_map<std::string, Creator> m_mapCreators;
 };
 
 /// The process-wide factory of YonBase objects. Never null.
-YonFactory<YonBase> *GetBaseFactoryPtr();
+YonFactory<YonBase>* GetBaseFactoryPtr();
 
 } // namespace YON

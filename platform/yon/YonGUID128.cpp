@@ -11,10 +11,10 @@ namespace {
 // xoshiro256** per thread, seeded once from std::random_device: newID runs for every object made, so it
 // must cost a few nanoseconds, not a system call.
 class FastRandom {
-  public:
+public:
     FastRandom() {
         std::random_device device;
-        for (auto &word : m_state)
+        for (auto& word : m_state)
             word = (static_cast<std::uint64_t>(device()) << 32) ^ device();
         if ((m_state[0] | m_state[1] | m_state[2] | m_state[3]) == 0)
             m_state[0] = 0x9E3779B97F4A7C15ull;
@@ -32,7 +32,7 @@ class FastRandom {
         return result;
     }
 
-  private:
+private:
     static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t m_state[4];
 };
@@ -86,7 +86,7 @@ std::string YonGUID128::toStdString() const {
     return text;
 }
 
-void YonGUID128::ToChars(char *out) const {
+void YonGUID128::ToChars(char* out) const {
     // Two hex digits per byte from one table, high byte first, into the places of the 8-4-4-4-12 form.
     static constexpr auto kPairs = [] {
         std::array<char, 512> pairs{};
@@ -107,10 +107,10 @@ void YonGUID128::ToChars(char *out) const {
     out[8] = out[13] = out[18] = out[23] = '-';
 }
 
-bool YonGUID128::fromStdString(const std::string &text) {
+bool YonGUID128::fromStdString(const std::string& text) {
     if (text.size() != 36)
         return false;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     for (int position : kTextLayout.hyphens)
         if (bytes[position] != '-')
             return false;

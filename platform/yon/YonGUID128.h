@@ -9,20 +9,20 @@
 namespace YON {
 
 class YonGUID128 {
-  public:
+public:
     /// Constructs the null GUID (all 128 bits zero).
     YonGUID128() = default;
-    YonGUID128(const YonGUID128 &) = default;
-    YonGUID128 &operator=(const YonGUID128 &) = default;
+    YonGUID128(const YonGUID128&) = default;
+    YonGUID128& operator=(const YonGUID128&) = default;
 
-    bool operator==(const YonGUID128 &other) const { return m_hi == other.m_hi && m_lo == other.m_lo; }
-    bool operator!=(const YonGUID128 &other) const { return !(*this == other); }
-    bool operator<(const YonGUID128 &other) const {
+    bool operator==(const YonGUID128& other) const { return m_hi == other.m_hi && m_lo == other.m_lo; }
+    bool operator!=(const YonGUID128& other) const { return !(*this == other); }
+    bool operator<(const YonGUID128& other) const {
         return m_hi < other.m_hi || (m_hi == other.m_hi && m_lo < other.m_lo);
     }
-    bool operator>(const YonGUID128 &other) const { return other < *this; }
-    bool operator<=(const YonGUID128 &other) const { return !(other < *this); }
-    bool operator>=(const YonGUID128 &other) const { return !(*this < other); }
+    bool operator>(const YonGUID128& other) const { return other < *this; }
+    bool operator<=(const YonGUID128& other) const { return !(other < *this); }
+    bool operator>=(const YonGUID128& other) const { return !(*this < other); }
 
     void setNull() { m_hi = m_lo = 0; }
     bool isNull() const { return m_hi == 0 && m_lo == 0; }
@@ -33,9 +33,9 @@ class YonGUID128 {
     /// Length of the text form.
     static constexpr std::size_t kTextSize = 36;
     /// Writes the text form (kTextSize characters, no terminator) at out.
-    void ToChars(char *out) const;
+    void ToChars(char* out) const;
     /// Parses the 36-character text form. On failure returns false and leaves the value unchanged.
-    bool fromStdString(const std::string &text);
+    bool fromStdString(const std::string& text);
 
     /// A well-mixed hash of the 128 bits, for hashed containers.
     std::size_t Hash() const {
@@ -49,13 +49,13 @@ class YonGUID128 {
     std::uint64_t High() const { return m_hi; }
     std::uint64_t Low() const { return m_lo; }
 
-  private:
+private:
     std::uint64_t m_hi = 0;
     std::uint64_t m_lo = 0;
 };
 
 struct YonGUID128Hash {
-    std::size_t operator()(const YonGUID128 &guid) const { return guid.Hash(); }
+    std::size_t operator()(const YonGUID128& guid) const { return guid.Hash(); }
 };
 
 } // namespace YON

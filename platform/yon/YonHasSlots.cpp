@@ -11,22 +11,22 @@ YonHasSlots::~YonHasSlots() {
     // connection, and must then find nothing left to change (and no lock of ours held).
     YonGUID128 key;
     m_objSlotLock.lock(key);
-    std::vector<YonSignalBase *> records;
+    std::vector<YonSignalBase*> records;
     records.swap(m_arrSignals);
     m_objSlotLock.unlock(key);
-    for (YonSignalBase *signal : records)
+    for (YonSignalBase* signal : records)
         if (signal)
             signal->SlotDisconnectNR(this);
 }
 
-void YonHasSlots::SignalConnect(YonSignalBase *signal) {
+void YonHasSlots::SignalConnect(YonSignalBase* signal) {
     YonGUID128 key;
     m_objSlotLock.lock(key);
     m_arrSignals.push_back(signal);
     m_objSlotLock.unlock(key);
 }
 
-void YonHasSlots::SignalDisconnectNR(YonSignalBase *signal) {
+void YonHasSlots::SignalDisconnectNR(YonSignalBase* signal) {
     YonGUID128 key;
     m_objSlotLock.lock(key);
     // Records are unordered; the newest record of a signal is the likeliest to go first.

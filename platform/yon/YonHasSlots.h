@@ -12,23 +12,23 @@ namespace YON {
 class YonSignalBase;
 
 class YonHasSlots {
-  public:
+public:
     YonHasSlots() = default;
-    YonHasSlots(const YonHasSlots &) {}
-    YonHasSlots &operator=(const YonHasSlots &) { return *this; }
+    YonHasSlots(const YonHasSlots&) {}
+    YonHasSlots& operator=(const YonHasSlots&) { return *this; }
     /// Calls SlotDisconnectNR(this) on every recorded signal, once per record.
     virtual ~YonHasSlots();
 
     /// Records one more connection of signal to this owner (called with the signal's lock held).
-    void SignalConnect(YonSignalBase *signal);
+    void SignalConnect(YonSignalBase* signal);
     /// Forgets one record of signal; a signal without a record is accepted and changes nothing.
-    void SignalDisconnectNR(YonSignalBase *signal);
+    void SignalDisconnectNR(YonSignalBase* signal);
     /// Number of records held (one per live connection to this owner).
     int CountSignalRecords() const { return static_cast<int>(m_arrSignals.size()); }
 
-  private:
+private:
     YonSpinLock m_objSlotLock;
-    std::vector<YonSignalBase *> m_arrSignals; ///< not owned
+    std::vector<YonSignalBase*> m_arrSignals; ///< not owned
 };
 
 } // namespace YON

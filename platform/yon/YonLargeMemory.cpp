@@ -22,9 +22,9 @@ namespace {
 // is unmapped. Made once and never destroyed (blocks are freed until the very end of the process);
 // where the system cannot fault in ahead, or no thread can be started, it does nothing.
 class Prefaulter {
-  public:
-    static Prefaulter &Instance() {
-        static Prefaulter *instance = new Prefaulter;
+public:
+    static Prefaulter& Instance() {
+        static Prefaulter* instance = new Prefaulter;
         return *instance;
     }
 
@@ -36,7 +36,7 @@ class Prefaulter {
         if (!m_blnStarted) {
             try {
                 std::thread([this] { Run(); }).detach();
-            } catch (const std::system_error &) {
+            } catch (const std::system_error&) {
                 m_blnUnavailable = true;
                 return;
             }
@@ -44,7 +44,7 @@ class Prefaulter {
         }
         try {
             m_arrPending.push_back(Range{begin, begin + size});
-        } catch (const std::bad_alloc &) {
+        } catch (const std::bad_alloc&) {
             return; // only a hint
         }
         m_objWake.notify_one();
@@ -69,7 +69,7 @@ class Prefaulter {
         m_objStepDone.wait(lock, [&] { return !(m_objStep.begin < end && begin < m_objStep.end); });
     }
 
-  private:
+private:
     struct Range {
         std::uintptr_t begin;
         std::uintptr_t end;
@@ -82,13 +82,13 @@ class Prefaulter {
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
             m_objWake.wait(lock, [this] { return !m_arrPending.empty(); });
-            Range &front = m_arrPending.front();
+            Range& front = m_arrPending.front();
             m_objStep = Range{front.begin, std::min(front.end, front.begin + YonLargeMemory::kUnit)};
             front.begin = m_objStep.end;
             if (front.begin == front.end)
                 m_arrPending.pop_front();
             lock.unlock();
-            const int result = madvise(reinterpret_cast<void *>(m_objStep.begin),
+            const int result = madvise(reinterpret_cast<void*>(m_objStep.begin),
                                        m_objStep.end - m_objStep.begin, MADV_POPULATE_WRITE);
             lock.lock();
             m_objStep = Range{0, 0};
@@ -116,11 +116,11 @@ std::size_t Rounded(std::size_t bytes) {
 
 } // namespace
 
-void *YonLargeMemory::Allocate(std::size_t bytes) {
+void* YonLargeMemory::Allocate(std::size_t bytes) {
     const std::size_t size = Rounded(bytes ? bytes : 1);
     // Map one unit more, then trim the ends so that the block starts on a unit boundary (huge pages
     // are only used for aligned ranges).
-    void *mapped = mmap(nullptr, size + kUnit, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapped = mmap(nullptr, size + kUnit, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(mapped);
@@ -129,28 +129,28 @@ void *YonLargeMemory::Allocate(std::size_t bytes) {
         munmap(mapped, aligned - start);
     const std::uintptr_t end = start + size + kUnit;
     if (end > aligned + size)
-        munmap(reinterpret_cast<void *>(aligned + size), end - (aligned + size));
+        munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
 #ifdef MADV_HUGEPAGE
-    madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE);
+    madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
 #endif
     Prefaulter::Instance().Add(aligned, size);
-    return reinterpret_cast<void *>(aligned);
+    return reinterpret_cast<void*>(aligned);
 }
 
-void YonLargeMemory::AdviseFill(void *memory, std::size_t bytes) {
+void YonLargeMemory::AdviseFill(void* memory, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
     const auto start = reinterpret_cast<std::uintptr_t>(memory);
     const std::uintptr_t first = (start + kUnit - 1) & ~(kUnit - 1);
     const std::uintptr_t last = (start + bytes) & ~(kUnit - 1);
     if (last > first)
-        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #else
     (void)memory;
     (void)bytes;
 #endif
 }
 
-void YonLargeMemory::Discard(void *memory, std::size_t bytes) {
+void YonLargeMemory::Discard(void* memory, std::size_t bytes) {
     constexpr std::uintptr_t kPage = 4096;
     const auto start = reinterpret_cast<std::uintptr_t>(memory);
     const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
@@ -159,10 +159,10 @@ void YonLargeMemory::Discard(void *memory, std::size_t bytes) {
         return;
     // No faulting in ahead may bring the pages back.
     Prefaulter::Instance().Forget(first, last - first);
-    madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
-void YonLargeMemory::Free(void *block, std::size_t bytes) {
+void YonLargeMemory::Free(void* block, std::size_t bytes) {
     if (!block)
         return;
     const std::size_t size = Rounded(bytes ? bytes : 1);

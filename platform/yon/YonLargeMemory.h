@@ -9,21 +9,21 @@
 namespace YON {
 
 class YonLargeMemory {
-  public:
+public:
     /// Blocks are made in multiples of this size.
     static constexpr std::size_t kUnit = std::size_t{2} << 20;
 
     /// A zero-filled block of at least bytes bytes (rounded up to kUnit), aligned to kUnit where the
     /// system allows. Throws std::bad_alloc when the system refuses.
-    static void *Allocate(std::size_t bytes);
+    static void* Allocate(std::size_t bytes);
     /// Gives back a block from Allocate; bytes as passed to Allocate. Null is ignored.
-    static void Free(void *block, std::size_t bytes);
+    static void Free(void* block, std::size_t bytes);
     /// Asks for huge pages under the whole units inside [memory, memory + bytes), memory that someone
     /// else allocated but that is about to be filled; only a hint, nothing changes for its owner.
-    static void AdviseFill(void *memory, std::size_t bytes);
+    static void AdviseFill(void* memory, std::size_t bytes);
     /// Gives the whole pages inside [memory, memory + bytes) of a block from Allocate back to the
     /// system; they stay part of the block and read zero when next used.
-    static void Discard(void *memory, std::size_t bytes);
+    static void Discard(void* memory, std::size_t bytes);
 };
 
 } // namespace YON

@@ -4,7 +4,7 @@
 
 namespace YON {
 
-void *qMemReAlloc(void *block, std::size_t size) {
+void* qMemReAlloc(void* block, std::size_t size) {
     if (size == 0) {
         std::free(block);
         return nullptr;
@@ -12,6 +12,6 @@ void *qMemReAlloc(void *block, std::size_t size) {
     return std::realloc(block, size);
 }
 
-void qMemFree(void *block) { std::free(block); }
+void qMemFree(void* block) { std::free(block); }
 
 } // namespace YON

@@ -15,12 +15,12 @@ YonNode::YonNode(std::string name) {
         m_hName = reinterpret_cast<std::uintptr_t>(new std::string(std::move(name))) | kHeap;
 }
 
-YonNode::YonNode(const YonNode &other) {
+YonNode::YonNode(const YonNode& other) {
     Assign(nullptr, m_hName, other.Get_strName(), Sharing::Always);
     Assign(nullptr, m_hValue, other.Get_strValue(), Sharing::Never);
 }
 
-YonNode &YonNode::operator=(const YonNode &other) {
+YonNode& YonNode::operator=(const YonNode& other) {
     if (this != &other) {
         AssignName(other.Get_strName());
         AssignValue(other.Get_strValue());
@@ -30,9 +30,9 @@ YonNode &YonNode::operator=(const YonNode &other) {
 
 YonNode::~YonNode() { ReleaseTexts(); }
 
-void YonNode::Set_strName(const std::string &name) { AssignName(name); }
+void YonNode::Set_strName(const std::string& name) { AssignName(name); }
 
-void YonNode::Set_strValue(std::string &&value) {
+void YonNode::Set_strValue(std::string&& value) {
     if (!m_ptrStore && (m_hValue & kKindMask) == kHeap) {
         *Pointer(m_hValue) = std::move(value);
         return;
@@ -45,10 +45,10 @@ void YonNode::Set_strValue(std::string &&value) {
     AssignValue(value);
 }
 
-void YonNode::Set_strValue(const YonConstText &value) { AssignConst(m_ptrStore, m_hValue, value); }
+void YonNode::Set_strValue(const YonConstText& value) { AssignConst(m_ptrStore, m_hValue, value); }
 
 void YonNode::Set_strValue(int value) {
-    if (const YonConstText *text = YonConstText::Decimal(value)) {
+    if (const YonConstText* text = YonConstText::Decimal(value)) {
         AssignConst(m_ptrStore, m_hValue, *text);
         return;
     }
@@ -58,15 +58,15 @@ void YonNode::Set_strValue(int value) {
 }
 
 void YonNode::Set_strValue(bool value) {
-    static const YonConstText &one = YonConstText::Of("1");
-    static const YonConstText &zero = YonConstText::Of("0");
+    static const YonConstText& one = YonConstText::Of("1");
+    static const YonConstText& zero = YonConstText::Of("0");
     AssignConst(m_ptrStore, m_hValue, value ? one : zero);
 }
 
-bool YonNode::Get_strValue(int &value) const {
-    const std::string &text = Get_strValue();
-    const char *first = text.data();
-    const char *last = first + text.size();
+bool YonNode::Get_strValue(int& value) const {
+    const std::string& text = Get_strValue();
+    const char* first = text.data();
+    const char* last = first + text.size();
     if (first != last && *first == '+')
         ++first;
     if (first == last || *first == '+')
@@ -79,8 +79,8 @@ bool YonNode::Get_strValue(int &value) const {
     return true;
 }
 
-bool YonNode::Get_strValue(bool &value) const {
-    const std::string &text = Get_strValue();
+bool YonNode::Get_strValue(bool& value) const {
+    const std::string& text = Get_strValue();
     if (text == "1" || text == "true") {
         value = true;
         return true;
@@ -98,7 +98,7 @@ void YonNode::AssignName(std::string_view name) {
         m_ptrStore->NoteRename();
 }
 
-void YonNode::Assign(YonElementStore *store, std::uintptr_t &handle, std::string_view text, Sharing sharing) {
+void YonNode::Assign(YonElementStore* store, std::uintptr_t& handle, std::string_view text, Sharing sharing) {
     const std::uintptr_t kind = handle & kKindMask;
     if (handle && kind != kShared) {
         Pointer(handle)->assign(text.data(), text.size());
@@ -118,12 +118,12 @@ void YonNode::Assign(YonElementStore *store, std::uintptr_t &handle, std::string
     }
 }
 
-void YonNode::AssignConst(YonElementStore *store, std::uintptr_t &handle, const YonConstText &text) {
+void YonNode::AssignConst(YonElementStore* store, std::uintptr_t& handle, const YonConstText& text) {
     Release(store, handle);
     handle = ConstHandle(text);
 }
 
-void YonNode::ReleaseOwned(YonElementStore *store, std::uintptr_t handle) {
+void YonNode::ReleaseOwned(YonElementStore* store, std::uintptr_t handle) {
     if ((handle & kKindMask) == kHeap)
         delete Pointer(handle);
     else

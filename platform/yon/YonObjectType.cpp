@@ -2,8 +2,8 @@
 
 namespace YON {
 
-template <> bool enumToString<YonObjectType>(YonObjectType value, std::string &text) {
-    const char *tag = nullptr;
+template <> bool enumToString<YonObjectType>(YonObjectType value, std::string& text) {
+    const char* tag = nullptr;
     switch (value) {
     case YON_NOENCODE:
         tag = "YON_NOENCODE";

@@ -20,8 +20,8 @@ enum YonObjectType : int {
 
 /// Writes the type tag of a code into text ("YON_BASE_PTR" for 21, ...). Returns false and sets text to
 /// "YON_UNKNOWN" for a value that is not a code.
-template <typename E> bool enumToString(E value, std::string &text);
+template <typename E> bool enumToString(E value, std::string& text);
 
-template <> bool enumToString<YonObjectType>(YonObjectType value, std::string &text);
+template <> bool enumToString<YonObjectType>(YonObjectType value, std::string& text);
 
 } // namespace YON

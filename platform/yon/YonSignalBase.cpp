@@ -2,9 +2,9 @@
 
 namespace YON {
 
-void YonSignalBase::SlotDisconnect(YonHasSlots *) {}
+void YonSignalBase::SlotDisconnect(YonHasSlots*) {}
 
-void YonSignalBase::SlotDisconnectNR(YonHasSlots *) {}
+void YonSignalBase::SlotDisconnectNR(YonHasSlots*) {}
 
 void YonSignalBase::SlotDisconnectAll() {}
 

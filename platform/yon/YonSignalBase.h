@@ -9,17 +9,17 @@ namespace YON {
 class YonHasSlots;
 
 class YonSignalBase {
-  public:
+public:
     YonSignalBase() = default;
-    YonSignalBase(const YonSignalBase &) = delete;
-    YonSignalBase &operator=(const YonSignalBase &) = delete;
+    YonSignalBase(const YonSignalBase&) = delete;
+    YonSignalBase& operator=(const YonSignalBase&) = delete;
     virtual ~YonSignalBase() = default;
 
-    virtual void SlotDisconnect(YonHasSlots *owner);
-    virtual void SlotDisconnectNR(YonHasSlots *owner);
+    virtual void SlotDisconnect(YonHasSlots* owner);
+    virtual void SlotDisconnectNR(YonHasSlots* owner);
     virtual void SlotDisconnectAll();
 
-  protected:
+protected:
     YonSpinLock m_objBaseLock; ///< not taken by any base operation
 };
 

@@ -4,7 +4,7 @@
 
 namespace YON {
 
-void YonSpinLock::lock(const YonGUID128 &owner) {
+void YonSpinLock::lock(const YonGUID128& owner) {
     for (unsigned spins = 0; m_flag.exchange(true, std::memory_order_acquire);) {
         while (m_flag.load(std::memory_order_relaxed)) {
             if (++spins >= 64) {
@@ -17,7 +17,7 @@ void YonSpinLock::lock(const YonGUID128 &owner) {
     m_ownerLo.store(owner.Low(), std::memory_order_relaxed);
 }
 
-void YonSpinLock::unlock(const YonGUID128 &owner) {
+void YonSpinLock::unlock(const YonGUID128& owner) {
     if (!m_flag.load(std::memory_order_acquire))
         return;
     if (m_ownerHi.load(std::memory_order_relaxed) != owner.High() ||

@@ -10,18 +10,18 @@
 namespace YON {
 
 class YonSpinLock {
-  public:
+public:
     YonSpinLock() = default;
-    YonSpinLock(const YonSpinLock &) = delete;
-    YonSpinLock &operator=(const YonSpinLock &) = delete;
+    YonSpinLock(const YonSpinLock&) = delete;
+    YonSpinLock& operator=(const YonSpinLock&) = delete;
 
     /// Blocks until the lock is free, then holds it for owner.
-    void lock(const YonGUID128 &owner);
+    void lock(const YonGUID128& owner);
     /// Frees the lock when owner is its holder; otherwise nothing happens.
-    void unlock(const YonGUID128 &owner);
+    void unlock(const YonGUID128& owner);
     bool isLocked() const { return m_flag.load(std::memory_order_acquire); }
 
-  private:
+private:
     std::atomic<bool> m_flag{false};
     // The holder's key, kept in two atomic halves so that a mistaken unlock by a non-holder reads it
     // without a data race.

@@ -7,11 +7,11 @@
 
 namespace YON {
 
-YonTextBuffer::YonTextBuffer(YonTextBuffer &&other) noexcept
+YonTextBuffer::YonTextBuffer(YonTextBuffer&& other) noexcept
     : m_ptrBlock(std::exchange(other.m_ptrBlock, nullptr)),
       m_intBlockSize(std::exchange(other.m_intBlockSize, 0)), m_intSize(std::exchange(other.m_intSize, 0)) {}
 
-YonTextBuffer &YonTextBuffer::operator=(YonTextBuffer &&other) noexcept {
+YonTextBuffer& YonTextBuffer::operator=(YonTextBuffer&& other) noexcept {
     if (this != &other) {
         Clear();
         m_ptrBlock = std::exchange(other.m_ptrBlock, nullptr);
@@ -28,7 +28,7 @@ void YonTextBuffer::Reserve(std::size_t capacity) {
         return;
     const std::size_t blockSize =
         (capacity + 1 + YonLargeMemory::kUnit - 1) / YonLargeMemory::kUnit * YonLargeMemory::kUnit;
-    auto block = static_cast<char *>(YonLargeMemory::Allocate(blockSize));
+    auto block = static_cast<char*>(YonLargeMemory::Allocate(blockSize));
     if (m_ptrBlock) {
         std::memcpy(block, m_ptrBlock, m_intSize + 1);
         YonLargeMemory::Free(m_ptrBlock, m_intBlockSize);

@@ -9,12 +9,12 @@
 namespace YON {
 
 class YonTextBuffer {
-  public:
+public:
     YonTextBuffer() = default;
-    YonTextBuffer(const YonTextBuffer &) = delete;
-    YonTextBuffer &operator=(const YonTextBuffer &) = delete;
-    YonTextBuffer(YonTextBuffer &&other) noexcept;
-    YonTextBuffer &operator=(YonTextBuffer &&other) noexcept;
+    YonTextBuffer(const YonTextBuffer&) = delete;
+    YonTextBuffer& operator=(const YonTextBuffer&) = delete;
+    YonTextBuffer(YonTextBuffer&& other) noexcept;
+    YonTextBuffer& operator=(YonTextBuffer&& other) noexcept;
     ~YonTextBuffer();
 
     /// Makes room for at least capacity bytes of text, keeping the text. Throws std::bad_alloc.
@@ -23,17 +23,17 @@ class YonTextBuffer {
     /// after it. The bytes up to the new length are whatever was written there (zero where nothing was).
     void Resize(std::size_t size);
     /// The text's first byte: Capacity() bytes may be written there. Null while nothing is reserved.
-    char *Data() { return m_ptrBlock; }
-    const char *Data() const { return m_ptrBlock; }
+    char* Data() { return m_ptrBlock; }
+    const char* Data() const { return m_ptrBlock; }
     std::size_t Size() const { return m_intSize; }
     std::size_t Capacity() const { return m_intBlockSize ? m_intBlockSize - 1 : 0; }
     /// Empties the buffer and gives its block back.
     void Clear();
 
-  private:
+private:
     friend class YonXDLReader;
 
-    char *m_ptrBlock = nullptr;     ///< from YonLargeMemory::Allocate(m_intBlockSize); owned
+    char* m_ptrBlock = nullptr;     ///< from YonLargeMemory::Allocate(m_intBlockSize); owned
     std::size_t m_intBlockSize = 0; ///< a whole number of YonLargeMemory units
     std::size_t m_intSize = 0;
 };

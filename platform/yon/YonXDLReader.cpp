@@ -27,7 +27,7 @@ constexpr std::size_t kLinearAttribCheck = 16;
 
 // Raised where the text is refused; place points into the text (null when unknown).
 struct Refusal {
-    const char *place;
+    const char* place;
     std::string reason;
 };
 
@@ -85,8 +85,8 @@ bool SameText(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size())
         return false;
-    const char *p = a.data();
-    const char *q = b.data();
+    const char* p = a.data();
+    const char* q = b.data();
     if (n >= 8 && n <= 16) {
         std::uint64_t a0, a1, b0, b1;
         std::memcpy(&a0, p, 8);
@@ -113,7 +113,7 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 // The first byte from p on that is not a plain value byte; end (a NUL) stops the scan.
-const char *PlainEnd(const char *p, const char *end) {
+const char* PlainEnd(const char* p, const char* end) {
     if constexpr (std::endian::native == std::endian::little) {
         while (end - p >= 7) { // the word may take in the NUL at end
             std::uint64_t word;
@@ -133,15 +133,15 @@ const char *PlainEnd(const char *p, const char *end) {
 // Reads the text in one pass into the element tree, keeping the open elements on a stack of its own.
 // The text ends with a NUL at m_ptrEnd and holds no other: every look-ahead stops there.
 class YonXDLReader::Parser {
-  public:
+public:
     /// adoptable: the text lies at the start of a block of YonLargeMemory units that the tree may take
     /// over unit by unit once they are read (the parser then owns the block; see FreeRest).
-    Parser(YonElementIndex &index, const char *text, std::size_t size, bool adoptable)
+    Parser(YonElementIndex& index, const char* text, std::size_t size, bool adoptable)
         : m_objIndex(index), m_ptrText(text), m_ptrEnd(text + size),
-          m_ptrAdoptNext(adoptable ? const_cast<char *>(text) : nullptr) {}
+          m_ptrAdoptNext(adoptable ? const_cast<char*>(text) : nullptr) {}
 
-    void Parse(YonElement &root) {
-        const char *p = m_ptrText;
+    void Parse(YonElement& root) {
+        const char* p = m_ptrText;
         if (m_ptrEnd - p >= 3 && p[0] == '\xef' && p[1] == '\xbb' && p[2] == '\xbf')
             p += 3; // the byte order mark
         bool rootSeen = false;
@@ -176,11 +176,11 @@ class YonXDLReader::Parser {
     /// "line L, column C: " of the byte at offset (at most the text's size).
     std::string Place(std::size_t offset) const {
         offset = std::min(offset, static_cast<std::size_t>(m_ptrEnd - m_ptrText));
-        const char *at = m_ptrText + offset;
+        const char* at = m_ptrText + offset;
         // Text given to the tree is gone; its line ends were counted when it was given.
-        const char *kept = m_ptrAdoptNext && m_ptrAdoptNext < at ? m_ptrAdoptNext : m_ptrText;
+        const char* kept = m_ptrAdoptNext && m_ptrAdoptNext < at ? m_ptrAdoptNext : m_ptrText;
         const std::size_t line = 1 + m_intAdoptedLines + static_cast<std::size_t>(std::count(kept, at, '\n'));
-        const char *lineStart = at;
+        const char* lineStart = at;
         while (lineStart > kept && lineStart[-1] != '\n')
             --lineStart;
         std::size_t column = static_cast<std::size_t>(at - lineStart);
@@ -199,41 +199,41 @@ class YonXDLReader::Parser {
         m_ptrAdoptNext = nullptr;
     }
 
-  private:
+private:
     // An element whose end tag is still to come, with its name as the text spells it: a piece of
     // m_strOpenNames (the text itself may be given to the tree before the end tag is read).
     struct Open {
-        YonElement *element;
+        YonElement* element;
         std::size_t name;
         std::size_t size;
     };
 
     // Gives every whole unit before p to root's store, counting the line ends in it first.
-    void AdoptReadUnits(YonElement &root, const char *p) {
-        YonElementStore &store = root.Store();
+    void AdoptReadUnits(YonElement& root, const char* p) {
+        YonElementStore& store = root.Store();
         while (static_cast<std::size_t>(p - m_ptrAdoptNext) >= YonLargeMemory::kUnit) {
-            char *unit = m_ptrAdoptNext;
-            char *unitEnd = unit + YonLargeMemory::kUnit;
-            for (const char *q = unit;;) {
-                const void *hit = std::memchr(q, '\n', static_cast<std::size_t>(unitEnd - q));
+            char* unit = m_ptrAdoptNext;
+            char* unitEnd = unit + YonLargeMemory::kUnit;
+            for (const char* q = unit;;) {
+                const void* hit = std::memchr(q, '\n', static_cast<std::size_t>(unitEnd - q));
                 if (!hit) {
                     m_intAdoptedColumn += static_cast<std::size_t>(unitEnd - q);
                     break;
                 }
                 ++m_intAdoptedLines;
                 m_intAdoptedColumn = 0;
-                q = static_cast<const char *>(hit) + 1;
+                q = static_cast<const char*>(hit) + 1;
             }
             m_ptrAdoptNext = unitEnd; // the store owns the unit from here on, also when it throws
             store.AdoptChunk(unit, YonLargeMemory::kUnit);
         }
     }
 
-    static Refusal Malformed(const char *place, const std::string &what) {
+    static Refusal Malformed(const char* place, const std::string& what) {
         return Refusal{place, "the text is not well-formed XML (" + what + ")"};
     }
 
-    Refusal CharacterData(const char *place) const {
+    Refusal CharacterData(const char* place) const {
         if (m_arrOpen.empty())
             return Refusal{place, "character data stands outside the root element"};
         return Refusal{place,
@@ -242,8 +242,8 @@ class YonXDLReader::Parser {
 
     // Scans the name starting at p (a name byte); sets name to its decoded form and returns its end.
     // Throws (reason what) when it is not UTF-8.
-    const char *Name(const char *p, std::string_view &name, const char *what) {
-        const char *start = p;
+    const char* Name(const char* p, std::string_view& name, const char* what) {
+        const char* start = p;
         unsigned char bytes = 0;
         while (Is(*p, kNameByte))
             bytes |= static_cast<unsigned char>(*p++);
@@ -259,7 +259,7 @@ class YonXDLReader::Parser {
 
     // The shared text handle of an element name in store. A plan uses a few dozen element names over
     // and over: the handles found last are kept by a key of the name's length and three of its bytes.
-    std::uintptr_t SharedName(YonElementStore &store, std::string_view name) {
+    std::uintptr_t SharedName(YonElementStore& store, std::string_view name) {
         const std::size_t n = name.size();
         if (n == 0)
             return 0;
@@ -267,7 +267,7 @@ class YonXDLReader::Parser {
             return static_cast<std::size_t>(static_cast<unsigned char>(name[i]));
         };
         const std::size_t key = (n * 31 + byte(0) * 7 + byte(n / 2) * 131 + byte(n - 1)) % m_arrNames.size();
-        std::uintptr_t &known = m_arrNames[key];
+        std::uintptr_t& known = m_arrNames[key];
         if (!known || !SameText(YonNode::Text(known), name)) {
             known = 0;
             YonNode::Assign(&store, known, name, YonNode::Sharing::Always);
@@ -276,12 +276,12 @@ class YonXDLReader::Parser {
     }
 
     // The first position from p on where the text holds a then b; null when there is none.
-    const char *Find(const char *p, char a, char b) const {
+    const char* Find(const char* p, char a, char b) const {
         for (;;) {
-            const void *hit = std::memchr(p, a, static_cast<std::size_t>(m_ptrEnd - p));
+            const void* hit = std::memchr(p, a, static_cast<std::size_t>(m_ptrEnd - p));
             if (!hit)
                 return nullptr;
-            const char *q = static_cast<const char *>(hit);
+            const char* q = static_cast<const char*>(hit);
             if (q[1] == b)
                 return q;
             p = q + 1;
@@ -289,9 +289,9 @@ class YonXDLReader::Parser {
     }
 
     // The end of the first "-->" from p on; null when there is none.
-    const char *CommentEnd(const char *p) const {
+    const char* CommentEnd(const char* p) const {
         for (;;) {
-            const char *q = Find(p, '-', '-');
+            const char* q = Find(p, '-', '-');
             if (!q)
                 return nullptr;
             if (q[2] == '>')
@@ -301,12 +301,12 @@ class YonXDLReader::Parser {
     }
 
     // p: the first byte of the element's name. Returns the position after the start tag.
-    const char *StartTag(const char *p, YonElement &root, bool &rootSeen) {
-        const char *xmlName = p;
+    const char* StartTag(const char* p, YonElement& root, bool& rootSeen) {
+        const char* xmlName = p;
         std::string_view name;
         p = Name(p, name, "an element name holds bytes that are not UTF-8");
         const std::size_t xmlNameSize = static_cast<std::size_t>(p - xmlName);
-        YonElement *element;
+        YonElement* element;
         if (m_arrOpen.empty()) {
             if (rootSeen)
                 throw Refusal{xmlName, "the text has more than one root element"};
@@ -317,14 +317,14 @@ class YonXDLReader::Parser {
             if (m_arrOpen.size() >= YonXDLReader::kMaxDepth)
                 throw Refusal{xmlName, "elements are nested deeper than " +
                                            std::to_string(YonXDLReader::kMaxDepth) + " levels"};
-            YonElement &parent = *m_arrOpen.back().element;
+            YonElement& parent = *m_arrOpen.back().element;
             element = parent.AppendSharedChild(SharedName(parent.Store(), name));
         }
         m_objIndex.CountElement();
 
         // The attributes are gathered as text handles of the element's store and handed over at once,
         // so that the element's array is made once at its final size.
-        YonElementStore &store = element->Store();
+        YonElementStore& store = element->Store();
         m_arrAttribs.clear();
         bool empty = false;
         try {
@@ -361,7 +361,7 @@ class YonXDLReader::Parser {
             element->AdoptAttributes(m_arrAttribs.data(), m_arrAttribs.size());
         } catch (...) {
             // Nothing was handed over: free the own texts gathered so far.
-            for (YonElement::Attrib &attrib : m_arrAttribs)
+            for (YonElement::Attrib& attrib : m_arrAttribs)
                 YonNode::Release(&store, attrib.hValue);
             throw;
         }
@@ -374,11 +374,11 @@ class YonXDLReader::Parser {
 
     // p: the first byte of an attribute's name. Reads the attribute into m_arrAttribs (the value
     // attribute into element's value); returns the position after its closing quote.
-    const char *Attribute(const char *p, YonElement &element, bool &valueSeen) {
-        const char *xmlName = p;
+    const char* Attribute(const char* p, YonElement& element, bool& valueSeen) {
+        const char* xmlName = p;
         while (Is(*p, kNameByte))
             ++p;
-        const char *xmlNameEnd = p;
+        const char* xmlNameEnd = p;
         while (Is(*p, kBlank))
             ++p;
         if (*p != '=')
@@ -389,22 +389,22 @@ class YonXDLReader::Parser {
         const char quote = *p;
         if (quote != '"' && quote != '\'')
             throw Malformed(p, "an attribute value is not quoted");
-        const char *raw = p + 1;
-        const char *rawEnd = PlainEnd(raw, m_ptrEnd);
+        const char* raw = p + 1;
+        const char* rawEnd = PlainEnd(raw, m_ptrEnd);
         const bool plain = *rawEnd == quote;
         if (!plain) {
-            const void *close = std::memchr(rawEnd, quote, static_cast<std::size_t>(m_ptrEnd - rawEnd));
+            const void* close = std::memchr(rawEnd, quote, static_cast<std::size_t>(m_ptrEnd - rawEnd));
             if (!close)
                 throw Malformed(raw, "an attribute value is not closed");
-            rawEnd = static_cast<const char *>(close);
+            rawEnd = static_cast<const char*>(close);
         }
         p = rawEnd + 1;
         if (Is(*p, kNameStart))
             throw Malformed(p, "attributes are not separated by blanks");
 
         std::string_view value(raw, static_cast<std::size_t>(rawEnd - raw));
-        const char *reason = nullptr;
-        const char *failedAt = nullptr;
+        const char* reason = nullptr;
+        const char* failedAt = nullptr;
         if (!plain && !YonXDLText::ReadValue(raw, rawEnd, m_strValueScratch, value, reason, failedAt))
             throw Refusal{failedAt, std::string("an attribute value holds ") + reason};
         if (xmlNameEnd - xmlName == 1 && xmlName[0] == YonXDLText::kValueAttribute[0]) {
@@ -414,12 +414,12 @@ class YonXDLReader::Parser {
             SetValue(element, value);
             return p;
         }
-        YonElementStore &store = element.Store();
+        YonElementStore& store = element.Store();
         std::uintptr_t hName = 0;
         // Names are shared in the store, so equal names have equal handles; those of one byte (most of
         // a plan's) are looked up once per text.
         const bool oneByte = xmlNameEnd - xmlName == 1 && *xmlName != '_' && !Is(*xmlName, kHighByte);
-        std::uintptr_t &known = m_arrOneByteNames[static_cast<unsigned char>(*xmlName)];
+        std::uintptr_t& known = m_arrOneByteNames[static_cast<unsigned char>(*xmlName)];
         if (oneByte && known) {
             hName = known;
         } else {
@@ -432,12 +432,12 @@ class YonXDLReader::Parser {
         if (IsRepeated(hName))
             throw Refusal{xmlName, "an attribute is repeated"};
         // The pair is written field by field into its slot (a pair built aside and copied whole stalls).
-        YonElement::Attrib &made = m_arrAttribs.emplace_back();
+        YonElement::Attrib& made = m_arrAttribs.emplace_back();
         made.hName = hName;
         // A plan repeats the type information of its members from element to element: a short value
         // equal to the one last read under the same one-byte name takes the same shared text.
         if (oneByte && !value.empty() && value.size() <= YonElementStore::kShareLimit) {
-            std::uintptr_t &last = m_arrLastValues[static_cast<unsigned char>(*xmlName)];
+            std::uintptr_t& last = m_arrLastValues[static_cast<unsigned char>(*xmlName)];
             if (!last || !SameText(YonNode::Text(last), value)) {
                 last = 0;
                 YonNode::Assign(&store, last, value, YonNode::Sharing::WhenShort);
@@ -451,12 +451,12 @@ class YonXDLReader::Parser {
 
     // Sets element's value. A short value equal to the one read last for an element of the same name
     // (a plan's dates, flags and types repeat from task to task) takes the same shared text.
-    void SetValue(YonElement &element, std::string_view value) {
+    void SetValue(YonElement& element, std::string_view value) {
         if (value.empty() || value.size() > YonElementStore::kShareLimit || !element.m_hName) {
             element.SetValueText(value);
             return;
         }
-        LastValue &last = m_arrLastValueOf[(element.m_hName >> 4) % m_arrLastValueOf.size()];
+        LastValue& last = m_arrLastValueOf[(element.m_hName >> 4) % m_arrLastValueOf.size()];
         if (last.name == element.m_hName && SameText(YonNode::Text(last.value), value)) {
             element.m_hValue = last.value;
             return;
@@ -483,11 +483,11 @@ class YonXDLReader::Parser {
     }
 
     // p: just after "</". Returns the position after the end tag.
-    const char *EndTag(const char *p) {
+    const char* EndTag(const char* p) {
         if (m_arrOpen.empty())
             throw Malformed(p, "an end tag stands outside every element");
-        const Open &open = m_arrOpen.back();
-        const char *xmlName = p;
+        const Open& open = m_arrOpen.back();
+        const char* xmlName = p;
         while (Is(*p, kNameByte))
             ++p;
         if (static_cast<std::size_t>(p - xmlName) != open.size ||
@@ -504,23 +504,23 @@ class YonXDLReader::Parser {
     }
 
     // p: just after "<?". Skips a processing instruction (the XML declaration is one too).
-    const char *SkipInstruction(const char *p) const {
+    const char* SkipInstruction(const char* p) const {
         if (!Is(*p, kNameStart))
             throw Malformed(p, "a processing instruction has no target");
         while (Is(*p, kNameByte))
             ++p;
-        const char *end = p == m_ptrEnd ? nullptr : Find(p, '?', '>');
+        const char* end = p == m_ptrEnd ? nullptr : Find(p, '?', '>');
         if (!end)
             throw Malformed(p, "a processing instruction is not closed");
         return end + 2;
     }
 
     // p: just after "<!". Skips a comment or a document type declaration; refuses CDATA sections.
-    const char *SkipMarkupDeclaration(const char *p) const {
+    const char* SkipMarkupDeclaration(const char* p) const {
         if (*p == '-') {
             if (p[1] != '-')
                 throw Malformed(p + 1, "a comment does not start with \"<!--\"");
-            const char *end = CommentEnd(p + 2);
+            const char* end = CommentEnd(p + 2);
             if (!end)
                 throw Malformed(p + 2, "a comment is not closed");
             return end;
@@ -539,8 +539,8 @@ class YonXDLReader::Parser {
     }
 
     // p: the 'D' of "<!DOCTYPE". Skips the declaration with its nested groups, counting them.
-    const char *SkipDocumentType(const char *p) const {
-        const char *start = p;
+    const char* SkipDocumentType(const char* p) const {
+        const char* start = p;
         std::size_t depth = 0;
         while (p < m_ptrEnd) {
             if (p[0] == '<' && p[1] == '!' && p[2] != '-') {
@@ -565,8 +565,8 @@ class YonXDLReader::Parser {
     }
 
     // p: just after "<![" inside a document type declaration; returns the position after its "]]>".
-    const char *SkipIgnoredSection(const char *p) const {
-        const char *start = p;
+    const char* SkipIgnoredSection(const char* p) const {
+        const char* start = p;
         std::size_t depth = 0;
         while (p < m_ptrEnd) {
             if (p[0] == '<' && p[1] == '!' && p[2] == '[') {
@@ -586,13 +586,13 @@ class YonXDLReader::Parser {
 
     // p: a quote or a '<' inside a document type declaration: a quoted text, a processing instruction
     // or a comment, skipped whole; anything else is refused.
-    const char *SkipDocumentTypeItem(const char *p) const {
-        const char *end = nullptr;
+    const char* SkipDocumentTypeItem(const char* p) const {
+        const char* end = nullptr;
         if (p[0] == '"' || p[0] == '\'') {
-            const void *close = std::memchr(p + 1, p[0], static_cast<std::size_t>(m_ptrEnd - p - 1));
-            end = close ? static_cast<const char *>(close) + 1 : nullptr;
+            const void* close = std::memchr(p + 1, p[0], static_cast<std::size_t>(m_ptrEnd - p - 1));
+            end = close ? static_cast<const char*>(close) + 1 : nullptr;
         } else if (p[1] == '?') {
-            const char *close = Find(p + 2, '?', '>');
+            const char* close = Find(p + 2, '?', '>');
             end = close ? close + 2 : nullptr;
         } else if (p[1] == '!' && p[2] == '-' && p[3] == '-') {
             end = CommentEnd(p + 4);
@@ -604,10 +604,10 @@ class YonXDLReader::Parser {
         return end;
     }
 
-    YonElementIndex &m_objIndex;
-    const char *m_ptrText;
-    const char *m_ptrEnd; ///< the NUL after the text
-    char *m_ptrAdoptNext; ///< the first unit not given to the tree; null when the text is not adoptable
+    YonElementIndex& m_objIndex;
+    const char* m_ptrText;
+    const char* m_ptrEnd; ///< the NUL after the text
+    char* m_ptrAdoptNext; ///< the first unit not given to the tree; null when the text is not adoptable
     std::size_t m_intAdoptedLines = 0;  ///< line ends in the text given to the tree
     std::size_t m_intAdoptedColumn = 0; ///< bytes after the last of them in that text
     std::vector<Open> m_arrOpen;
@@ -627,27 +627,27 @@ class YonXDLReader::Parser {
     std::array<LastValue, 256> m_arrLastValueOf{};
 };
 
-int YonXDLReader::LoadXDLTree(YonElement *root, const std::string &text, YonElementIndex &index) {
+int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElementIndex& index) {
     return Load(root, text.c_str(), text.size(), index, 0);
 }
 
-int YonXDLReader::LoadXDLTree(YonElement *root, std::string &&text, YonElementIndex &index) {
+int YonXDLReader::LoadXDLTree(YonElement* root, std::string&& text, YonElementIndex& index) {
     std::string owned = std::move(text);
     text.clear();
     return Load(root, owned.c_str(), owned.size(), index, 0);
 }
 
-int YonXDLReader::LoadXDLTree(YonElement *root, YonTextBuffer &&text, YonElementIndex &index) {
+int YonXDLReader::LoadXDLTree(YonElement* root, YonTextBuffer&& text, YonElementIndex& index) {
     if (!text.Data())
         return LoadXDLTree(root, std::string(), index);
     // The block is the parser's from here on: the tree takes the units it has read, the rest is freed.
-    char *block = std::exchange(text.m_ptrBlock, nullptr);
+    char* block = std::exchange(text.m_ptrBlock, nullptr);
     const std::size_t blockSize = std::exchange(text.m_intBlockSize, 0);
     const std::size_t size = std::exchange(text.m_intSize, 0);
     return Load(root, block, size, index, blockSize);
 }
 
-int YonXDLReader::Load(YonElement *root, const char *text, std::size_t size, YonElementIndex &index,
+int YonXDLReader::Load(YonElement* root, const char* text, std::size_t size, YonElementIndex& index,
                        std::size_t blockSize) {
     index.Reset();
     m_strError.clear();
@@ -660,17 +660,17 @@ int YonXDLReader::Load(YonElement *root, const char *text, std::size_t size, Yon
     const std::string rootName = root->Get_strName();
     root->Clear();
     try {
-        if (const void *nul = std::memchr(text, '\0', size))
-            throw Refusal{static_cast<const char *>(nul), "the text holds a NUL byte"};
+        if (const void* nul = std::memchr(text, '\0', size))
+            throw Refusal{static_cast<const char*>(nul), "the text holds a NUL byte"};
         parser.Parse(*root);
         // The tree is complete: what its store holds beyond it need not stay in memory.
         if (root->m_ptrStore)
             root->m_ptrStore->GiveBackUnused();
-    } catch (const Refusal &refusal) {
+    } catch (const Refusal& refusal) {
         m_strError = refusal.place
                          ? parser.Place(static_cast<std::size_t>(refusal.place - text)) + refusal.reason
                          : refusal.reason;
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         m_strError = "there is not enough memory to read the text";
     }
     parser.FreeRest(blockSize);

@@ -18,30 +18,30 @@ class YonElementIndex;
 class YonTextBuffer;
 
 class YonXDLReader {
-  public:
+public:
     /// The deepest nesting read: the root is level 1.
     static constexpr std::size_t kMaxDepth = 1000;
 
     /// Empties root, then reads text into it. Returns 1, or 0 when refused (root empty, its name as it
     /// was; index reset) or when root is null. index is reset, then counts the elements read.
-    int LoadXDLTree(YonElement *root, const std::string &text, YonElementIndex &index);
+    int LoadXDLTree(YonElement* root, const std::string& text, YonElementIndex& index);
     /// The same for a text the caller hands over: it is parsed where it lies (no copy of a text that may
     /// be hundreds of megabytes) and freed before the call returns; text is left empty.
-    int LoadXDLTree(YonElement *root, std::string &&text, YonElementIndex &index);
+    int LoadXDLTree(YonElement* root, std::string&& text, YonElementIndex& index);
     /// The same for a text in a buffer of its own, handed over: the tree takes over the buffer's memory
     /// as far as the text has been read, so that reading costs little more memory than the tree itself;
     /// the rest is freed before the call returns. text is left empty.
-    int LoadXDLTree(YonElement *root, YonTextBuffer &&text, YonElementIndex &index);
+    int LoadXDLTree(YonElement* root, YonTextBuffer&& text, YonElementIndex& index);
     /// Why the last LoadXDLTree returned 0 ("line L, column C: ..." where a place is known); empty after
     /// a success.
-    const std::string &Get_strError() const { return m_strError; }
+    const std::string& Get_strError() const { return m_strError; }
 
-  private:
+private:
     class Parser;
 
     /// Parses the size bytes at text (text[size] is a NUL that ends them) into root. blockSize: 0, or
     /// the size of the YonLargeMemory block that text starts, which Load then owns and gives away.
-    int Load(YonElement *root, const char *text, std::size_t size, YonElementIndex &index,
+    int Load(YonElement* root, const char* text, std::size_t size, YonElementIndex& index,
              std::size_t blockSize);
 
     std::string m_strError;

@@ -18,12 +18,12 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
 }
 
 // A shared text never changes, so its handle stands for it; a text of its own may change in place.
-std::uint64_t MixText(std::uint64_t hash, std::uintptr_t handle, bool shared, const std::string &text) {
+std::uint64_t MixText(std::uint64_t hash, std::uintptr_t handle, bool shared, const std::string& text) {
     hash = Mix(hash, handle);
     if (shared)
         return hash;
     hash = Mix(hash, text.size());
-    const char *p = text.data();
+    const char* p = text.data();
     std::size_t n = text.size();
     for (; n >= 8; p += 8, n -= 8) {
         std::uint64_t word;
@@ -40,7 +40,7 @@ std::uint64_t MixText(std::uint64_t hash, std::uintptr_t handle, bool shared, co
 
 } // namespace
 
-YonXDLStream::YonXDLStream(YonElement &root, const YonXDLWriter::Sink &sink, bool declaration)
+YonXDLStream::YonXDLStream(YonElement& root, const YonXDLWriter::Sink& sink, bool declaration)
     : m_ptrRoot(&root), m_objRender(sink), m_blnDeclaration(declaration) {
     root.Store().Set_ptrListener(this);
 }
@@ -55,19 +55,19 @@ void YonXDLStream::Detach() {
         m_ptrRoot->m_ptrStore->Set_ptrListener(nullptr);
 }
 
-void YonXDLStream::Fail(const char *reason) {
+void YonXDLStream::Fail(const char* reason) {
     m_blnFailed = true;
     m_strError = reason;
     Detach();
 }
 
-std::uint64_t YonXDLStream::Fingerprint(const YonElement &element) {
+std::uint64_t YonXDLStream::Fingerprint(const YonElement& element) {
     std::uint64_t hash = MixText(0, element.m_hName, IsSharedText(element.m_hName), element.Get_strName());
     hash = MixText(hash, element.m_hValue, IsSharedText(element.m_hValue), element.Get_strValue());
     for (std::size_t i = 0; i < element.CountAttributes(); ++i) {
-        const YonElement::Attrib &attrib = element.m_arrAttribs[i];
+        const YonElement::Attrib& attrib = element.m_arrAttribs[i];
         if (attrib.hValue == YonElement::kMadeNode) {
-            const auto *node = reinterpret_cast<const YonNode *>(attrib.hName);
+            const auto* node = reinterpret_cast<const YonNode*>(attrib.hName);
             hash = MixText(hash, node->m_hName, IsSharedText(node->m_hName), node->Get_strName());
             hash = MixText(hash, node->m_hValue, IsSharedText(node->m_hValue), node->Get_strValue());
         } else {
@@ -82,29 +82,29 @@ bool YonXDLStream::IsSharedText(std::uintptr_t handle) {
     return (handle & YonNode::kKindMask) == YonNode::kShared;
 }
 
-bool YonXDLStream::IsEmptied(const YonElement &element) {
+bool YonXDLStream::IsEmptied(const YonElement& element) {
     return element.CountSubElements() == 0 && element.CountAttributes() == 0 &&
            element.Get_strValue().empty();
 }
 
-void YonXDLStream::Completed(YonElement &element) {
+void YonXDLStream::Completed(YonElement& element) {
     if (m_blnFailed || &element == m_ptrRoot)
         return;
     try {
         Advance(element);
-    } catch (const Changed &) {
+    } catch (const Changed&) {
         Fail(kChangedReason);
-    } catch (const YonXDLRender::SinkRefused &) {
+    } catch (const YonXDLRender::SinkRefused&) {
         Fail("the text could not be written");
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         Fail("there is not enough memory to write the element tree");
     }
 }
 
-void YonXDLStream::Advance(YonElement &element) {
+void YonXDLStream::Advance(YonElement& element) {
     // The ancestors of element that are not open yet, innermost first, up to the innermost open one.
     m_arrChain.clear();
-    YonElement *ancestor = element.Get_ptrParent();
+    YonElement* ancestor = element.Get_ptrParent();
     while (ancestor && !m_setOpen.count(ancestor)) {
         m_arrChain.push_back(ancestor);
         ancestor = ancestor->Get_ptrParent();
@@ -137,8 +137,8 @@ void YonXDLStream::Advance(YonElement &element) {
     }
 }
 
-std::ptrdiff_t YonXDLStream::UnwrittenPosition(const YonElement &child) const {
-    const Open &open = m_arrOpen.back();
+std::ptrdiff_t YonXDLStream::UnwrittenPosition(const YonElement& child) const {
+    const Open& open = m_arrOpen.back();
     // Builders append: the element sought is nearly always the last one.
     for (std::size_t i = open.element->CountSubElements(); i-- > open.written;)
         if (open.element->GetSubElement(i) == &child)
@@ -147,23 +147,23 @@ std::ptrdiff_t YonXDLStream::UnwrittenPosition(const YonElement &child) const {
 }
 
 void YonXDLStream::WriteThrough(std::size_t last) {
-    Open &open = m_arrOpen.back();
+    Open& open = m_arrOpen.back();
     for (; open.written <= last; ++open.written) {
-        YonElement *child = open.element->GetSubElement(open.written);
+        YonElement* child = open.element->GetSubElement(open.written);
         m_objRender.Subtree(*child);
         child->Clear();
     }
 }
 
-void YonXDLStream::OpenElement(YonElement &element) {
+void YonXDLStream::OpenElement(YonElement& element) {
     m_objRender.OpenTag(element);
     m_arrOpen.push_back(Open{&element, 0, Fingerprint(element)});
     m_setOpen.insert(&element);
 }
 
 void YonXDLStream::CloseInnermost() {
-    Open &open = m_arrOpen.back();
-    YonElement &element = *open.element;
+    Open& open = m_arrOpen.back();
+    YonElement& element = *open.element;
     for (std::size_t i = 0; i < open.written; ++i)
         if (!IsEmptied(*element.GetSubElement(i)))
             throw Changed{};
@@ -193,11 +193,11 @@ int YonXDLStream::Finish() {
             while (!m_arrOpen.empty())
                 CloseInnermost();
             m_objRender.Finish();
-        } catch (const Changed &) {
+        } catch (const Changed&) {
             Fail(kChangedReason);
-        } catch (const YonXDLRender::SinkRefused &) {
+        } catch (const YonXDLRender::SinkRefused&) {
             Fail("the text could not be written");
-        } catch (const std::bad_alloc &) {
+        } catch (const std::bad_alloc&) {
             Fail("there is not enough memory to write the element tree");
         }
     }

@@ -56,12 +56,12 @@ bool StartsWithXml(std::string_view name) {
     return name.size() >= 3 && (name[0] | 0x20) == 'x' && (name[1] | 0x20) == 'm' && (name[2] | 0x20) == 'l';
 }
 
-char *Put(char *out, const char *text, std::size_t n) {
+char* Put(char* out, const char* text, std::size_t n) {
     std::memcpy(out, text, n);
     return out + n;
 }
 
-char *PutHexByte(char *out, unsigned char c) {
+char* PutHexByte(char* out, unsigned char c) {
     out[0] = '\\';
     out[1] = 'x';
     out[2] = kHexDigits[c >> 4];
@@ -69,7 +69,7 @@ char *PutHexByte(char *out, unsigned char c) {
     return out + 4;
 }
 
-void AppendUtf8(std::string &out, unsigned long cp) {
+void AppendUtf8(std::string& out, unsigned long cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -95,7 +95,7 @@ bool IsXmlChar(unsigned long cp) {
 // Decodes the reference starting at p (which is '&'), reading no further than end; appends the
 // character and returns the position after ';', or null when the reference is malformed, undefined or
 // names a character XML cannot carry.
-const char *ReadReference(const char *p, const char *end, std::string &out) {
+const char* ReadReference(const char* p, const char* end, std::string& out) {
     static constexpr struct {
         std::string_view name;
         char c;
@@ -105,7 +105,7 @@ const char *ReadReference(const char *p, const char *end, std::string &out) {
         return nullptr;
     if (*p != '#') {
         const std::string_view rest(p, static_cast<std::size_t>(end - p));
-        for (const auto &entity : kNamed) {
+        for (const auto& entity : kNamed) {
             if (rest.starts_with(entity.name)) {
                 out.push_back(entity.c);
                 return p + entity.name.size();
@@ -118,7 +118,7 @@ const char *ReadReference(const char *p, const char *end, std::string &out) {
     if (hex)
         ++p;
     unsigned long cp = 0;
-    const char *digits = p;
+    const char* digits = p;
     for (; p < end; ++p) {
         const int d =
             hex ? HexValue(static_cast<unsigned char>(*p)) : (*p >= '0' && *p <= '9' ? *p - '0' : -1);
@@ -135,7 +135,7 @@ const char *ReadReference(const char *p, const char *end, std::string &out) {
 }
 
 // Undoes the backslash layer in place.
-void ReadBackslashes(std::string &text) {
+void ReadBackslashes(std::string& text) {
     std::size_t w = 0;
     const std::size_t n = text.size();
     for (std::size_t r = 0; r < n;) {
@@ -164,7 +164,7 @@ void ReadBackslashes(std::string &text) {
 
 } // namespace
 
-std::size_t YonXDLText::Utf8Length(const unsigned char *p, const unsigned char *end) {
+std::size_t YonXDLText::Utf8Length(const unsigned char* p, const unsigned char* end) {
     const unsigned char c = p[0];
     std::size_t n;
     unsigned char lo = 0x80;
@@ -198,8 +198,8 @@ std::size_t YonXDLText::Utf8Length(const unsigned char *p, const unsigned char *
     return n;
 }
 
-char *YonXDLText::WriteName(char *out, std::string_view name, bool attribute) {
-    const auto *p = reinterpret_cast<const unsigned char *>(name.data());
+char* YonXDLText::WriteName(char* out, std::string_view name, bool attribute) {
+    const auto* p = reinterpret_cast<const unsigned char*>(name.data());
     const std::size_t n = name.size();
     bool restPlain = true;
     for (std::size_t i = 1; i < n && restPlain; ++i)
@@ -216,20 +216,20 @@ char *YonXDLText::WriteName(char *out, std::string_view name, bool attribute) {
     return out;
 }
 
-char *YonXDLText::WriteValue(char *out, std::string_view value) {
-    const auto *p = reinterpret_cast<const unsigned char *>(value.data());
-    const auto *end = p + value.size();
+char* YonXDLText::WriteValue(char* out, std::string_view value) {
+    const auto* p = reinterpret_cast<const unsigned char*>(value.data());
+    const auto* end = p + value.size();
     while (p < end) {
-        const unsigned char *run = p;
+        const unsigned char* run = p;
         while (p < end && kTables.writePlain[*p])
             ++p;
-        out = Put(out, reinterpret_cast<const char *>(run), static_cast<std::size_t>(p - run));
+        out = Put(out, reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
         if (p == end)
             break;
         const unsigned char c = *p;
         if (c >= 0x80) {
             if (const std::size_t n = Utf8Length(p, end)) {
-                out = Put(out, reinterpret_cast<const char *>(p), n);
+                out = Put(out, reinterpret_cast<const char*>(p), n);
                 p += n;
             } else {
                 out = PutHexByte(out, c);
@@ -271,12 +271,12 @@ char *YonXDLText::WriteValue(char *out, std::string_view value) {
     return out;
 }
 
-bool YonXDLText::ReadName(const char *begin, const char *end, std::string &scratch, std::string_view &name) {
-    const auto *p = reinterpret_cast<const unsigned char *>(begin);
-    const auto *last = reinterpret_cast<const unsigned char *>(end);
+bool YonXDLText::ReadName(const char* begin, const char* end, std::string& scratch, std::string_view& name) {
+    const auto* p = reinterpret_cast<const unsigned char*>(begin);
+    const auto* last = reinterpret_cast<const unsigned char*>(end);
     const std::size_t n = static_cast<std::size_t>(end - begin);
     bool ascii = true;
-    for (const unsigned char *q = p; q < last;) {
+    for (const unsigned char* q = p; q < last;) {
         if (*q >= 0x80) {
             ascii = false;
             const std::size_t length = Utf8Length(q, last);
@@ -310,10 +310,10 @@ bool YonXDLText::ReadName(const char *begin, const char *end, std::string &scrat
     return true;
 }
 
-bool YonXDLText::ReadValue(const char *begin, const char *end, std::string &scratch, std::string_view &value,
-                           const char *&reason, const char *&failedAt) {
-    const auto *p = reinterpret_cast<const unsigned char *>(begin);
-    const auto *last = reinterpret_cast<const unsigned char *>(end);
+bool YonXDLText::ReadValue(const char* begin, const char* end, std::string& scratch, std::string_view& value,
+                           const char*& reason, const char*& failedAt) {
+    const auto* p = reinterpret_cast<const unsigned char*>(begin);
+    const auto* last = reinterpret_cast<const unsigned char*>(end);
     for (;;) {
         while (p < last && kTables.readPlain[*p])
             ++p;
@@ -321,7 +321,7 @@ bool YonXDLText::ReadValue(const char *begin, const char *end, std::string &scra
             const std::size_t n = Utf8Length(p, last);
             if (!n) {
                 reason = "bytes that are not UTF-8";
-                failedAt = reinterpret_cast<const char *>(p);
+                failedAt = reinterpret_cast<const char*>(p);
                 return false;
             }
             p += n;
@@ -335,22 +335,22 @@ bool YonXDLText::ReadValue(const char *begin, const char *end, std::string &scra
     }
 
     // Something to decode: copy from the start, as XML reads an attribute value.
-    scratch.assign(begin, static_cast<std::size_t>(reinterpret_cast<const char *>(p) - begin));
+    scratch.assign(begin, static_cast<std::size_t>(reinterpret_cast<const char*>(p) - begin));
     while (p < last) {
         const unsigned char c = *p;
         if (c == '&') {
-            const char *next = ReadReference(reinterpret_cast<const char *>(p), end, scratch);
+            const char* next = ReadReference(reinterpret_cast<const char*>(p), end, scratch);
             if (!next) {
                 reason = "a malformed or undefined reference";
-                failedAt = reinterpret_cast<const char *>(p);
+                failedAt = reinterpret_cast<const char*>(p);
                 return false;
             }
-            p = reinterpret_cast<const unsigned char *>(next);
+            p = reinterpret_cast<const unsigned char*>(next);
             continue;
         }
         if (c == '<') {
             reason = "'<' inside an attribute value";
-            failedAt = reinterpret_cast<const char *>(p);
+            failedAt = reinterpret_cast<const char*>(p);
             return false;
         }
         if (c == '\t' || c == '\n' || c == '\r') {
@@ -360,17 +360,17 @@ bool YonXDLText::ReadValue(const char *begin, const char *end, std::string &scra
         }
         if (c < 0x20) {
             reason = "a control character";
-            failedAt = reinterpret_cast<const char *>(p);
+            failedAt = reinterpret_cast<const char*>(p);
             return false;
         }
         if (c >= 0x80) {
             const std::size_t n = Utf8Length(p, last);
             if (!n) {
                 reason = "bytes that are not UTF-8";
-                failedAt = reinterpret_cast<const char *>(p);
+                failedAt = reinterpret_cast<const char*>(p);
                 return false;
             }
-            scratch.append(reinterpret_cast<const char *>(p), n);
+            scratch.append(reinterpret_cast<const char*>(p), n);
             p += n;
             continue;
         }

@@ -22,7 +22,7 @@
 namespace YON {
 
 class YonXDLText {
-  public:
+public:
     /// The XML attribute that holds an element's value.
     static constexpr char kValueAttribute[] = "v";
 
@@ -33,23 +33,23 @@ class YonXDLText {
 
     /// Writes the XML form of name at out and returns the position after it. attribute: an attribute
     /// name (where "v" is taken).
-    static char *WriteName(char *out, std::string_view name, bool attribute);
+    static char* WriteName(char* out, std::string_view name, bool attribute);
     /// Writes the escaped form of value (for a double-quoted attribute) at out; returns the end.
-    static char *WriteValue(char *out, std::string_view value);
+    static char* WriteValue(char* out, std::string_view value);
 
     /// Decodes the XML name held in [begin, end). Sets name to a view of that text or of scratch.
     /// Returns false when the name is not valid UTF-8.
-    static bool ReadName(const char *begin, const char *end, std::string &scratch, std::string_view &name);
+    static bool ReadName(const char* begin, const char* end, std::string& scratch, std::string_view& name);
     /// Decodes the raw attribute value held in [begin, end) (the text between its quotes) as XML 1.0
     /// reads it (references, blanks of tab and line ends turned into spaces) and then the backslash
     /// layer. Sets value to a view of that text or of scratch. On a fault returns false with reason set
     /// and failedAt pointing into [begin, end].
-    static bool ReadValue(const char *begin, const char *end, std::string &scratch, std::string_view &value,
-                          const char *&reason, const char *&failedAt);
+    static bool ReadValue(const char* begin, const char* end, std::string& scratch, std::string_view& value,
+                          const char*& reason, const char*& failedAt);
 
     /// The length (2 to 4) of the valid UTF-8 sequence of a character XML may carry that starts at p,
     /// reading no further than end; 0 when there is none.
-    static std::size_t Utf8Length(const unsigned char *p, const unsigned char *end);
+    static std::size_t Utf8Length(const unsigned char* p, const unsigned char* end);
 };
 
 } // namespace YON

@@ -6,7 +6,7 @@
 
 namespace YON {
 
-template <typename Output> int YonXDLWriter::Save(YonElement *root, Output &output, bool declaration) {
+template <typename Output> int YonXDLWriter::Save(YonElement* root, Output& output, bool declaration) {
     m_strError.clear();
     if (!root) {
         m_strError = "there is no element tree to write";
@@ -19,15 +19,15 @@ template <typename Output> int YonXDLWriter::Save(YonElement *root, Output &outp
         render.Subtree(*root);
         render.Finish();
         return 1;
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         m_strError = "there is not enough memory to write the element tree";
-    } catch (const YonXDLRender::SinkRefused &) {
+    } catch (const YonXDLRender::SinkRefused&) {
         m_strError = "the text could not be written";
     }
     return 0;
 }
 
-int YonXDLWriter::SaveXDLTree(YonElement *root, std::string &text, bool declaration) {
+int YonXDLWriter::SaveXDLTree(YonElement* root, std::string& text, bool declaration) {
     text.clear();
     const int result = Save(root, text, declaration);
     if (result != 1)
@@ -35,7 +35,7 @@ int YonXDLWriter::SaveXDLTree(YonElement *root, std::string &text, bool declarat
     return result;
 }
 
-int YonXDLWriter::SaveXDLTree(YonElement *root, const Sink &sink, bool declaration) {
+int YonXDLWriter::SaveXDLTree(YonElement* root, const Sink& sink, bool declaration) {
     return Save(root, sink, declaration);
 }
 

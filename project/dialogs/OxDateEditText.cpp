@@ -51,8 +51,8 @@ void OxReadDateEdits(OxDateTime& date, OX::OxGui::OxSimpleTextEdit* year, OX::Ox
     }
 }
 
-void OxWriteDateEdits(const OxDateTime& date, OX::OxGui::OxSimpleTextEdit* year, OX::OxGui::OxSimpleTextEdit* month,
-                      OX::OxGui::OxSimpleTextEdit* day) {
+void OxWriteDateEdits(const OxDateTime& date, OX::OxGui::OxSimpleTextEdit* year,
+                      OX::OxGui::OxSimpleTextEdit* month, OX::OxGui::OxSimpleTextEdit* day) {
     if (year) {
         year->SetTextString(std::to_string(date.Get_intYear()));
     }

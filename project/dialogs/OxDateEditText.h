@@ -20,8 +20,8 @@ int OxDecimalTextToInt(std::string_view text);
 
 /// Sets year, month and day of date from the three edits (OxDecimalTextToInt); a null edit leaves its
 /// field as it was.
-void OxReadDateEdits(OxDateTime& date, OX::OxGui::OxSimpleTextEdit* year,
-                     OX::OxGui::OxSimpleTextEdit* month, OX::OxGui::OxSimpleTextEdit* day);
+void OxReadDateEdits(OxDateTime& date, OX::OxGui::OxSimpleTextEdit* year, OX::OxGui::OxSimpleTextEdit* month,
+                     OX::OxGui::OxSimpleTextEdit* day);
 
 /// Shows year, month and day of date in the three edits as decimal text without leading zeros; a null
 /// edit is skipped.

@@ -17,7 +17,8 @@ namespace OX::OxProject {
 /// coordinates, with the given text (none when text is null), added to the dialog's sub-widgets. Null when
 /// it cannot be created.
 template <class Control>
-Control* OxMakeControl(OX::OxGui::OxWidget* dialog, int left, int right, int top, int bottom, const char* text) {
+Control* OxMakeControl(OX::OxGui::OxWidget* dialog, int left, int right, int top, int bottom,
+                       const char* text) {
     Control* control = new (std::nothrow) Control(dialog);
     if (!control) {
         return nullptr;

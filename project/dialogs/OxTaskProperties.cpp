@@ -9,9 +9,9 @@
 #include "OxListModelIndex.h"
 #include "OxListSelection.h"
 #include "OxListView.h"
+#include "OxProjTaskConstType.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
-#include "OxProjTaskConstType.h"
 #include "OxProjectTask.h"
 #include "OxSimpleTextEdit.h"
 #include "OxTaskSelector.h"
@@ -31,7 +31,8 @@ using OX::OxGui::OxSimpleTextEdit;
 namespace {
 
 // Names constraint after its two tasks: A's name, "_TO_", B's name.
-void NameAfterTasks(OxProjectConstraint* constraint, const std::string& taskAName, OX::OxCore::OxObject* taskB) {
+void NameAfterTasks(OxProjectConstraint* constraint, const std::string& taskAName,
+                    OX::OxCore::OxObject* taskB) {
     constraint->Set_strName(taskAName + "_TO_" + taskB->Get_strName());
 }
 
@@ -72,7 +73,8 @@ void OxTaskProperties::InitializeControls() {
         m_ptrCmbConstType->Set_objBackBrush(OxBrush(OxColor(255, 255, 255, 255), OX::OxCore::OxSolidBrush));
         // The four text forms of the constraint type, in the order of their values.
         for (int type = OxEndToBegin; type <= OxEndToEnd; ++type) {
-            m_ptrCmbConstType->AddItem(OX::OxGui::OxComboBoxItem(OxConstTypeToText(static_cast<OxProjTaskConstType>(type))));
+            m_ptrCmbConstType->AddItem(
+                OX::OxGui::OxComboBoxItem(OxConstTypeToText(static_cast<OxProjTaskConstType>(type))));
         }
         m_ptrCmbConstType->Set_intWidth(200);
         m_ptrCmbConstType->SetVisible(true);

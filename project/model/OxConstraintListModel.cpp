@@ -39,7 +39,8 @@ void OxConstraintListModel::UpdateSyncModel() {
         OxProjectConstraint* constraint = m_ptrCollection->At(position);
         if (!constraint)
             continue;
-        const OX::OxCore::OxListModelIndex index(constraint->Get_strName(), static_cast<int>(position), constraint);
+        const OX::OxCore::OxListModelIndex index(constraint->Get_strName(), static_cast<int>(position),
+                                                 constraint);
         void* data = constraint;
         GetEntryMap().insert(index, data);
     }

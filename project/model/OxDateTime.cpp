@@ -8,7 +8,8 @@ namespace OX::OxProject {
 
 namespace {
 
-const char* const kLongNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const char* const kLongNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                   "Thursday", "Friday", "Saturday"};
 const char* const kShortNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thur", "Fri", "Sat"};
 const int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -18,8 +19,8 @@ std::int64_t LeapYearsThrough(std::int64_t year) { return year / 4 - year / 100 
 // The day number of (year, month, day) counted from 1 January 1900 = 1, for year > 1900: every whole
 // year from 1900 to year - 1, the months of year before month (only the twelve of the table), the day.
 std::int64_t DayNumber(int year, int month, int day) {
-    std::int64_t number = 365 * (std::int64_t{year} - 1900) + LeapYearsThrough(std::int64_t{year} - 1) -
-                          LeapYearsThrough(1899);
+    std::int64_t number =
+        365 * (std::int64_t{year} - 1900) + LeapYearsThrough(std::int64_t{year} - 1) - LeapYearsThrough(1899);
     const int monthsBefore = std::clamp(month - 1, 0, 12);
     const bool leap = OxDateTime::IsLeapYear(year, 1);
     for (int i = 0; i < monthsBefore; ++i)
@@ -149,7 +150,9 @@ std::string OxDateTime::DayOfWeekString(int year, int month, int day, int calend
     return kLongNames[WeekdayIndex(year, month, day, calendar)];
 }
 
-std::string OxDateTime::DayOfWeekString() const { return DayOfWeekString(m_intYear, m_intMonth, m_intDay, 1); }
+std::string OxDateTime::DayOfWeekString() const {
+    return DayOfWeekString(m_intYear, m_intMonth, m_intDay, 1);
+}
 
 std::string OxDateTime::DayOfWeekStrShort(int year, int month, int day, int calendar) {
     return kShortNames[WeekdayIndex(year, month, day, calendar)];

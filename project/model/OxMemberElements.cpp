@@ -4,7 +4,8 @@
 
 namespace OX::OxProject {
 
-OxMemberElements::OxMemberElements(const YON::YonElement* element, std::initializer_list<std::string_view> names) {
+OxMemberElements::OxMemberElements(const YON::YonElement* element,
+                                   std::initializer_list<std::string_view> names) {
     if (!element)
         return;
     const std::size_t wanted = names.size() < kMaxMembers ? names.size() : kMaxMembers;

@@ -25,7 +25,9 @@ public:
     OxMemberElements(const YON::YonElement* element, std::initializer_list<std::string_view> names);
 
     /// The first sub-element named by the member-th name; null when there is none.
-    YON::YonElement* At(std::size_t member) const { return member < kMaxMembers ? m_arrFound[member] : nullptr; }
+    YON::YonElement* At(std::size_t member) const {
+        return member < kMaxMembers ? m_arrFound[member] : nullptr;
+    }
 
     /// Reads value from the member-th member element as the member routines do: 0 when there is no
     /// such element (value unchanged), else 1, or -1 on a text that is not a value of value's kind, a

@@ -8,7 +8,8 @@ std::size_t OxObjectKeyIndex::Home(const OxProjectObject* object) const {
     return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> m_intShift);
 }
 
-void OxObjectKeyIndex::Add(const OxProjectObject* object, std::uint64_t sequence, const YON::YonGUID128& key) {
+void OxObjectKeyIndex::Add(const OxProjectObject* object, std::uint64_t sequence,
+                           const YON::YonGUID128& key) {
     if (!object)
         return;
     if ((m_intUsed + 1) * 2 > (m_arrSlots ? m_intMask + 1 : 0))
@@ -29,7 +30,8 @@ const OxObjectKeyIndex::Record* OxObjectKeyIndex::First(const OxProjectObject* o
     return first;
 }
 
-bool OxObjectKeyIndex::Take(const OxProjectObject* object, const YON::YonGUID128& key, std::uint64_t& sequence) {
+bool OxObjectKeyIndex::Take(const OxProjectObject* object, const YON::YonGUID128& key,
+                            std::uint64_t& sequence) {
     if (m_intUsed == 0 || !object)
         return false;
     std::size_t hole = Home(object);

@@ -24,7 +24,8 @@ int OxProjectConstraint::Save(YON::YonElement* element, const std::string& name,
     OxObject::Save(element, name, contents);
     int result = 1;
     result &= YON::YonWriteMember(element, kStrName, m_strName, contents);
-    result &= YON::YonWriteMember(element, kEnmConstraintType, OxConstTypeToText(m_enmConstraintType), contents);
+    result &=
+        YON::YonWriteMember(element, kEnmConstraintType, OxConstTypeToText(m_enmConstraintType), contents);
     result &= YON::YonWriteMember(element, kPtrTaskA, m_ptrTaskA, contents);
     result &= YON::YonWriteMember(element, kPtrTaskB, m_ptrTaskB, contents);
     return result;

@@ -104,8 +104,8 @@ int OxProjectModel::DeleteConstraint(int index) {
 int OxProjectModel::DeleteConstraint(OxProjectConstraint* constraint) {
     int position = 0;
     m_arrConstraintColl.MoveFirst();
-    for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext(); node && node != m_arrConstraintColl.End();
-         node = m_arrConstraintColl.MoveNext(), ++position)
+    for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext();
+         node && node != m_arrConstraintColl.End(); node = m_arrConstraintColl.MoveNext(), ++position)
         if (node->Get_objData() == constraint)
             return DeleteConstraint(position);
     return 0;
@@ -113,8 +113,8 @@ int OxProjectModel::DeleteConstraint(OxProjectConstraint* constraint) {
 
 void OxProjectModel::DeleteAllConstraints() {
     m_arrConstraintColl.MoveFirst();
-    for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext(); node && node != m_arrConstraintColl.End();
-         node = m_arrConstraintColl.MoveNext())
+    for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext();
+         node && node != m_arrConstraintColl.End(); node = m_arrConstraintColl.MoveNext())
         delete node->Get_objData();
     m_arrConstraintColl.Clear();
 }

@@ -87,7 +87,9 @@ OxProjectObject* OxProjectObjectMap::GetProjObjectPtr(const YON::YonGUID128& gui
     return node ? node->Get_objValue() : nullptr;
 }
 
-bool OxProjectObjectMap::DoesProjObjectExist(const YON::YonGUID128& guid) { return GetProjObjectPtr(guid) != nullptr; }
+bool OxProjectObjectMap::DoesProjObjectExist(const YON::YonGUID128& guid) {
+    return GetProjObjectPtr(guid) != nullptr;
+}
 
 void OxProjectObjectMap::ClearRegistry() {
     RegistryLock lock(m_objLock, m_objRegistryGUID);

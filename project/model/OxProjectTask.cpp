@@ -16,7 +16,9 @@ OxProjectTask::OxProjectTask(OX::OxCore::OxObject* parent) : OxProjectObject(par
         registry->RegisterProjObject(this);
 }
 
-OxProjectTask::OxProjectTask(OX::OxCore::OxObject* parent, ToBeRead) : OxProjectObject(parent) { InitDefaults(); }
+OxProjectTask::OxProjectTask(OX::OxCore::OxObject* parent, ToBeRead) : OxProjectObject(parent) {
+    InitDefaults();
+}
 
 void OxProjectTask::InitDefaults() {
     m_objStart.Set_intDay(1);
@@ -216,7 +218,8 @@ void OxProjectTask::ForgetOldIdentity(const YON::YonGUID128& oldGuid) {
             constraint->m_ptrTaskB.SyncObjPtr();
 }
 
-void OxProjectTask::TreeLoadTask(OX::OxCore::OxTreeItemModel* model, OX::OxCore::OxTreeModelIndex* parentIndex) {
+void OxProjectTask::TreeLoadTask(OX::OxCore::OxTreeItemModel* model,
+                                 OX::OxCore::OxTreeModelIndex* parentIndex) {
     if (!model || !parentIndex)
         return;
     const unsigned int count = m_arrSubTasks.Size();

@@ -52,7 +52,9 @@ int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool 
     return result;
 }
 
-int OxProjectTask::Load(YON::YonElement* element, const std::string& name) { return LoadTask(element, name, true); }
+int OxProjectTask::Load(YON::YonElement* element, const std::string& name) {
+    return LoadTask(element, name, true);
+}
 
 int OxProjectTask::LoadNew(YON::YonElement* element, const std::string& name) {
     if (!element) {
@@ -80,8 +82,8 @@ int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, b
     if (registered && Get_objGUID() != before)
         ForgetOldIdentity(before);
 
-    const OxMemberElements members(element, {kStrName, kBlnDerived, kObjStart, kObjEnd, kObjColor,
-                                             kArrSubTasks, kArrConstraints});
+    const OxMemberElements members(
+        element, {kStrName, kBlnDerived, kObjStart, kObjEnd, kObjColor, kArrSubTasks, kArrConstraints});
     int result = 1;
     result &= members.Read(0, m_strName);
     result &= members.Read(1, m_blnDerived);

@@ -10,7 +10,7 @@ namespace OX::OxProject {
 namespace {
 
 // Writes size bytes at data to fd. Returns 0 on success, else the errno value.
-int WriteAll(int fd, const char *data, std::size_t size) {
+int WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
@@ -31,7 +31,7 @@ OxBackgroundFileWriter::OxBackgroundFileWriter(int fd)
 
 OxBackgroundFileWriter::~OxBackgroundFileWriter() { Finish(); }
 
-bool OxBackgroundFileWriter::Write(const char *data, std::size_t size) {
+bool OxBackgroundFileWriter::Write(const char* data, std::size_t size) {
     while (size > 0) {
         const std::size_t n = std::min(size, kBufferSize - m_intUsed);
         std::memcpy(m_objCurrent.get() + m_intUsed, data, n);

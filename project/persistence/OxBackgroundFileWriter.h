@@ -15,22 +15,22 @@
 namespace OX::OxProject {
 
 class OxBackgroundFileWriter {
-  public:
+public:
     /// Starts the thread that writes to fd (a regular file open for writing, at offset 0).
     explicit OxBackgroundFileWriter(int fd);
-    OxBackgroundFileWriter(const OxBackgroundFileWriter &) = delete;
-    OxBackgroundFileWriter &operator=(const OxBackgroundFileWriter &) = delete;
+    OxBackgroundFileWriter(const OxBackgroundFileWriter&) = delete;
+    OxBackgroundFileWriter& operator=(const OxBackgroundFileWriter&) = delete;
     /// Finishes what is handed over (as Finish) when Finish was not called.
     ~OxBackgroundFileWriter();
 
     /// Copies size bytes at data for writing. Waits while a few mebibytes are already waiting. Returns
     /// false once a write has failed (Finish gives the reason).
-    bool Write(const char *data, std::size_t size);
+    bool Write(const char* data, std::size_t size);
     /// Writes what is still waiting and stops the thread. Returns 0, or the errno value of the first
     /// failed write.
     int Finish();
 
-  private:
+private:
     using Buffer = std::unique_ptr<char[]>;
     struct Piece {
         Buffer buffer;

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -25,6 +24,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace OX::OxProject {
 
@@ -105,7 +105,8 @@ int ReadTextWithoutLineEnds(const std::string& path, YON::YonTextBuffer& text) {
             // A file that grew since it was measured gets more room.
             if (text.Capacity() - size < static_cast<std::size_t>(n))
                 text.Reserve(std::max(2 * text.Capacity(), size + static_cast<std::size_t>(n)));
-            size = static_cast<std::size_t>(CopyWithoutLineEnds(buffer, buffer + n, text.Data() + size) - text.Data());
+            size = static_cast<std::size_t>(CopyWithoutLineEnds(buffer, buffer + n, text.Data() + size) -
+                                            text.Data());
         }
         text.Resize(size);
     } catch (const std::bad_alloc&) {
@@ -208,7 +209,7 @@ bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::strin
         error = Failure("save", path, Reason(errno));
         return false;
     }
-    int failure = 0;   // an errno value
+    int failure = 0;    // an errno value
     std::string reason; // or why the text could not be made
     if (::fchmod(fd, NewFileMode(target)) != 0)
         failure = errno;

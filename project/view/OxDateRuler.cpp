@@ -112,7 +112,8 @@ float PlaceInCell(const OxDateTime& date, OxProjDateView scale, float x, float w
 /// x of cell k of a walk from left: computed from k rather than summed, so that the walk ends for any
 /// frame (a float sum stops growing beyond 2^24); the same values as the sum wherever that sum is exact.
 float CellX(int left, float width, std::int64_t k) {
-    return static_cast<float>(static_cast<double>(left) + static_cast<double>(width) * static_cast<double>(k));
+    return static_cast<float>(static_cast<double>(left) +
+                              static_cast<double>(width) * static_cast<double>(k));
 }
 
 } // namespace
@@ -271,8 +272,8 @@ int OxDateRuler::DrawRuler(OxPainter* painter, OxProjDateView scale) {
                 painter->OxDrawStaticText(Decimal(cell.day, "%02lld"), labelLower, false);
                 const char* month = OxRulerMath::MonthName(cell.month);
                 if (labelX > upperRowStart && cell.day == 1 && month)
-                    painter->OxDrawStaticText(std::string(month) + "/" + Decimal(cell.year, "%lld"), labelUpper,
-                                              false);
+                    painter->OxDrawStaticText(std::string(month) + "/" + Decimal(cell.year, "%lld"),
+                                              labelUpper, false);
             }
             break;
         case OxMonthScale:

@@ -233,7 +233,8 @@ void OxProjectView::Set_objFrame(OxRectI& frame) {
     AssignFrame(placed);
     SetModified(true);
     Set_objViewFrame(OxRectI(placed.Get_intLeft() + c_intTreeWidth, placed.Get_intRight(),
-                             placed.Get_intTop() + c_intRulerHeight, placed.Get_intBottom() - c_intScrollHeight));
+                             placed.Get_intTop() + c_intRulerHeight,
+                             placed.Get_intBottom() - c_intScrollHeight));
 
     const int width = placed.Width();
     const int height = placed.Height();

@@ -8,7 +8,7 @@ namespace {
 
 bool IsGregorianLeap(std::int64_t year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
-const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "June",
+const char* const kMonthNames[12] = {"Jan",  "Feb", "Mar",  "Apr", "May", "June",
                                      "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
 
 } // namespace

@@ -21,7 +21,8 @@ public:
 
     /// Days in month of year by the calendar's rule, for any month: February has 29 days in a Gregorian leap
     /// year and 28 otherwise; months up to 7 (0 and negative months included) have 31 days when odd and 30
-    /// otherwise; months above 7 have 30 days when odd and 31 otherwise (so month 13 has 30, month 14 has 31).
+    /// otherwise; months above 7 have 30 days when odd and 31 otherwise (so month 13 has 30, month 14 has
+    /// 31).
     static std::int64_t DaysInMonth(std::int64_t month, std::int64_t year);
 
     /// One day step: the day goes up by one; past the last day of its month it becomes 1 of the next month,

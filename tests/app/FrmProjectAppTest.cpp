@@ -54,8 +54,10 @@ TEST(FrmProjectAppTest, StartsWithWindowMenusContainerAndViewInPlace) {
         const char* frame;
         const char* entry;
     };
-    for (const MenuCase& c : {MenuCase{window.Get_ptrMenuFile(), window.Get_ptrActExit(), "File", "(0, 50, 0, 25)", "EXIT APP"},
-                              MenuCase{window.Get_ptrMenuTest(), window.Get_ptrActEvaluate(), "Test", "(50, 100, 0, 25)", "EVALUATE"}}) {
+    for (const MenuCase& c :
+         {MenuCase{window.Get_ptrMenuFile(), window.Get_ptrActExit(), "File", "(0, 50, 0, 25)", "EXIT APP"},
+          MenuCase{window.Get_ptrMenuTest(), window.Get_ptrActEvaluate(), "Test", "(50, 100, 0, 25)",
+                   "EVALUATE"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.menu->Get_strText(), c.text);
         EXPECT_EQ(Describe(c.menu->Get_objFrame()), c.frame);
@@ -71,8 +73,7 @@ TEST(FrmProjectAppTest, StartsWithWindowMenusContainerAndViewInPlace) {
     OX::OxGui::OxFrame* container = window.Get_ptrViewFrame();
     EXPECT_EQ(Describe(container->Get_objFrame()), "(50, 950, 50, 700)");
     EXPECT_EQ(Describe(container->Get_objBackBrush().Get_objColor()), "200,200,200,255");
-    EXPECT_EQ(container->GetSubWidgets(),
-              std::vector<OX::OxGui::OxWidget*>{window.Get_ptrProjectView()});
+    EXPECT_EQ(container->GetSubWidgets(), std::vector<OX::OxGui::OxWidget*>{window.Get_ptrProjectView()});
     EXPECT_EQ(Describe(window.Get_ptrProjectView()->Get_objFrame()), "(0, 900, 0, 650)");
     EXPECT_EQ(window.Get_ptrProjectView()->Get_ptrParent(), container);
 }

@@ -32,15 +32,15 @@ TEST(OxColor, SaveThenLoadGivesTheSameComponents) {
 
 TEST(OxColor, LoadRefusesMalformedValuesAndKeepsTheColour) {
     const char* const cases[] = {
-        "",          // empty
-        "1,2,3",     // too few
-        "1,2,3,4,5", // too many
-        "1,2,3,4,",  // trailing comma
-        "a,b,c,d",   // not numbers
-        "1,,3,4",    // empty component
-        " 1,2,3,4",  // leading blank
+        "",                  // empty
+        "1,2,3",             // too few
+        "1,2,3,4,5",         // too many
+        "1,2,3,4,",          // trailing comma
+        "a,b,c,d",           // not numbers
+        "1,,3,4",            // empty component
+        " 1,2,3,4",          // leading blank
         "1,2,3,99999999999", // beyond int
-        "1;2;3;4",   // wrong separator
+        "1;2;3;4",           // wrong separator
     };
     for (const char* text : cases) {
         YON::YonElement element("m_objColor");

@@ -25,7 +25,9 @@ void PrintTo(const TextCase& c, std::ostream* out) {
 
 class DecimalText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(DecimalText, ReadsAsAtoiAndClamps) { EXPECT_EQ(OxDecimalTextToInt(GetParam().text), GetParam().expected); }
+TEST_P(DecimalText, ReadsAsAtoiAndClamps) {
+    EXPECT_EQ(OxDecimalTextToInt(GetParam().text), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecimalText,

@@ -82,8 +82,9 @@ TEST_F(ProjectPropertiesTest, OkWritesNameAndDatesToModelAndRuler) {
         script.Then<OxProjectProperties>([&c](OxProjectProperties& dialog) {
             const OxNameDateControls& controls = dialog.Get_objNameDate();
             OX::OxGui::OxSimpleTextEdit* edits[] = {
-                controls.Get_ptrTxtName(),     controls.Get_ptrTxtStartYear(), controls.Get_ptrTxtStartMonth(),
-                controls.Get_ptrTxtStartDay(), controls.Get_ptrTxtEndYear(),   controls.Get_ptrTxtEndMonth(),
+                controls.Get_ptrTxtName(),       controls.Get_ptrTxtStartYear(),
+                controls.Get_ptrTxtStartMonth(), controls.Get_ptrTxtStartDay(),
+                controls.Get_ptrTxtEndYear(),    controls.Get_ptrTxtEndMonth(),
                 controls.Get_ptrTxtEndDay()};
             edits[c.edit]->SetTextString(c.typed);
             dialog.Get_ptrBtnOK()->Click();

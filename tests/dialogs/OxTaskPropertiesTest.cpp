@@ -11,10 +11,10 @@
 #include "OxListView.h"
 #include "OxModalScript.h"
 #include "OxNameDateTexts.h"
+#include "OxProjTaskConstType.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectTask.h"
-#include "OxProjTaskConstType.h"
 #include "OxSimpleTextEdit.h"
 #include "OxTaskSelector.h"
 #include "OxTestDate.h"
@@ -173,12 +173,11 @@ TEST_F(TaskPropertiesTest, SelectorClosedWithoutPickLeavesConstraint) {
         const char* name;
         std::function<void(OxTaskSelector&)> act;
     };
-    const Case cases[] = {
-        {"cancel after a pick", PickRow(1, false)},
-        {"ok without a pick", [](OxTaskSelector& selector) {
-             EXPECT_EQ(selector.Get_ptrTxtName()->GetTextString(), "nil");
-             selector.Get_ptrBtnOK()->Click();
-         }}};
+    const Case cases[] = {{"cancel after a pick", PickRow(1, false)},
+                          {"ok without a pick", [](OxTaskSelector& selector) {
+                               EXPECT_EQ(selector.Get_ptrTxtName()->GetTextString(), "nil");
+                               selector.Get_ptrBtnOK()->Click();
+                           }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_ptrDesign->DeleteAllConstraints();
@@ -240,10 +239,15 @@ TEST_F(TaskPropertiesTest, OkStoresDatesUncheckedAndTypedTextAsAtoiClamped) {
         OxDateTime end;
     };
     const Case cases[] = {
-        {"month 13 and day 40 kept", {"2024", "13", "40", "2024", "3", "15"}, Date(2024, 13, 40), Date(2024, 3, 15)},
+        {"month 13 and day 40 kept",
+         {"2024", "13", "40", "2024", "3", "15"},
+         Date(2024, 13, 40),
+         Date(2024, 3, 15)},
         {"end before start kept", {"2024", "3", "15", "2024", "3", "1"}, Date(2024, 3, 15), Date(2024, 3, 1)},
         {"letters give zero", {"nil", "", "7x", "2025", " 1", "+2"}, Date(0, 0, 7), Date(2025, 1, 2)},
-        {"huge year clamps", {"99999999999", "1", "1", "-99999999999", "1", "1"}, Date(INT_MAX, 1, 1),
+        {"huge year clamps",
+         {"99999999999", "1", "1", "-99999999999", "1", "1"},
+         Date(INT_MAX, 1, 1),
          Date(INT_MIN, 1, 1)},
     };
     for (const Case& c : cases) {
@@ -251,9 +255,10 @@ TEST_F(TaskPropertiesTest, OkStoresDatesUncheckedAndTypedTextAsAtoiClamped) {
         ModalScript script;
         script.Then<OxTaskProperties>([&c](OxTaskProperties& dialog) {
             const OxNameDateControls& controls = dialog.Get_objNameDate();
-            OX::OxGui::OxSimpleTextEdit* edits[] = {controls.Get_ptrTxtStartYear(), controls.Get_ptrTxtStartMonth(),
-                                                    controls.Get_ptrTxtStartDay(),  controls.Get_ptrTxtEndYear(),
-                                                    controls.Get_ptrTxtEndMonth(),  controls.Get_ptrTxtEndDay()};
+            OX::OxGui::OxSimpleTextEdit* edits[] = {
+                controls.Get_ptrTxtStartYear(), controls.Get_ptrTxtStartMonth(),
+                controls.Get_ptrTxtStartDay(),  controls.Get_ptrTxtEndYear(),
+                controls.Get_ptrTxtEndMonth(),  controls.Get_ptrTxtEndDay()};
             for (int i = 0; i < 6; ++i) {
                 edits[i]->SetTextString(c.typed[i]);
             }
@@ -336,7 +341,8 @@ TEST_F(TaskPropertiesTest, SaveAndDelWithoutCurrentConstraintChangeNothing) {
              dialog.Get_ptrCmbConstType()->ChooseIndex(3);
              dialog.Get_ptrBtnConstSave()->Click();
          }},
-        {"del without a selected row", [](OxTaskProperties& dialog) { dialog.Get_ptrBtnConstDel()->Click(); }},
+        {"del without a selected row",
+         [](OxTaskProperties& dialog) { dialog.Get_ptrBtnConstDel()->Click(); }},
         {"save after the picked row was deleted",
          [](OxTaskProperties& dialog) {
              dialog.Get_ptrLstConstraints()->SelectRow(0);

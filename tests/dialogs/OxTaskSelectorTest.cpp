@@ -70,7 +70,8 @@ TEST_F(TaskSelectorTest, ResultTellsOkFromCancel) {
         OxTaskSelector selector(nullptr);
         selector.SetModelPtr(&m_objModel);
         EXPECT_EQ(selector.Exec(), c.result);
-        EXPECT_EQ(selector.Get_ptrSelTask(), c.picked ? m_objModel.GetSubTaskPtr(1)->GetSubTaskPtr(0) : nullptr);
+        EXPECT_EQ(selector.Get_ptrSelTask(),
+                  c.picked ? m_objModel.GetSubTaskPtr(1)->GetSubTaskPtr(0) : nullptr);
     }
 }
 

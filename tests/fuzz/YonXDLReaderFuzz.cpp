@@ -19,7 +19,7 @@
 
 namespace {
 
-void Check(bool condition, const char *what) {
+void Check(bool condition, const char* what) {
     if (!condition) {
         std::fprintf(stderr, "XDL fuzz check failed: %s\n", what);
         std::abort();
@@ -28,8 +28,8 @@ void Check(bool condition, const char *what) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char *>(data), size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
     YON::YonElement root;
     YON::YonElementIndex index;
     YON::YonXDLReader reader;

@@ -59,7 +59,8 @@ TEST(Application, WithoutADisplayNoApplicationIsMadeAndOneLineSaysWhy) {
     const ChildResult child = RunProbeWithoutDisplay();
     EXPECT_EQ(child.intStatus, 0) << child.strStderr;
     ASSERT_FALSE(child.strStderr.empty());
-    EXPECT_EQ(child.strStderr.find('\n'), child.strStderr.size() - 1) << "not exactly one line: " << child.strStderr;
+    EXPECT_EQ(child.strStderr.find('\n'), child.strStderr.size() - 1)
+        << "not exactly one line: " << child.strStderr;
     EXPECT_NE(child.strStderr.find("xvfb-run"), std::string::npos);
 }
 
@@ -67,7 +68,8 @@ TEST(Application, ADisplayThatDoesNotAnswerIsReportedInsteadOfAborting) {
     const ChildResult child = RunProbeWithoutDisplay(":987");
     EXPECT_EQ(child.intStatus, 0) << child.strStderr;
     ASSERT_FALSE(child.strStderr.empty());
-    EXPECT_EQ(child.strStderr.find('\n'), child.strStderr.size() - 1) << "not exactly one line: " << child.strStderr;
+    EXPECT_EQ(child.strStderr.find('\n'), child.strStderr.size() - 1)
+        << "not exactly one line: " << child.strStderr;
     EXPECT_NE(child.strStderr.find(":987"), std::string::npos) << child.strStderr;
     EXPECT_NE(child.strStderr.find("xvfb-run"), std::string::npos);
 }

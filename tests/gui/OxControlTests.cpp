@@ -124,7 +124,10 @@ const ComboCase kComboCases[] = {
     {"entry chosen by exact text", [](OxComboBox& c) { c.Set_strCurrIndex("MONTHS"); }, 1, "MONTHS", {1}},
     {"unknown text changes nothing", [](OxComboBox& c) { c.Set_strCurrIndex("months"); }, 0, "YEARS", {}},
     {"index out of range leaves no entry and the text",
-     [](OxComboBox& c) { c.Set_intCurrIndex(7); }, -1, "YEARS", {-1}},
+     [](OxComboBox& c) { c.Set_intCurrIndex(7); },
+     -1,
+     "YEARS",
+     {-1}},
     {"user choice emits once with its index", [](OxComboBox& c) { c.ChooseIndex(2); }, 2, "DAYS", {2}},
     {"user choice out of range does nothing", [](OxComboBox& c) { c.ChooseIndex(3); }, 0, "YEARS", {}},
     {"widget text holds until the next change",
@@ -132,7 +135,9 @@ const ComboCase kComboCases[] = {
          c.Set_strText("SelMode");
          c.ChooseIndex(1);
      },
-     1, "MONTHS", {1}},
+     1,
+     "MONTHS",
+     {1}},
 };
 
 TEST_F(Controls, ComboTextAndIndexFollowTheCurrentEntry) {

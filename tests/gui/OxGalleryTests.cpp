@@ -25,7 +25,8 @@ using OX::OxCore::OxSolidBrush;
 
 namespace {
 
-template <typename T> T* Place(OxWidget& parent, const OxRectI& frame, const char* text, const OxColor& back) {
+template <typename T>
+T* Place(OxWidget& parent, const OxRectI& frame, const char* text, const OxColor& back) {
     auto* control = new T(&parent);
     control->Set_objFrame(frame);
     control->Set_objBackBrush(OxBrush(back, OxSolidBrush));

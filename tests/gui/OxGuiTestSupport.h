@@ -74,7 +74,8 @@ inline QImage Grab(OX::OxGui::OxWidget& widget) {
 
 inline std::string Rgb(const QImage& image, int x, int y) {
     const QColor color = image.pixelColor(x, y);
-    return std::to_string(color.red()) + "," + std::to_string(color.green()) + "," + std::to_string(color.blue());
+    return std::to_string(color.red()) + "," + std::to_string(color.green()) + "," +
+           std::to_string(color.blue());
 }
 
 /// A file in the test artifacts folder (made when missing), for pictures worth looking at.

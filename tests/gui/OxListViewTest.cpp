@@ -40,7 +40,8 @@ public:
         for (std::size_t i = 0; i < arrNames.size(); ++i) {
             if (arrNames[i].empty())
                 continue;
-            GetEntryMap().insert(OxListModelIndex(arrNames[i], static_cast<int>(i), &arrNames[i]), &arrNames[i]);
+            GetEntryMap().insert(OxListModelIndex(arrNames[i], static_cast<int>(i), &arrNames[i]),
+                                 &arrNames[i]);
         }
     }
 };

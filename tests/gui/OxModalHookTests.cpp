@@ -64,8 +64,9 @@ public:
         picker.Set_intDay(25);
         picker.OnUpdateData();
         if (picker.Exec())
-            m_ptrEdit->SetTextString(std::to_string(picker.Get_intYear()) + "-" + std::to_string(picker.Get_intMonth()) +
-                                     "-" + std::to_string(picker.Get_intDay()));
+            m_ptrEdit->SetTextString(std::to_string(picker.Get_intYear()) + "-" +
+                                     std::to_string(picker.Get_intMonth()) + "-" +
+                                     std::to_string(picker.Get_intDay()));
     }
     void OnOK_Clicked() { Accept(); }
 
@@ -90,7 +91,8 @@ TEST(ModalHook, NestedModalsEachReachTheHookAndActAsTheUser) {
         auto* outer = dynamic_cast<DateFieldDialog*>(dialog);
         EXPECT_TRUE(OxQtWidget(outer)->isVisible()) << "the dialog is shown while the hook acts";
         outer->m_ptrSel->Click();
-        EXPECT_EQ(outer->m_ptrEdit->GetTextString(), "2017-5-25") << "the picker did not show the stored date";
+        EXPECT_EQ(outer->m_ptrEdit->GetTextString(), "2017-5-25")
+            << "the picker did not show the stored date";
         outer->m_ptrSel->Click();
         outer->m_ptrOK->Click();
         return outer->Get_intResult();
@@ -107,12 +109,41 @@ TEST(ModalHook, EveryModalKindCallsTheHookWithItselfAndReturnsItsResult) {
         const char* type;
         std::function<int(OxObject*&)> run; ///< runs the modal, reports the object it made
     } cases[] = {
-        {"OxDialog", [](OxObject*& made) { OxDialog d; made = &d; return d.Exec(); }},
-        {"OxMainWindow", [](OxObject*& made) { OxMainWindow w; made = &w; return w.Exec(); }},
-        {"OxDateDialog", [](OxObject*& made) { OxDateDialog d; made = &d; return d.Exec(); }},
-        {"OxFileOpenDialog", [](OxObject*& made) { OxFileOpenDialog d; made = &d; return d.Exec(); }},
-        {"OxFileSaveDialog", [](OxObject*& made) { OxFileSaveDialog d; made = &d; return d.Exec(); }},
-        {"OxMessageBox", [](OxObject*& made) { made = nullptr; return OxMessageBox::Show(nullptr, "Open", "failed"); }},
+        {"OxDialog",
+         [](OxObject*& made) {
+             OxDialog d;
+             made = &d;
+             return d.Exec();
+         }},
+        {"OxMainWindow",
+         [](OxObject*& made) {
+             OxMainWindow w;
+             made = &w;
+             return w.Exec();
+         }},
+        {"OxDateDialog",
+         [](OxObject*& made) {
+             OxDateDialog d;
+             made = &d;
+             return d.Exec();
+         }},
+        {"OxFileOpenDialog",
+         [](OxObject*& made) {
+             OxFileOpenDialog d;
+             made = &d;
+             return d.Exec();
+         }},
+        {"OxFileSaveDialog",
+         [](OxObject*& made) {
+             OxFileSaveDialog d;
+             made = &d;
+             return d.Exec();
+         }},
+        {"OxMessageBox",
+         [](OxObject*& made) {
+             made = nullptr;
+             return OxMessageBox::Show(nullptr, "Open", "failed");
+         }},
     };
     for (Case& test : cases) {
         SCOPED_TRACE(test.type);
@@ -161,7 +192,8 @@ TEST(ModalHook, FileDialogsReturnTheChosenPath) {
     OxFileSaveDialog save;
     save.Set_strDirectory(dir);
     EXPECT_EQ(save.Exec(), 1);
-    EXPECT_EQ(save.Get_strFilePath(), dir + "/new plan") << "a typed name is taken as it is, in the dialog's folder";
+    EXPECT_EQ(save.Get_strFilePath(), dir + "/new plan")
+        << "a typed name is taken as it is, in the dialog's folder";
     OxFileOpenDialog open;
     EXPECT_EQ(open.Exec(), 1);
     EXPECT_EQ(open.Get_strFilePath(), dir + "/plan.xml");

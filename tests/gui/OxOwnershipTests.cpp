@@ -43,7 +43,8 @@ TEST(Ownership, ChildNeverAddedStaysHiddenAndIsStillReleased) {
         child->Set_objFrame(OxRectI(10, 60, 10, 30));
         child->SetVisible(true);
         EXPECT_TRUE(child->Get_blnVisible());
-        EXPECT_FALSE(OxQtWidget(child)->isVisible()) << "an owned widget that was never added became a window";
+        EXPECT_FALSE(OxQtWidget(child)->isVisible())
+            << "an owned widget that was never added became a window";
         EXPECT_TRUE(parent.GetSubWidgets().empty());
         new ProbeFrame(&parent, "hidden probe", log);
     }

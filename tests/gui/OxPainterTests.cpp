@@ -51,12 +51,20 @@ struct PixelCase {
 const PixelCase kRectCases[] = {
     {"outline on the outermost covered pixels, fill inside",
      OxRectI(2, 6, 1, 4),
-     {{{2, 1}, kBlack}, {{5, 1}, kBlack}, {{2, 3}, kBlack}, {{5, 3}, kBlack}, {{3, 2}, kGreen},
-      {{6, 2}, kWhite}, {{3, 4}, kWhite}, {{1, 2}, kWhite}}},
+     {{{2, 1}, kBlack},
+      {{5, 1}, kBlack},
+      {{2, 3}, kBlack},
+      {{5, 3}, kBlack},
+      {{3, 2}, kGreen},
+      {{6, 2}, kWhite},
+      {{3, 4}, kWhite},
+      {{1, 2}, kWhite}}},
     {"edges given right to left cover the same pixels",
      OxRectI(6, 2, 4, 1),
      {{{2, 1}, kBlack}, {{5, 3}, kBlack}, {{4, 2}, kGreen}, {{6, 2}, kWhite}}},
-    {"zero width is a line of the pen", OxRectI(4, 4, 1, 5), {{{4, 1}, kBlack}, {{4, 4}, kBlack}, {{5, 2}, kWhite}}},
+    {"zero width is a line of the pen",
+     OxRectI(4, 4, 1, 5),
+     {{{4, 1}, kBlack}, {{4, 4}, kBlack}, {{5, 2}, kWhite}}},
 };
 
 TEST(Painter, DrawRectCoversLeftToRightMinusOne) {
@@ -139,10 +147,14 @@ TEST(Painter, ChildDrawsAtItsFrameInItsParentsCoordinates) {
         QPoint at;
         std::string rgb;
     } expected[] = {
-        {"host border", {0, 0}, kBlack},           {"host border far corner", {59, 39}, kBlack},
-        {"host background", {5, 30}, kWhite},      {"child border top-left", {10, 5}, kBlack},
-        {"child border bottom-right", {29, 24}, kBlack}, {"just outside the child", {30, 25}, kWhite},
-        {"child background", {20, 20}, kRed},      {"child's mark at frame + 2", {12, 7}, kBlack},
+        {"host border", {0, 0}, kBlack},
+        {"host border far corner", {59, 39}, kBlack},
+        {"host background", {5, 30}, kWhite},
+        {"child border top-left", {10, 5}, kBlack},
+        {"child border bottom-right", {29, 24}, kBlack},
+        {"just outside the child", {30, 25}, kWhite},
+        {"child background", {20, 20}, kRed},
+        {"child's mark at frame + 2", {12, 7}, kBlack},
         {"inside the mark", {13, 8}, kGreen},
     };
     for (const auto& test : expected)

@@ -406,7 +406,8 @@ TEST(TreeViewPictureTest, RendersRowsOfTwentyFourPixelsWithTheSelectedRowHighlig
 
     QImage picture(QString::fromStdString(path));
     ASSERT_FALSE(picture.isNull());
-    const QColor highlight = static_cast<QTreeView*>(OX::OxGui::OxQtWidget(tree))->palette().color(QPalette::Highlight);
+    const QColor highlight =
+        static_cast<QTreeView*>(OX::OxGui::OxQtWidget(tree))->palette().color(QPalette::Highlight);
     const OxRectI cell = tree->GetCellPtr(2)->Get_objFrame();
     const int x = cell.Get_intRight() - 3; // right of the text
     auto highlighted = [&](int y) { return picture.pixelColor(x, y).rgb() == highlight.rgb(); };

@@ -37,8 +37,10 @@ struct Ymd {
 
 Ymd Split(chr::sys_days days) {
     const chr::year_month_day ymd(days);
-    Ymd out{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), {}};
+    Ymd out{static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())),
+            {}};
     out.text = std::to_string(out.year) + "/" + std::to_string(out.month) + "/" + std::to_string(out.day);
     return out;
 }
@@ -160,7 +162,8 @@ TEST(OxDateTimeTest, LeapYearsAndMonthLengths) {
     // Every real month of four centuries against the standard calendar.
     for (int year = 1800; year <= 2200; ++year)
         for (unsigned month = 1; month <= 12; ++month) {
-            const auto last = chr::year_month_day_last(chr::year(year), chr::month_day_last(chr::month(month)));
+            const auto last =
+                chr::year_month_day_last(chr::year(year), chr::month_day_last(chr::month(month)));
             ASSERT_EQ(OxDateTime::NumDaysInMonth(static_cast<int>(month), year),
                       static_cast<int>(static_cast<unsigned>(last.day())))
                 << year << "/" << month;
@@ -177,12 +180,14 @@ TEST(OxDateTimeTest, WeekdaysMatchTheStandardCalendar) {
         ASSERT_EQ(OxDateTime::DayOfWeekString(d.year, d.month, d.day, 1), kLong[expected]) << d.text;
         ASSERT_EQ(OxDateTime::DayOfWeekStrShort(d.year, d.month, d.day, 1), kShort[expected]) << d.text;
         const unsigned julian = chr::weekday(day + chr::days(13)).c_encoding();
-        ASSERT_EQ(OxDateTime::DayOfWeek(d.year, d.month, d.day, 0), static_cast<int>(julian)) << "Julian " << d.text;
+        ASSERT_EQ(OxDateTime::DayOfWeek(d.year, d.month, d.day, 0), static_cast<int>(julian))
+            << "Julian " << d.text;
     }
     // Years 1 .. 9999, sampled.
     for (auto day = SysDays(1, 3, 1); day <= SysDays(9999, 12, 31); day += chr::days(97)) {
         const Ymd d = Split(day);
-        ASSERT_EQ(OxDateTime::DayOfWeek(d.year, d.month, d.day, 1), static_cast<int>(chr::weekday(day).c_encoding()))
+        ASSERT_EQ(OxDateTime::DayOfWeek(d.year, d.month, d.day, 1),
+                  static_cast<int>(chr::weekday(day).c_encoding()))
             << d.text;
     }
 }

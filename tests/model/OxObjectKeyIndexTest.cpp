@@ -19,7 +19,8 @@ namespace {
 using Expected = std::map<std::pair<const OxProjectObject*, YonGUID128>, std::uint64_t>;
 
 // Checks index against expected: every object's first record, and the count.
-void ExpectSame(const OxObjectKeyIndex& index, const Expected& expected, const std::vector<OxProjectObject>& objects) {
+void ExpectSame(const OxObjectKeyIndex& index, const Expected& expected,
+                const std::vector<OxProjectObject>& objects) {
     ASSERT_EQ(index.Size(), expected.size());
     for (const OxProjectObject& object : objects) {
         const Expected::value_type* first = nullptr;

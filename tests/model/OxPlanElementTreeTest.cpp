@@ -34,7 +34,9 @@ std::string Attribute(const YonElement* element, const char* name) {
 }
 
 // The type name and the type tag of a member element.
-std::string TypeOf(const YonElement* element) { return Attribute(element, "T") + " " + Attribute(element, "t"); }
+std::string TypeOf(const YonElement* element) {
+    return Attribute(element, "T") + " " + Attribute(element, "t");
+}
 
 std::string SaveToText(OxProjectModel& model) {
     YonElement root("m_objProject");
@@ -92,8 +94,9 @@ TEST(OxPlanElementTreeTest, TaskAndConstraintLayout) {
     const YonElement* item = root.GetSubElement("m_arrTaskColl")->GetSubElement("IT_0");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(Attribute(item, "t"), "YON_BASE_PTR");
-    EXPECT_EQ(ChildNames(item), (std::vector<std::string>{"m_strName", "m_blnDerived", "m_objStart", "m_objEnd",
-                                                          "m_objColor", "m_arrSubTasks", "m_arrConstraints"}));
+    EXPECT_EQ(ChildNames(item),
+              (std::vector<std::string>{"m_strName", "m_blnDerived", "m_objStart", "m_objEnd", "m_objColor",
+                                        "m_arrSubTasks", "m_arrConstraints"}));
     EXPECT_EQ(item->GetSubElement("m_strName")->Get_strValue(), "Parent");
     EXPECT_EQ(TypeOf(item->GetSubElement("m_strName")), "YonString YON_STRING");
     EXPECT_EQ(TypeOf(item->GetSubElement("m_blnDerived")), "bool CPP_BOOL");
@@ -128,13 +131,16 @@ TEST(OxPlanElementTreeTest, TaskAndConstraintLayout) {
     ASSERT_EQ(parent->CountConstraints(), 1);
     EXPECT_EQ(parent->GetConstPtr(0)->Get_enmConstraintType(), OxEndToEnd);
     EXPECT_EQ(parent->GetConstPtr(0)->Get_strName(), "Parent_TO_Second");
-    EXPECT_EQ(parent->GetConstPtr(0)->GetTaskBPtr(), parent->GetSubTaskPtr(1)) << "resolved to the task read last";
+    EXPECT_EQ(parent->GetConstPtr(0)->GetTaskBPtr(), parent->GetSubTaskPtr(1))
+        << "resolved to the task read last";
 }
 
 TEST(OxPlanElementTreeTest, ItemsAreReadInElementOrderWhereverTheirNameHoldsIT) {
     YonElement root("m_objProject");
     YonElement* tasks = root.AddSubElement("m_arrTaskColl");
-    const char* names[][2] = {{"IT_7", "seventh first"}, {"IT_0", "zeroth second"}, {"other", "skipped"},
+    const char* names[][2] = {{"IT_7", "seventh first"},
+                              {"IT_0", "zeroth second"},
+                              {"other", "skipped"},
                               {"xIT_3", "prefixed third"}};
     for (const auto& entry : names) {
         OxProjectTask task;
@@ -164,7 +170,8 @@ TEST(OxPlanElementTreeTest, KindTextsBothWays) {
         int stored;
         const char* written;
     };
-    const Case cases[] = {{"end to end", 3, "OxEndToEnd"}, {"begin to end", 1, "OxBeginToEnd"},
+    const Case cases[] = {{"end to end", 3, "OxEndToEnd"},
+                          {"begin to end", 1, "OxBeginToEnd"},
                           {"a value beyond the four", 9, "OxEndToBegin"}};
     for (const Case& c : cases) {
         OxProjectConstraint constraint;
@@ -222,7 +229,8 @@ TEST(OxPlanElementTreeTest, ProjectLevelConstraintsAreWrittenButNotRead) {
     model.CreateConstraint();
     YonElement root("m_objProject");
     model.Save(&root, "m_objProject", true);
-    EXPECT_EQ(ChildNames(root.GetSubElement("m_arrConstraintColl")), (std::vector<std::string>{"IT_0", "IT_1"}));
+    EXPECT_EQ(ChildNames(root.GetSubElement("m_arrConstraintColl")),
+              (std::vector<std::string>{"IT_0", "IT_1"}));
     OxProjectModel read;
     read.Load(&root, "m_objProject");
     EXPECT_EQ(read.CountSubTasks(), 1);
@@ -258,7 +266,8 @@ TEST(OxPlanElementTreeTest, ContentsFlag) {
     ASSERT_NE(taskA, nullptr);
     EXPECT_EQ(TypeOf(taskA), "OxProjObjectAggPtr YON_BASE");
     EXPECT_EQ(taskA->CountSubElements(), 0u);
-    EXPECT_EQ(constraintElement.GetSubElement("m_strName")->Get_strValue(), "") << "values are written anyway";
+    EXPECT_EQ(constraintElement.GetSubElement("m_strName")->Get_strValue(), "")
+        << "values are written anyway";
 }
 
 TEST(OxPlanElementTreeTest, DateReadsItsFieldsWithoutSetters) {
@@ -270,7 +279,8 @@ TEST(OxPlanElementTreeTest, DateReadsItsFieldsWithoutSetters) {
     date.Set_intMinute(45);
     YonElement element("m_objStart");
     EXPECT_EQ(date.Save(nullptr, "m_objStart", true), 0);
-    EXPECT_EQ(date.Save(&element, "m_objStart", false), 1) << "the ints are values: written without contents too";
+    EXPECT_EQ(date.Save(&element, "m_objStart", false), 1)
+        << "the ints are values: written without contents too";
     std::vector<std::string> values;
     for (std::size_t i = 0; i < element.CountSubElements(); ++i)
         values.push_back(element.GetSubElement(i)->Get_strValue());
@@ -334,7 +344,8 @@ TEST(OxPlanElementTreeTest, GeneratedPlansRoundTripToTheSameText) {
             EXPECT_EQ(b->Get_objColor(), a->Get_objColor());
             ASSERT_EQ(b->CountConstraints(), a->CountConstraints());
             if (b->CountConstraints() == 1) {
-                EXPECT_EQ(b->GetConstPtr(0)->GetTaskBPtr()->Get_strName(), a->GetConstPtr(0)->GetTaskBPtr()->Get_strName());
+                EXPECT_EQ(b->GetConstPtr(0)->GetTaskBPtr()->Get_strName(),
+                          a->GetConstPtr(0)->GetTaskBPtr()->Get_strName());
             }
         }
     }

@@ -1,7 +1,7 @@
 // Constraints: their defaults, how they are tied to their tasks, copying, and the text form of their
 // kind in both directions.
-#include "OxProjTaskConstType.h"
 #include "OxProjectConstraint.h"
+#include "OxProjTaskConstType.h"
 #include "OxProjectTask.h"
 
 #include <gtest/gtest.h>
@@ -88,9 +88,12 @@ TEST(OxProjectConstraintTest, KindTextForms) {
         const char* text;
     };
     const Case toText[] = {
-        {"end to begin", 0, "OxEndToBegin"},   {"begin to end", 1, "OxBeginToEnd"},
-        {"begin to begin", 2, "OxBeginToBegin"}, {"end to end", 3, "OxEndToEnd"},
-        {"a value beyond the four", 9, "OxEndToBegin"}, {"a negative value", -1, "OxEndToBegin"},
+        {"end to begin", 0, "OxEndToBegin"},
+        {"begin to end", 1, "OxBeginToEnd"},
+        {"begin to begin", 2, "OxBeginToBegin"},
+        {"end to end", 3, "OxEndToEnd"},
+        {"a value beyond the four", 9, "OxEndToBegin"},
+        {"a negative value", -1, "OxEndToBegin"},
     };
     for (const Case& c : toText)
         EXPECT_EQ(OxConstTypeToText(static_cast<OxProjTaskConstType>(c.value)), c.text) << c.name;

@@ -1,7 +1,7 @@
 // The project model: its lists of tasks and constraints and the task tree it mirrors into tree indexes,
 // including the rebuild that adding tasks owes and every reader makes.
-#include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
+#include "OxProjectConstraint.h"
 #include "OxProjectTask.h"
 #include "OxTreeModelIndex.h"
 
@@ -112,11 +112,13 @@ TEST(OxProjectModelTest, EveryReaderSeesTheTasksAddedSinceTheLastRead) {
     const Reader readers[] = {
         {"Size", [](OxProjectModel& m, OxProjectTask*) { return m.Size() == 3; }},
         {"CountRows", [](OxProjectModel& m, OxProjectTask*) { return m.CountRows() == 3; }},
-        {"GetIndex", [](OxProjectModel& m, OxProjectTask* t) { return m.GetIndex(2) && m.GetIndex(2)->Get_ptrData() == t; }},
+        {"GetIndex", [](OxProjectModel& m,
+                        OxProjectTask* t) { return m.GetIndex(2) && m.GetIndex(2)->Get_ptrData() == t; }},
         {"GetDataPtr", [](OxProjectModel& m, OxProjectTask* t) { return m.GetDataPtr(2) == t; }},
         {"Getflags", [](OxProjectModel& m, OxProjectTask*) { return m.Getflags(2, 0) != 0; }},
         {"SetItemDataPtr", [](OxProjectModel& m, OxProjectTask* t) { return m.SetItemDataPtr(2, t) == 1; }},
-        {"GetRootNodePtr", [](OxProjectModel& m, OxProjectTask*) { return m.GetRootNodePtr()->CountChildren() == 3; }},
+        {"GetRootNodePtr",
+         [](OxProjectModel& m, OxProjectTask*) { return m.GetRootNodePtr()->CountChildren() == 3; }},
         {"CountColumns then the root",
          [](OxProjectModel& m, OxProjectTask*) {
              m.CountColumns();

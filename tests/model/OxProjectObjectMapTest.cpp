@@ -1,7 +1,7 @@
 // The project-object registry: entering, re-keying and removing objects, with a registry of its own
 // per test (plain project objects never register themselves), and the process-wide one of tasks.
-#include "OxProjectObject.h"
 #include "OxProjectObjectMap.h"
+#include "OxProjectObject.h"
 #include "OxProjectTask.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Tasks: defaults, subtasks, owned and referencing constraints, and what deleting a task does to the
 // constraints of other tasks that point at it, on every path that deletes a task.
+#include "OxProjectTask.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectObjectMap.h"
-#include "OxProjectTask.h"
 #include "YonElement.h"
 
 #include <gtest/gtest.h>
@@ -233,25 +233,38 @@ TEST_P(OxTaskDeletionTest, NoReferenceReachesADeletedTask) {
 INSTANTIATE_TEST_SUITE_P(
     EveryPath, OxTaskDeletionTest,
     ::testing::Values(
-        DeletionCase{"nothing deleted", [](OxProjectModel&) {},
-                     {"a1->C", "b->A1", "c->A", "cx->A1x", "project->A1"}, true},
+        DeletionCase{"nothing deleted",
+                     [](OxProjectModel&) {},
+                     {"a1->C", "b->A1", "c->A", "cx->A1x", "project->A1"},
+                     true},
         DeletionCase{"model deletes A by index", [](OxProjectModel& m) { m.DeleteSubTask(0); }, {}, false},
-        DeletionCase{"model deletes A by pointer", [](OxProjectModel& m) { m.DeleteSubTask(m.GetSubTaskPtr(0)); }, {},
+        DeletionCase{"model deletes A by pointer",
+                     [](OxProjectModel& m) { m.DeleteSubTask(m.GetSubTaskPtr(0)); },
+                     {},
                      false},
-        DeletionCase{"A deletes A1 by index", [](OxProjectModel& m) { m.GetSubTaskPtr(0)->DeleteSubTask(0); }, {"c->A"},
+        DeletionCase{"A deletes A1 by index",
+                     [](OxProjectModel& m) { m.GetSubTaskPtr(0)->DeleteSubTask(0); },
+                     {"c->A"},
                      false},
         DeletionCase{"A deletes A1 by pointer",
                      [](OxProjectModel& m) {
                          OxProjectTask* a = m.GetSubTaskPtr(0);
                          a->DeleteSubTask(a->GetSubTaskPtr(0));
                      },
-                     {"c->A"}, false},
-        DeletionCase{"A deletes all its subtasks", [](OxProjectModel& m) { m.GetSubTaskPtr(0)->DeleteAllSubTasks(); },
-                     {"c->A"}, false},
-        DeletionCase{"A1 deletes only A1x", [](OxProjectModel& m) { m.GetSubTaskPtr(0)->GetSubTaskPtr(0)->DeleteSubTask(0); },
-                     {"a1->C", "b->A1", "c->A", "project->A1"}, false},
-        DeletionCase{"model deletes C, the owner of references", [](OxProjectModel& m) { m.DeleteSubTask(2); },
-                     {"b->A1", "project->A1"}, true},
+                     {"c->A"},
+                     false},
+        DeletionCase{"A deletes all its subtasks",
+                     [](OxProjectModel& m) { m.GetSubTaskPtr(0)->DeleteAllSubTasks(); },
+                     {"c->A"},
+                     false},
+        DeletionCase{"A1 deletes only A1x",
+                     [](OxProjectModel& m) { m.GetSubTaskPtr(0)->GetSubTaskPtr(0)->DeleteSubTask(0); },
+                     {"a1->C", "b->A1", "c->A", "project->A1"},
+                     false},
+        DeletionCase{"model deletes C, the owner of references",
+                     [](OxProjectModel& m) { m.DeleteSubTask(2); },
+                     {"b->A1", "project->A1"},
+                     true},
         DeletionCase{"model deletes all tasks", [](OxProjectModel& m) { m.DeleteAllSubTasks(); }, {}, false}),
     [](const ::testing::TestParamInfo<DeletionCase>& info) {
         std::string name;
@@ -283,7 +296,8 @@ TEST(OxProjectTaskTest, DeletingOneTwinKeepsTheOtherTwinsReferences) {
     first.Load(&root, "m_objProject");
     OxProjectTask* firstA = first.GetSubTaskPtr(0);
     OxProjectTask* firstB = first.GetSubTaskPtr(1);
-    ASSERT_EQ(firstB->GetConstPtr(0)->GetTaskBPtr(), firstA) << "resolved while the first copy was the live one";
+    ASSERT_EQ(firstB->GetConstPtr(0)->GetTaskBPtr(), firstA)
+        << "resolved while the first copy was the live one";
 
     OxProjectModel second;
     second.Load(&root, "m_objProject");
@@ -293,7 +307,8 @@ TEST(OxProjectTaskTest, DeletingOneTwinKeepsTheOtherTwinsReferences) {
 
     first.DeleteSubTask(0);
     EXPECT_EQ(firstB->CountConstraints(), 0) << "its constraint reached the deleted twin";
-    EXPECT_EQ(OxProjectObject::Get_ProjRefPtr(secondA->Get_objGUID()), secondA) << "the live twin stays registered";
+    EXPECT_EQ(OxProjectObject::Get_ProjRefPtr(secondA->Get_objGUID()), secondA)
+        << "the live twin stays registered";
     ASSERT_EQ(secondB->CountConstraints(), 1);
     EXPECT_EQ(secondB->GetConstPtr(0)->GetTaskBPtr(), secondA);
 }

@@ -1,7 +1,7 @@
 // The task reference index: chains of constraints per GUID, with the first entry of a chain in the
 // hashed table, as entries are filed, moved and unfiled in any order.
-#include "OxProjectConstraint.h"
 #include "OxTaskRefIndex.h"
+#include "OxProjectConstraint.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST(OxTaskRefIndexTest, ChainsSurviveUnfilingInAnyOrder) {
     index.File(other, e2); // moved to another GUID
     EXPECT_EQ(index.GetHolders(target), std::vector<OxProjectConstraint*>{&c4});
     EXPECT_EQ(index.GetHolders(other), std::vector<OxProjectConstraint*>{&c2});
-    index.Unfile(e3); // not filed: nothing happens
+    index.Unfile(e3);                  // not filed: nothing happens
     index.File(YON::YonGUID128(), e4); // a null GUID unfiles only
     EXPECT_TRUE(index.GetHolders(target).empty());
     EXPECT_TRUE(e4.IndexKey().isNull());

@@ -25,9 +25,9 @@ namespace {
 class PlanFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("ox-planfile-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            fs::temp_directory_path() / ("ox-planfile-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
@@ -56,7 +56,8 @@ protected:
         return date;
     }
 
-    // Design (with subtasks Draft and Review) and Build; Design ends to Build's begin, Review ends with Build.
+    // Design (with subtasks Draft and Review) and Build; Design ends to Build's begin, Review ends with
+    // Build.
     static void FillSmallPlan(OxProjectModel& model) {
         model.Set_strName("Plan");
         model.Set_objStart(Date(2024, 3, 1));
@@ -242,20 +243,20 @@ TEST_P(RefusedFileTest, IsRefusedWithAReasonAndAddsNothing) {
     EXPECT_EQ(model.GetSubTaskPtr(0)->Get_strName(), "Kept");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, RefusedFileTest,
-    ::testing::Values(RefusedFile{"empty file", ""}, RefusedFile{"plain text", "hello, this is a letter"},
-                      RefusedFile{"unclosed project", "<m_objProject><m_arrTaskColl>"},
-                      RefusedFile{"two roots", "<m_objProject/><m_objProject/>"},
-                      RefusedFile{"other document", "<html><body>plan</body></html>"},
-                      RefusedFile{"truncated attribute", "<m_objProject N=\"Pl"}),
-    [](const ::testing::TestParamInfo<RefusedFile>& info) {
-        std::string name = info.param.fault;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest,
+                         ::testing::Values(RefusedFile{"empty file", ""},
+                                           RefusedFile{"plain text", "hello, this is a letter"},
+                                           RefusedFile{"unclosed project", "<m_objProject><m_arrTaskColl>"},
+                                           RefusedFile{"two roots", "<m_objProject/><m_objProject/>"},
+                                           RefusedFile{"other document", "<html><body>plan</body></html>"},
+                                           RefusedFile{"truncated attribute", "<m_objProject N=\"Pl"}),
+                         [](const ::testing::TestParamInfo<RefusedFile>& info) {
+                             std::string name = info.param.fault;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 TEST_F(PlanFileTest, MissingFileIsReportedWithItsName) {
     OxProjectModel model;

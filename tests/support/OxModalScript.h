@@ -30,8 +30,7 @@ public:
     ModalScript& operator=(const ModalScript&) = delete;
 
     /// Queues what the user does in the next dialog to open, which must be a Dialog.
-    template <class Dialog>
-    ModalScript& Then(std::function<void(Dialog&)> act) {
+    template <class Dialog> ModalScript& Then(std::function<void(Dialog&)> act) {
         m_arrSteps.push_back({typeid(Dialog).name(), [act](OX::OxCore::OxObject* object) {
                                   auto* dialog = dynamic_cast<Dialog*>(object);
                                   if (!dialog) {

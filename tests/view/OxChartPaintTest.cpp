@@ -8,8 +8,8 @@
 #include "OxAction.h"
 #include "OxDateRuler.h"
 #include "OxHorizScrollBar.h"
-#include "OxPainter.h"
 #include "OxPaintLog.h"
+#include "OxPainter.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectTask.h"
@@ -216,8 +216,9 @@ TEST_F(OxChartPaintTest, ConstraintLinesJoinTheCornersOfTheirKind) {
         const OxRectI to = b->Get_objDrawFrame();
         const std::vector<OxPaintLog::Call> lines = ConstraintLines();
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(Text(lines[0].objFrom),
-                  Text(OxPoint3DI(c.fromRight ? from.Get_intRight() : from.Get_intLeft(), from.Get_intBottom())));
+        EXPECT_EQ(
+            Text(lines[0].objFrom),
+            Text(OxPoint3DI(c.fromRight ? from.Get_intRight() : from.Get_intLeft(), from.Get_intBottom())));
         EXPECT_EQ(Text(lines[0].objTo),
                   Text(OxPoint3DI(c.toRight ? to.Get_intRight() : to.Get_intLeft(), to.Get_intBottom())));
         EXPECT_EQ(lines[0].objPen.Get_objColor(), kBlack);
@@ -276,8 +277,8 @@ TEST_F(OxChartPaintTest, LinesSkipMissingOtherTasksAndUnknownKinds) {
     ASSERT_EQ(Paint(), 1);
     const std::vector<OxPaintLog::Call> lines = ConstraintLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(Text(lines[0].objTo), Text(OxPoint3DI(a->Get_objDrawFrame().Get_intLeft(),
-                                                    a->Get_objDrawFrame().Get_intBottom())));
+    EXPECT_EQ(Text(lines[0].objTo),
+              Text(OxPoint3DI(a->Get_objDrawFrame().Get_intLeft(), a->Get_objDrawFrame().Get_intBottom())));
 }
 
 TEST_F(OxChartPaintTest, RowsOffScreenGetAZeroRectangleAndNoLines) {
@@ -297,8 +298,8 @@ TEST_F(OxChartPaintTest, RowsOffScreenGetAZeroRectangleAndNoLines) {
     EXPECT_EQ(Bars().size(), 2u);
     const std::vector<OxPaintLog::Call> lines = ConstraintLines();
     ASSERT_EQ(lines.size(), 1u) << "only the line between the two shown bars";
-    EXPECT_EQ(Text(lines[0].objTo), Text(OxPoint3DI(a1->Get_objDrawFrame().Get_intLeft(),
-                                                    a1->Get_objDrawFrame().Get_intBottom())));
+    EXPECT_EQ(Text(lines[0].objTo),
+              Text(OxPoint3DI(a1->Get_objDrawFrame().Get_intLeft(), a1->Get_objDrawFrame().Get_intBottom())));
 }
 
 TEST_F(OxChartPaintTest, ATaskDeletedAfterBeingShownIsNeverReachedAgain) {

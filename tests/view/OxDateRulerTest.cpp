@@ -8,8 +8,8 @@
 #include "OxComboBox.h"
 #include "OxFrame.h"
 #include "OxHorizScrollBar.h"
-#include "OxPainter.h"
 #include "OxPaintLog.h"
+#include "OxPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +100,8 @@ TEST_F(OxDateRulerTest, ScrollMaximumOfUnsetAndHugeRanges) {
     };
     const Case cases[] = {
         {"unset start gives the unset mark", OxDateTime(), Date(2017, 5, 25), -1, 0, 0},
-        {"day count beyond the int range is clamped", Date(2016, 1, 1), Date(2000000000, 1, 1), INT_MAX, INT_MAX,
-         2001326750},
+        {"day count beyond the int range is clamped", Date(2016, 1, 1), Date(2000000000, 1, 1), INT_MAX,
+         INT_MAX, 2001326750},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +132,8 @@ TEST_F(OxDateRulerTest, DatePositionsAtEachScale) {
         {"month: first of the next month", kMonths, Date(2016, 2, 1), 400.0f},
         {"month: day 15 of 29", kMonths, Date(2016, 2, 15), 400.0f + 15.0f / 29.0f * 150.0f},
         {"month: last day at the next month's edge", kMonths, Date(2016, 1, 31), 400.0f},
-        {"month: inside the first visible month", kMonths, Date(2016, 1, 16), 250.0f + 16.0f / 31.0f * 150.0f},
+        {"month: inside the first visible month", kMonths, Date(2016, 1, 16),
+         250.0f + 16.0f / 31.0f * 150.0f},
         {"month: past the window gives R", kMonths, Date(2016, 4, 1), 700.0f},
         {"year: July of the next year", kYears, Date(2017, 7, 10), 487.5f},
         {"year: January ignores the day", kYears, Date(2017, 1, 3), 400.0f},
@@ -200,8 +201,8 @@ TEST_F(OxDateRulerTest, DayScaleTicksAndLabels) {
         EXPECT_EQ(Text(ticks[i].objTo), Text(OxPoint3DI(x, 25)));
     }
     const std::vector<std::string> expected = {
-        "26@(252, 25)", "27@(302, 25)", "28@(352, 25)", "29@(402, 25)", "30@(452, 25)", "31@(502, 25)",
-        "01@(552, 25)", "Feb/2016@(552, 0)", "02@(602, 25)", "03@(652, 25)",
+        "26@(252, 25)", "27@(302, 25)", "28@(352, 25)",      "29@(402, 25)", "30@(452, 25)",
+        "31@(502, 25)", "01@(552, 25)", "Feb/2016@(552, 0)", "02@(602, 25)", "03@(652, 25)",
     };
     EXPECT_EQ(Labels(log), expected);
 }
@@ -249,9 +250,13 @@ TEST_F(OxDateRulerTest, MonthsOutsideTheTwelveShowNoName) {
         std::vector<std::string> labels;
     };
     const Case cases[] = {
-        {"month 13 is shown without a name, then January", kMonths, Date(2016, 13, 1),
+        {"month 13 is shown without a name, then January",
+         kMonths,
+         Date(2016, 13, 1),
          {"Jan@(402, 25)", "2017@(402, 0)", "Feb@(552, 25)", "2017@(552, 0)"}},
-        {"the first of month 0 is not named in the upper row", kDays, Date(2016, -1, 27),
+        {"the first of month 0 is not named in the upper row",
+         kDays,
+         Date(2016, -1, 27),
          {"27@(252, 25)", "28@(302, 25)", "29@(352, 25)", "30@(402, 25)", "01@(452, 25)", "02@(502, 25)",
           "03@(552, 25)", "04@(602, 25)", "05@(652, 25)"}},
     };

@@ -102,13 +102,13 @@ TEST_F(OxProjectViewTest, LayoutKeepsAtLeast500By500AndPlacesTheChildren) {
     struct Case {
         const char* name;
         OxRectI frame;
-        const char* placed, *tree, *ruler, *scroll, *chart;
+        const char *placed, *tree, *ruler, *scroll, *chart;
     };
     const Case cases[] = {
         {"small frame grows to 500 x 500", OxRectI(0, 300, 0, 200), "(0, 500, 0, 500)", "(0, 250, 50, 475)",
          "(250, 500, 0, 50)", "(250, 500, 475, 500)", "(250, 500, 50, 475)"},
-        {"exactly 500 stays", OxRectI(0, 500, 0, 500), "(0, 500, 0, 500)", "(0, 250, 50, 475)", "(250, 500, 0, 50)",
-         "(250, 500, 475, 500)", "(250, 500, 50, 475)"},
+        {"exactly 500 stays", OxRectI(0, 500, 0, 500), "(0, 500, 0, 500)", "(0, 250, 50, 475)",
+         "(250, 500, 0, 50)", "(250, 500, 475, 500)", "(250, 500, 50, 475)"},
         {"the program's frame", OxRectI(0, 900, 0, 650), "(0, 900, 0, 650)", "(0, 250, 50, 625)",
          "(250, 900, 0, 50)", "(250, 900, 625, 650)", "(250, 900, 50, 625)"},
         {"an offset frame lays out in its own coordinates", OxRectI(20, 920, 10, 660), "(20, 920, 10, 660)",
@@ -150,7 +150,8 @@ TEST_F(OxProjectViewTest, ConstructionBuildsMenusRulerScrollBarAndTree) {
          "(0, 75, 0, 25)",
          {fresh.Get_ptrActFileNew(), fresh.Get_ptrActFileOpen(), fresh.Get_ptrActFileSave(),
           fresh.Get_ptrActFileSaveAs(), fresh.Get_ptrActFileClose(), fresh.Get_ptrActFileProperties()},
-         {"NEW Project", "OPEN Project", "SAVE Project", "SAVE AS Project", "CLOSE Project", "Proj. Properties"}},
+         {"NEW Project", "OPEN Project", "SAVE Project", "SAVE AS Project", "CLOSE Project",
+          "Proj. Properties"}},
         {fresh.Get_ptrMenuTask(),
          "Task",
          "(75, 125, 0, 25)",
@@ -178,7 +179,8 @@ TEST_F(OxProjectViewTest, ConstructionBuildsMenusRulerScrollBarAndTree) {
             ASSERT_NE(m.actions[i], nullptr);
             EXPECT_EQ(m.actions[i]->Get_strText(), m.labels[i]);
             EXPECT_EQ(m.actions[i]->Get_ptrParent(), m.menu);
-            EXPECT_EQ(m.actions[i]->Get_objBackBrush().Get_objColor(), OX::OxCore::OxColor(200, 200, 200, 255));
+            EXPECT_EQ(m.actions[i]->Get_objBackBrush().Get_objColor(),
+                      OX::OxCore::OxColor(200, 200, 200, 255));
         }
     }
 
@@ -188,7 +190,8 @@ TEST_F(OxProjectViewTest, ConstructionBuildsMenusRulerScrollBarAndTree) {
     EXPECT_EQ(fresh.Get_ptrHorizScroll()->Get_intMax(), 510);
     EXPECT_EQ(Text(fresh.Get_ptrDateRuler()->Get_objFrame()), "(250, 500, 0, 50)");
     EXPECT_EQ(Text(fresh.Get_ptrTreeView()->Get_objFrame()), "(0, 250, 50, 250)");
-    EXPECT_EQ(fresh.Get_ptrTreeView()->Get_objBackBrush().Get_objColor(), OX::OxCore::OxColor(255, 255, 255, 255));
+    EXPECT_EQ(fresh.Get_ptrTreeView()->Get_objBackBrush().Get_objColor(),
+              OX::OxCore::OxColor(255, 255, 255, 255));
     ASSERT_NE(fresh.GetModelPtr(), nullptr);
     EXPECT_EQ(fresh.Get_ptrTreeView()->GetTreeModel(), fresh.GetModelPtr());
     EXPECT_EQ(fresh.Get_strFilePath(), "");
@@ -300,8 +303,8 @@ TEST_F(OxProjectViewTest, FilePathSetterRaisesTheModifiedFlag) {
 TEST_F(OxProjectViewTest, ConstraintEntriesDoNothing) {
     MakePlan();
     ModalScript script;
-    for (OxAction* entry : {view.Get_ptrActConstProperties(), view.Get_ptrActConstAdd(), view.Get_ptrActConstDelete(),
-                            view.Get_ptrActConstDeleteAll()})
+    for (OxAction* entry : {view.Get_ptrActConstProperties(), view.Get_ptrActConstAdd(),
+                            view.Get_ptrActConstDelete(), view.Get_ptrActConstDeleteAll()})
         entry->Trigger();
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B"}));
     EXPECT_EQ(script.Get_intOpened(), 0);
@@ -391,9 +394,11 @@ TEST_F(OxProjectViewTest, FailedOpenAndSaveAreReportedAndLoseNothing) {
         std::string message;
         ModalScript script;
         if (c.open)
-            script.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(c.path.string()); });
+            script.Then<OxFileOpenDialog>(
+                [&](OxFileOpenDialog& dialog) { dialog.ChooseFile(c.path.string()); });
         else
-            script.Then<OxFileSaveDialog>([&](OxFileSaveDialog& dialog) { dialog.ChooseFile(c.path.string()); });
+            script.Then<OxFileSaveDialog>(
+                [&](OxFileSaveDialog& dialog) { dialog.ChooseFile(c.path.string()); });
         script.Then<OxMessageBox>([&](OxMessageBox& box) {
             message = box.Get_strText();
             box.Accept();
@@ -422,13 +427,15 @@ TEST_F(OxProjectViewTest, AcceptedTaskPropertiesRelabelTheRowsWithoutARebuild) {
         bool accept;
         const char* row;
     };
-    for (const Case& c : {Case{"cancel keeps the name", false, "A1"}, Case{"OK renames the row", true, "Plan"}}) {
+    for (const Case& c :
+         {Case{"cancel keeps the name", false, "A1"}, Case{"OK renames the row", true, "Plan"}}) {
         SCOPED_TRACE(c.name);
         ModalScript script;
         script.Then<OxTaskProperties>([&](OxTaskProperties& dialog) {
             EXPECT_EQ(dialog.Get_ptrTask(), Model().GetSubTaskPtr(0)->GetSubTaskPtr(0));
             EXPECT_EQ(dialog.Get_ptrModel(), &Model());
-            EXPECT_EQ(dialog.Get_objNameDate().Get_ptrTxtName()->GetTextString(), "A1") << "the dialog is filled";
+            EXPECT_EQ(dialog.Get_objNameDate().Get_ptrTxtName()->GetTextString(), "A1")
+                << "the dialog is filled";
             dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Plan");
             (c.accept ? dialog.Get_ptrBtnOK() : dialog.Get_ptrBtnCancel())->Click();
         });

@@ -1,7 +1,7 @@
 // The ruler's closed-form stepping against the stepping rule applied one step at a time.
 
-#include "OxDateTime.h"
 #include "OxRulerMath.h"
+#include "OxDateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,8 @@ TEST(OxRulerMathTest, DayStepsInClosedFormMatchSingleSteps) {
                 << steps << " steps";
         }
         // Far into the range, where a step-by-step walk would be slow.
-        EXPECT_EQ(Text(OxRulerMath::StepDays(stepped, 150000)), Text(LiteralDaySteps(c.year, c.month, c.day, 150000)));
+        EXPECT_EQ(Text(OxRulerMath::StepDays(stepped, 150000)),
+                  Text(LiteralDaySteps(c.year, c.month, c.day, 150000)));
     }
 }
 
@@ -134,7 +135,8 @@ TEST(OxRulerMathTest, TheLongestScrollFromAHugeYearStaysExact) {
 }
 
 TEST(OxRulerMathTest, MonthNamesExistOnlyForTheTwelveMonths) {
-    const char* const expected[] = {"Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
+    const char* const expected[] = {"Jan",  "Feb", "Mar",  "Apr", "May", "June",
+                                    "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
     for (int month = 1; month <= 12; ++month)
         EXPECT_STREQ(OxRulerMath::MonthName(month), expected[month - 1]);
     for (std::int64_t month : {std::int64_t{0}, std::int64_t{13}, std::int64_t{-1}, std::int64_t{INT_MIN}})

@@ -12,8 +12,8 @@ namespace OxViewTest {
 
 inline std::string Text(const OX::OxCore::OxRectI& r) {
     std::ostringstream out;
-    out << "(" << r.Get_intLeft() << ", " << r.Get_intRight() << ", " << r.Get_intTop() << ", " << r.Get_intBottom()
-        << ")";
+    out << "(" << r.Get_intLeft() << ", " << r.Get_intRight() << ", " << r.Get_intTop() << ", "
+        << r.Get_intBottom() << ")";
     return out.str();
 }
 

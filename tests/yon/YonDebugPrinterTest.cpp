@@ -16,7 +16,7 @@ using YON::YonDebugPrinter;
 namespace {
 
 class YonDebugPrinterTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         m_strPath = (std::filesystem::temp_directory_path() /
                      ("YonDebugPrinterTest-" + std::to_string(::getpid()) + "-" +
@@ -52,7 +52,7 @@ TEST_F(YonDebugPrinterTest, DisabledPrinterWritesNothingAnywhere) {
     std::vector<std::string> sink;
     m_objPrinter.Set_blnPrintToStream(true);
     m_objPrinter.Set_blnPrintToTextEdit(true);
-    m_objPrinter.Set_fnTextEdit([&](const std::string &text) { sink.push_back(text); });
+    m_objPrinter.Set_fnTextEdit([&](const std::string& text) { sink.push_back(text); });
     m_objPrinter.Disable();
     testing::internal::CaptureStderr();
     m_objPrinter.DebugPrint(0, "hidden %d\n", 1);
@@ -79,7 +79,7 @@ TEST_F(YonDebugPrinterTest, EachSwitchedOnTargetGetsTheText) {
     m_objPrinter.Set_blnPrintToFile(false);
     m_objPrinter.Set_blnPrintToStream(true);
     m_objPrinter.Set_blnPrintToTextEdit(true);
-    m_objPrinter.Set_fnTextEdit([&](const std::string &text) { sink.push_back(text); });
+    m_objPrinter.Set_fnTextEdit([&](const std::string& text) { sink.push_back(text); });
     testing::internal::CaptureStderr();
     m_objPrinter.DebugPrint(1, "%s-%03d", "x", 5);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "x-005");

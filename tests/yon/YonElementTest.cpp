@@ -13,9 +13,9 @@ using YON::YonNode;
 
 TEST(YonElement, SubElementsByPositionAndByName) {
     YonElement root("root");
-    YonElement *a = root.AddSubElement("a");
-    YonElement *b = root.AddSubElement("b");
-    YonElement *a2 = root.AddSubElement("a");
+    YonElement* a = root.AddSubElement("a");
+    YonElement* b = root.AddSubElement("b");
+    YonElement* a2 = root.AddSubElement("a");
     ASSERT_EQ(root.CountSubElements(), 3u);
     EXPECT_EQ(root.GetSubElement(std::size_t{0}), a);
     EXPECT_EQ(root.GetSubElement(std::size_t{2}), a2);
@@ -32,8 +32,8 @@ TEST(YonElement, ByNameLookupOfALargeElementFollowsAppendsAndRenames) {
     for (int i = 0; i < 1000; ++i)
         root.AddSubElement("IT_" + std::to_string(i));
     EXPECT_EQ(root.GetSubElement(std::string("IT_999")), root.GetSubElement(std::size_t{999}));
-    YonElement *late = root.AddSubElement("late");
-    YonElement *again = root.AddSubElement("IT_5");
+    YonElement* late = root.AddSubElement("late");
+    YonElement* again = root.AddSubElement("IT_5");
     EXPECT_EQ(root.GetSubElement(std::string("late")), late) << "appended after the first look-up";
     EXPECT_EQ(root.GetSubElement(std::string("IT_5")), root.GetSubElement(std::size_t{5}));
     root.GetSubElement(std::size_t{5})->Set_strName("renamed");
@@ -45,7 +45,7 @@ TEST(YonElement, ByNameLookupOfALargeElementFollowsAppendsAndRenames) {
 TEST(YonElement, GetOrMakeElementReusesTheFirstOfItsName) {
     YonElement root("root");
     EXPECT_EQ(YON::GetOrMakeElement(nullptr, "x"), nullptr);
-    YonElement *made = YON::GetOrMakeElement(&root, "x");
+    YonElement* made = YON::GetOrMakeElement(&root, "x");
     ASSERT_NE(made, nullptr);
     root.AddSubElement("x");
     EXPECT_EQ(YON::GetOrMakeElement(&root, "x"), made);
@@ -73,9 +73,9 @@ TEST(YonElement, IntAndBoolValuesReadBackWhatWasWritten) {
 }
 
 TEST(YonElement, TextsThatAreNoIntOrBoolLeaveTheTargetUnchanged) {
-    const char *notInts[] = {"", "abc", "12x", " 12", "+", "-", "++1", "2147483648", "-2147483649", "1.5"};
+    const char* notInts[] = {"", "abc", "12x", " 12", "+", "-", "++1", "2147483648", "-2147483649", "1.5"};
     YonElement element("e");
-    for (const char *text : notInts) {
+    for (const char* text : notInts) {
         element.Set_strValue(text);
         int value = 77;
         EXPECT_FALSE(element.Get_strValue(value)) << '"' << text << '"';
@@ -85,7 +85,7 @@ TEST(YonElement, TextsThatAreNoIntOrBoolLeaveTheTargetUnchanged) {
     int value = 0;
     EXPECT_TRUE(element.Get_strValue(value));
     EXPECT_EQ(value, 42);
-    for (const char *text : {"", "2", "yes", "TRUE", " 1"}) {
+    for (const char* text : {"", "2", "yes", "TRUE", " 1"}) {
         element.Set_strValue(text);
         bool flag = true;
         EXPECT_FALSE(element.Get_strValue(flag)) << '"' << text << '"';
@@ -95,10 +95,10 @@ TEST(YonElement, TextsThatAreNoIntOrBoolLeaveTheTargetUnchanged) {
 
 TEST(YonElement, ValuesLongAndShortCanBeReplacedAnyNumberOfTimes) {
     YonElement root("root");
-    YonElement *child = root.AddSubElement("child");
+    YonElement* child = root.AddSubElement("child");
     const std::string values[] = {"short", std::string(100, 'x'), "", std::string(40, 'y'),
                                   "z",     std::string(16, 'q')};
-    for (const std::string &value : values) {
+    for (const std::string& value : values) {
         child->Set_strValue(value);
         EXPECT_EQ(child->Get_strValue(), value);
         root.Set_strValue(value);
@@ -111,7 +111,7 @@ TEST(YonElement, ValuesLongAndShortCanBeReplacedAnyNumberOfTimes) {
 
 TEST(YonElement, AttributesAreSetReplacedAndFoundByNameOrPosition) {
     YonElement root("root");
-    YonElement *element = root.AddSubElement("e");
+    YonElement* element = root.AddSubElement("e");
     element->SetAttribute("T", "int");
     element->SetAttribute("G", std::string(36, 'g'));
     element->SetAttribute("T", "bool");
@@ -127,7 +127,7 @@ TEST(YonElement, AttributesAreSetReplacedAndFoundByNameOrPosition) {
 TEST(YonElement, AnAttributeNodeStaysTheAttribute) {
     YonElement root("root");
     root.SetAttribute("a", "1");
-    YonNode *node = root.GetAttribute("a");
+    YonNode* node = root.GetAttribute("a");
     for (int i = 0; i < 20; ++i)
         root.SetAttribute("n" + std::to_string(i), "v");
     EXPECT_EQ(root.GetAttribute("a"), node) << "adding attributes moves no node";
@@ -156,10 +156,10 @@ TEST(YonElement, ClearEmptiesEverythingButTheName) {
 
 TEST(YonElement, LongTextsOfAClearedSubtreeMakeRoomForNewOnes) {
     YonElement root("root");
-    YonElement *branch = root.AddSubElement("branch");
+    YonElement* branch = root.AddSubElement("branch");
     for (int i = 0; i < 300; ++i)
         branch->AddSubElement("leaf")->Set_strValue(std::string(40, 'a') + std::to_string(i));
-    YonElement *kept = root.AddSubElement("kept");
+    YonElement* kept = root.AddSubElement("kept");
     kept->Set_strValue(std::string(40, 'k'));
     branch->Clear();
     for (int i = 0; i < 400; ++i)
@@ -173,8 +173,8 @@ TEST(YonElement, LongTextsOfAClearedSubtreeMakeRoomForNewOnes) {
 TEST(YonElement, VeryDeepTreesAreComparedAndFreedWithoutRecursion) {
     auto a = std::make_unique<YonElement>("a");
     auto b = std::make_unique<YonElement>("a");
-    YonElement *x = a.get();
-    YonElement *y = b.get();
+    YonElement* x = a.get();
+    YonElement* y = b.get();
     for (int i = 0; i < 200000; ++i) {
         x = x->AddSubElement("d");
         y = y->AddSubElement("d");
@@ -188,28 +188,28 @@ TEST(YonElement, VeryDeepTreesAreComparedAndFreedWithoutRecursion) {
 }
 
 TEST(YonElement, SameTreeSeesEveryDifference) {
-    auto make = [](YonElement &root) {
+    auto make = [](YonElement& root) {
         root.SetAttribute("T", "x");
-        YonElement *child = root.AddSubElement("c");
+        YonElement* child = root.AddSubElement("c");
         child->Set_strValue("v");
         child->SetAttribute("k", "w");
     };
     YonElement base("r");
     make(base);
     const struct {
-        const char *fault;
-        void (*change)(YonElement &);
+        const char* fault;
+        void (*change)(YonElement&);
     } cases[] = {
-        {"root name", [](YonElement &r) { r.Set_strName("other"); }},
-        {"root value", [](YonElement &r) { r.Set_strValue("v"); }},
-        {"attribute value", [](YonElement &r) { r.SetAttribute("T", "y"); }},
-        {"extra attribute", [](YonElement &r) { r.SetAttribute("U", "x"); }},
-        {"child value", [](YonElement &r) { r.GetSubElement(std::size_t{0})->Set_strValue("w"); }},
+        {"root name", [](YonElement& r) { r.Set_strName("other"); }},
+        {"root value", [](YonElement& r) { r.Set_strValue("v"); }},
+        {"attribute value", [](YonElement& r) { r.SetAttribute("T", "y"); }},
+        {"extra attribute", [](YonElement& r) { r.SetAttribute("U", "x"); }},
+        {"child value", [](YonElement& r) { r.GetSubElement(std::size_t{0})->Set_strValue("w"); }},
         {"child attribute name",
-         [](YonElement &r) { r.GetSubElement(std::size_t{0})->GetAttribute("k")->Set_strName("K"); }},
-        {"extra child", [](YonElement &r) { r.AddSubElement("c"); }},
+         [](YonElement& r) { r.GetSubElement(std::size_t{0})->GetAttribute("k")->Set_strName("K"); }},
+        {"extra child", [](YonElement& r) { r.AddSubElement("c"); }},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         YonElement other("r");
         make(other);
         EXPECT_TRUE(base.IsSameTree(other)) << c.fault;
@@ -253,7 +253,7 @@ TEST(YonElement, TypeInformationGoesIntoItsAttributes) {
 TEST(YonObjectType, TagsOfTheCodes) {
     const struct {
         YON::YonObjectType code;
-        const char *tag;
+        const char* tag;
     } cases[] = {
         {YON::YON_NOENCODE, "YON_NOENCODE"},
         {YON::YON_UINT, "YON_UINT"},
@@ -265,7 +265,7 @@ TEST(YonObjectType, TagsOfTheCodes) {
         {YON::YON_STRING, "YON_STRING"},
         {YON::STL_CONTAINER, "STL_CONTAINER"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         std::string text;
         EXPECT_TRUE(YON::enumToString<YON::YonObjectType>(c.code, text));
         EXPECT_EQ(text, c.tag);

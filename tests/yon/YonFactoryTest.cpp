@@ -7,7 +7,7 @@
 namespace {
 
 class Made : public YON::YonBase {
-  public:
+public:
     Made() { Set_strType("Made"); }
 };
 
@@ -15,7 +15,7 @@ class Made : public YON::YonBase {
 
 TEST(YonFactory, CreatesRegisteredClassesAndReportsTheMapSize) {
     YON::YonFactory<YON::YonBase> factory;
-    factory.Register("Made", [] { return static_cast<YON::YonBase *>(new Made); });
+    factory.Register("Made", [] { return static_cast<YON::YonBase*>(new Made); });
     factory.Register("Other", [] { return new YON::YonBase; });
     EXPECT_TRUE(factory.DoesClassExist("Made"));
     EXPECT_FALSE(factory.DoesClassExist("Missing"));
@@ -35,7 +35,7 @@ TEST(YonFactory, CreatesRegisteredClassesAndReportsTheMapSize) {
 TEST(YonFactory, ARegisteredNameGetsItsNewCreator) {
     YON::YonFactory<YON::YonBase> factory;
     factory.Register("X", [] { return new YON::YonBase; });
-    factory.Register("X", [] { return static_cast<YON::YonBase *>(new Made); });
+    factory.Register("X", [] { return static_cast<YON::YonBase*>(new Made); });
     testing::internal::CaptureStdout();
     std::unique_ptr<YON::YonBase> made(factory.Create("X"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "map size...1\n");
@@ -43,7 +43,7 @@ TEST(YonFactory, ARegisteredNameGetsItsNewCreator) {
 }
 
 TEST(YonFactory, TheBaseFactoryIsOneForTheProcess) {
-    YON::YonFactory<YON::YonBase> *factory = YON::GetBaseFactoryPtr();
+    YON::YonFactory<YON::YonBase>* factory = YON::GetBaseFactoryPtr();
     ASSERT_NE(factory, nullptr);
     EXPECT_EQ(YON::GetBaseFactoryPtr(), factory);
 }

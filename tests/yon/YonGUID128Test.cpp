@@ -38,7 +38,7 @@ TEST(YonGUID128, TextRoundTripsInEitherCase) {
     ASSERT_TRUE(back.fromStdString(text));
     EXPECT_EQ(back, guid);
     EXPECT_EQ(back.Hash(), guid.Hash());
-    for (char &c : text)
+    for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     YonGUID128 upper;
     ASSERT_TRUE(upper.fromStdString(text));
@@ -48,7 +48,7 @@ TEST(YonGUID128, TextRoundTripsInEitherCase) {
 
 TEST(YonGUID128, RefusesEveryOtherFormAndKeepsItsValue) {
     const struct {
-        const char *fault;
+        const char* fault;
         std::string text;
     } cases[] = {
         {"empty", ""},
@@ -66,7 +66,7 @@ TEST(YonGUID128, RefusesEveryOtherFormAndKeepsItsValue) {
     YonGUID128 guid;
     guid.newID();
     const YonGUID128 before = guid;
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         EXPECT_FALSE(guid.fromStdString(c.text)) << c.fault;
         EXPECT_EQ(guid, before) << c.fault;
     }

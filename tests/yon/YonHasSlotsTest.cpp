@@ -11,18 +11,18 @@ namespace {
 // A signal that only records who asked it to drop a connection; optionally it calls back into the
 // owner while doing so, as a careless signal might.
 class RecordingSignal : public YON::YonSignalBase {
-  public:
+public:
     explicit RecordingSignal(bool callsBack = false) : m_blnCallsBack(callsBack) {}
 
-    void SlotDisconnectNR(YON::YonHasSlots *owner) override {
+    void SlotDisconnectNR(YON::YonHasSlots* owner) override {
         m_arrAsked.push_back(owner);
         if (m_blnCallsBack)
             owner->SignalDisconnectNR(this);
     }
 
-    std::vector<YON::YonHasSlots *> m_arrAsked;
+    std::vector<YON::YonHasSlots*> m_arrAsked;
 
-  private:
+private:
     bool m_blnCallsBack;
 };
 
@@ -32,14 +32,14 @@ TEST(YonHasSlots, DestructionAsksEachSignalOncePerRecord) {
     RecordingSignal a;
     RecordingSignal b;
     auto owner = std::make_unique<YON::YonHasSlots>();
-    YON::YonHasSlots *const raw = owner.get();
+    YON::YonHasSlots* const raw = owner.get();
     owner->SignalConnect(&a);
     owner->SignalConnect(&b);
     owner->SignalConnect(&a);
     EXPECT_EQ(owner->CountSignalRecords(), 3);
     owner.reset();
-    EXPECT_EQ(a.m_arrAsked, (std::vector<YON::YonHasSlots *>{raw, raw}));
-    EXPECT_EQ(b.m_arrAsked, (std::vector<YON::YonHasSlots *>{raw}));
+    EXPECT_EQ(a.m_arrAsked, (std::vector<YON::YonHasSlots*>{raw, raw}));
+    EXPECT_EQ(b.m_arrAsked, (std::vector<YON::YonHasSlots*>{raw}));
 }
 
 TEST(YonHasSlots, DisconnectForgetsOneRecordAndAcceptsUnknownSignals) {

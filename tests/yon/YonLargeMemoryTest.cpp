@@ -12,9 +12,9 @@ using YON::YonLargeMemory;
 
 TEST(YonLargeMemory, BlocksKeepWhatIsWrittenWhileTheyAreFaultedIn) {
     constexpr std::size_t kBlock = 4 * YonLargeMemory::kUnit;
-    std::vector<unsigned char *> blocks;
+    std::vector<unsigned char*> blocks;
     for (int i = 0; i < 12; ++i) {
-        auto *block = static_cast<unsigned char *>(YonLargeMemory::Allocate(kBlock));
+        auto* block = static_cast<unsigned char*>(YonLargeMemory::Allocate(kBlock));
         ASSERT_NE(block, nullptr);
         // Written at once, at both ends of every unit, before the faulting in can have reached it.
         for (std::size_t unit = 0; unit < kBlock; unit += YonLargeMemory::kUnit) {
@@ -28,7 +28,7 @@ TEST(YonLargeMemory, BlocksKeepWhatIsWrittenWhileTheyAreFaultedIn) {
             blocks.erase(blocks.begin());
         }
     }
-    for (unsigned char *block : blocks) {
+    for (unsigned char* block : blocks) {
         const unsigned char mark = block[0];
         for (std::size_t unit = 0; unit < kBlock; unit += YonLargeMemory::kUnit) {
             EXPECT_EQ(block[unit], mark);

@@ -42,7 +42,7 @@ TEST(YonSpinLock, KeepsThreadsOutOfEachOther) {
             }
         });
     }
-    for (auto &thread : threads)
+    for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(counter, 4 * 5000);
 }

@@ -33,7 +33,7 @@ TEST(YonTextBuffer, MovingLeavesTheSourceEmpty) {
     YonTextBuffer source;
     source.Resize(0);
     ASSERT_NE(source.Data(), nullptr);
-    const char *block = source.Data();
+    const char* block = source.Data();
     YonTextBuffer target(std::move(source));
     EXPECT_EQ(target.Data(), block);
     EXPECT_EQ(source.Data(), nullptr);

@@ -30,7 +30,7 @@ int HexValue(unsigned char c) {
     return -1;
 }
 
-void AppendUtf8(std::string &out, unsigned long cp) {
+void AppendUtf8(std::string& out, unsigned long cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -53,14 +53,14 @@ bool IsXmlChar(unsigned long cp) {
            (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
-bool IsUtf8At(const unsigned char *p) { return YonXDLText::Utf8Length(p, p + 4) != 0; }
+bool IsUtf8At(const unsigned char* p) { return YonXDLText::Utf8Length(p, p + 4) != 0; }
 
 // The name as XDL reads it; throws when it is not UTF-8.
-std::string DecodeName(const char *xmlName) {
+std::string DecodeName(const char* xmlName) {
     const std::string raw(xmlName);
     bool ascii = true;
     for (std::size_t i = 0; i < raw.size();) {
-        const auto *p = reinterpret_cast<const unsigned char *>(raw.c_str() + i);
+        const auto* p = reinterpret_cast<const unsigned char*>(raw.c_str() + i);
         if (*p < 0x80) {
             ++i;
             continue;
@@ -90,16 +90,16 @@ std::string DecodeName(const char *xmlName) {
 }
 
 // The raw attribute value (NUL-terminated) as XML reads it, then with the backslash layer undone.
-std::string DecodeValue(const char *raw) {
+std::string DecodeValue(const char* raw) {
     std::string out;
-    const char *p = raw;
+    const char* p = raw;
     while (*p) {
         const auto c = static_cast<unsigned char>(*p);
         if (c == '&') {
-            static const std::pair<const char *, char> kNamed[] = {
+            static const std::pair<const char*, char> kNamed[] = {
                 {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
             bool named = false;
-            for (const auto &entity : kNamed) {
+            for (const auto& entity : kNamed) {
                 if (std::strncmp(p, entity.first, std::strlen(entity.first)) == 0) {
                     out.push_back(entity.second);
                     p += std::strlen(entity.first);
@@ -115,7 +115,7 @@ std::string DecodeValue(const char *raw) {
             const bool hex = *p == 'x';
             p += hex;
             unsigned long cp = 0;
-            const char *digits = p;
+            const char* digits = p;
             while (hex ? HexValue(static_cast<unsigned char>(*p)) >= 0 : (*p >= '0' && *p <= '9')) {
                 cp = cp * (hex ? 16 : 10) +
                      static_cast<unsigned long>(HexValue(static_cast<unsigned char>(*p)));
@@ -135,10 +135,10 @@ std::string DecodeValue(const char *raw) {
         } else if (c < 0x20) {
             throw Refused{"a control character"};
         } else if (c >= 0x80) {
-            if (!IsUtf8At(reinterpret_cast<const unsigned char *>(p)))
+            if (!IsUtf8At(reinterpret_cast<const unsigned char*>(p)))
                 throw Refused{"bytes that are not UTF-8"};
-            const std::size_t n = YonXDLText::Utf8Length(reinterpret_cast<const unsigned char *>(p),
-                                                         reinterpret_cast<const unsigned char *>(p) + 4);
+            const std::size_t n = YonXDLText::Utf8Length(reinterpret_cast<const unsigned char*>(p),
+                                                         reinterpret_cast<const unsigned char*>(p) + 4);
             out.append(p, n);
             p += n;
         } else {
@@ -167,7 +167,7 @@ bool IsCharacterData(pugi::xml_node node) {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
-void Fill(pugi::xml_node node, YonElement &element) {
+void Fill(pugi::xml_node node, YonElement& element) {
     bool valueSeen = false;
     std::vector<std::string> names;
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
@@ -181,7 +181,7 @@ void Fill(pugi::xml_node node, YonElement &element) {
             continue;
         }
         const std::string name = DecodeName(attribute.name());
-        for (const std::string &seen : names)
+        for (const std::string& seen : names)
             if (seen == name)
                 throw Refused{"an attribute is repeated"};
         names.push_back(name);
@@ -189,11 +189,11 @@ void Fill(pugi::xml_node node, YonElement &element) {
     }
 }
 
-void Build(pugi::xml_node top, YonElement &root) {
+void Build(pugi::xml_node top, YonElement& root) {
     root.Set_strName(DecodeName(top.name()));
     Fill(top, root);
     // Depth first without recursion: each entry is an element read and its next child to look at.
-    std::vector<std::pair<pugi::xml_node, YonElement *>> path{{top.first_child(), &root}};
+    std::vector<std::pair<pugi::xml_node, YonElement*>> path{{top.first_child(), &root}};
     while (!path.empty()) {
         pugi::xml_node node = path.back().first;
         if (!node) {
@@ -207,7 +207,7 @@ void Build(pugi::xml_node top, YonElement &root) {
             continue;
         if (path.size() >= YON::YonXDLReader::kMaxDepth)
             throw Refused{"too deep"};
-        YonElement *element = path.back().second->AddSubElement(DecodeName(node.name()));
+        YonElement* element = path.back().second->AddSubElement(DecodeName(node.name()));
         Fill(node, *element);
         path.emplace_back(node.first_child(), element);
     }
@@ -215,7 +215,7 @@ void Build(pugi::xml_node top, YonElement &root) {
 
 } // namespace
 
-bool YonXDLReference::Load(YonElement &root, const std::string &text, std::string &reason) {
+bool YonXDLReference::Load(YonElement& root, const std::string& text, std::string& reason) {
     root.Clear();
     try {
         if (text.find('\0') != std::string::npos)
@@ -240,7 +240,7 @@ bool YonXDLReference::Load(YonElement &root, const std::string &text, std::strin
         if (!top)
             throw Refused{"no root"};
         Build(top, root);
-    } catch (const Refused &refused) {
+    } catch (const Refused& refused) {
         root.Clear();
         reason = refused.reason;
         return false;

@@ -12,8 +12,8 @@ class YonElement;
 }
 
 class YonXDLReference {
-  public:
+public:
     /// Empties root, then reads text into it through the public element interface. Returns true when
     /// the text is accepted; false (root emptied, reason set) when it is refused.
-    static bool Load(YON::YonElement &root, const std::string &text, std::string &reason);
+    static bool Load(YON::YonElement& root, const std::string& text, std::string& reason);
 };

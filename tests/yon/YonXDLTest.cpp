@@ -18,7 +18,7 @@ using YON::YonXDLWriter;
 
 namespace {
 
-std::string Write(YonElement &root, bool declaration = true) {
+std::string Write(YonElement& root, bool declaration = true) {
     std::string text;
     YonXDLWriter writer;
     EXPECT_EQ(writer.SaveXDLTree(&root, text, declaration), 1) << writer.Get_strError();
@@ -31,7 +31,7 @@ struct ReadResult {
     std::string error;
     std::size_t counted;
 };
-ReadResult Read(const std::string &text, YonElement &root) {
+ReadResult Read(const std::string& text, YonElement& root) {
     root.AddSubElement("stale")->Set_strValue("old");
     root.SetAttribute("stale", "old");
     YonElementIndex index;
@@ -40,7 +40,7 @@ ReadResult Read(const std::string &text, YonElement &root) {
     return {status, reader.Get_strError(), index.Get_intElementCount()};
 }
 
-bool IsEmpty(const YonElement &root) {
+bool IsEmpty(const YonElement& root) {
     return root.CountSubElements() == 0 && root.CountAttributes() == 0 && root.Get_strValue().empty();
 }
 
@@ -52,7 +52,7 @@ std::string WithoutLineEnds(std::string text) {
 
 // Strings XML cannot carry as they stand, or that a careless writer would change.
 const struct {
-    const char *fault;
+    const char* fault;
     std::string text;
 } kHostile[] = {
     {"empty", ""},
@@ -80,10 +80,10 @@ const struct {
 } // namespace
 
 TEST(YonXDL, HostileValuesRoundTripExactly) {
-    for (const auto &c : kHostile) {
+    for (const auto& c : kHostile) {
         YonElement root("m_objProject");
         root.Set_strValue(c.text);
-        YonElement *child = root.AddSubElement("m_strName");
+        YonElement* child = root.AddSubElement("m_strName");
         child->Set_strValue(c.text);
         child->SetAttribute("T", c.text);
         child->SetAttribute("N", c.text + c.text);
@@ -104,7 +104,7 @@ TEST(YonXDL, AnyNameRoundTrips) {
                                  "tab\there",  "<&>",   std::string("nul\0", 4),
                                  "\xff"};
     YonElement root("root");
-    for (const std::string &name : names) {
+    for (const std::string& name : names) {
         root.AddSubElement(name)->SetAttribute(name, name);
         root.SetAttribute(name, name);
     }
@@ -113,7 +113,7 @@ TEST(YonXDL, AnyNameRoundTrips) {
     const ReadResult result = Read(text, back);
     ASSERT_EQ(result.status, 1) << result.error << "\n" << text;
     EXPECT_TRUE(root.IsSameTree(back)) << text;
-    for (const std::string &name : names) {
+    for (const std::string& name : names) {
         YonElement named(name);
         named.Set_strValue("1");
         YonElement namedBack;
@@ -124,7 +124,7 @@ TEST(YonXDL, AnyNameRoundTrips) {
 
 TEST(YonXDL, WrittenTextIsOneTagPerLineWithoutControlBytes) {
     YonElement root("m_objProject");
-    for (const auto &c : kHostile)
+    for (const auto& c : kHostile)
         root.AddSubElement("m_strName")->Set_strValue(c.text);
     const std::string text = Write(root);
     std::size_t start = 0;
@@ -144,9 +144,9 @@ TEST(YonXDL, WrittenTextIsOneTagPerLineWithoutControlBytes) {
 TEST(YonXDL, LineBreaksBetweenElementsCarryNoMeaning) {
     YonElement root("m_objProject");
     root.SetAttribute("N", "two\nlines");
-    YonElement *tasks = root.AddSubElement("m_arrTaskColl");
+    YonElement* tasks = root.AddSubElement("m_arrTaskColl");
     for (int i = 0; i < 3; ++i) {
-        YonElement *task = tasks->AddSubElement("IT_" + std::to_string(i));
+        YonElement* task = tasks->AddSubElement("IT_" + std::to_string(i));
         task->SetAttribute("T", "OxProjectTask");
         task->AddSubElement("m_strName")->Set_strValue("task\r\n" + std::to_string(i));
     }
@@ -157,7 +157,7 @@ TEST(YonXDL, LineBreaksBetweenElementsCarryNoMeaning) {
         if (c == '>')
             rewrapped += "\r\n  \n";
     }
-    for (const std::string &variant : {WithoutLineEnds(text), rewrapped}) {
+    for (const std::string& variant : {WithoutLineEnds(text), rewrapped}) {
         YonElement back;
         const ReadResult result = Read(variant, back);
         ASSERT_EQ(result.status, 1) << result.error;
@@ -169,13 +169,13 @@ TEST(YonXDL, LineBreaksBetweenElementsCarryNoMeaning) {
 TEST(YonXDL, ALargeTreeRoundTrips) {
     // Large enough that the parser's memory spans many blocks, which the tree takes over while it grows.
     YonElement root("m_objProject");
-    YonElement *tasks = root.AddSubElement("m_arrTaskColl");
+    YonElement* tasks = root.AddSubElement("m_arrTaskColl");
     for (int i = 0; i < 20000; ++i) {
-        YonElement *task = tasks->AddSubElement("IT_" + std::to_string(i));
+        YonElement* task = tasks->AddSubElement("IT_" + std::to_string(i));
         task->SetAttribute("T", "OxProjectTask");
         task->SetAttribute("G", std::string(36, static_cast<char>('a' + i % 26)));
-        YonElement *start = task->AddSubElement("m_objStart");
-        for (const char *field : {"m_intYear", "m_intMonth", "m_intDay"})
+        YonElement* start = task->AddSubElement("m_objStart");
+        for (const char* field : {"m_intYear", "m_intMonth", "m_intDay"})
             start->AddSubElement(field)->Set_strValue(i);
         task->AddSubElement("m_strName")
             ->Set_strValue("Task " + std::to_string(i) + std::string(i % 40, '.'));
@@ -192,7 +192,7 @@ TEST(YonXDL, ALargeTreeRoundTrips) {
 TEST(YonXDL, TextHandedToASinkInPiecesIsTheWrittenText) {
     // Several mebibytes, so the writer hands over many full pieces and a last partial one.
     YonElement root("m_objProject");
-    YonElement *tasks = root.AddSubElement("m_arrTaskColl");
+    YonElement* tasks = root.AddSubElement("m_arrTaskColl");
     for (int i = 0; i < 60000; ++i)
         tasks->AddSubElement("IT_" + std::to_string(i))->Set_strValue("Task " + std::to_string(i) + " <&>");
     const std::string whole = Write(root);
@@ -200,7 +200,7 @@ TEST(YonXDL, TextHandedToASinkInPiecesIsTheWrittenText) {
     std::string pieces;
     int count = 0;
     YonXDLWriter writer;
-    const YonXDLWriter::Sink sink = [&](const char *data, std::size_t size) {
+    const YonXDLWriter::Sink sink = [&](const char* data, std::size_t size) {
         pieces.append(data, size);
         ++count;
         return true;
@@ -216,14 +216,14 @@ TEST(YonXDL, ASinkThatRefusesStopsTheWritingWithAReason) {
         root.AddSubElement("IT_" + std::to_string(i))->Set_strValue(i);
     int calls = 0;
     YonXDLWriter writer;
-    const YonXDLWriter::Sink refusing = [&](const char *, std::size_t) {
+    const YonXDLWriter::Sink refusing = [&](const char*, std::size_t) {
         ++calls;
         return false;
     };
     EXPECT_EQ(writer.SaveXDLTree(&root, refusing, true), 0);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(writer.Get_strError().empty());
-    const YonXDLWriter::Sink accepting = [](const char *, std::size_t) { return true; };
+    const YonXDLWriter::Sink accepting = [](const char*, std::size_t) { return true; };
     EXPECT_EQ(writer.SaveXDLTree(nullptr, accepting, true), 0);
 }
 
@@ -249,18 +249,19 @@ TEST(YonXDL, ATextInABufferOfItsOwnReadsAsTheSameStringDoes) {
     // Several megabytes, so that the tree takes over units of the buffer before the end is read, and
     // the faults lie behind them.
     YonElement root("m_objProject");
-    YonElement *tasks = root.AddSubElement("m_arrTaskColl");
+    YonElement* tasks = root.AddSubElement("m_arrTaskColl");
     for (int i = 0; i < 60000; ++i) {
-        YonElement *task = tasks->AddSubElement("IT_" + std::to_string(i));
+        YonElement* task = tasks->AddSubElement("IT_" + std::to_string(i));
         task->SetAttribute("G", std::string(36, static_cast<char>('a' + i % 26)));
-        task->AddSubElement("m_strName")->Set_strValue("Task " + std::to_string(i) + std::string(i % 50, '.'));
+        task->AddSubElement("m_strName")
+            ->Set_strValue("Task " + std::to_string(i) + std::string(i % 50, '.'));
     }
     const std::string text = Write(root);
     ASSERT_GT(text.size(), std::size_t{6} << 20);
     std::string badEnd = text;
     badEnd.replace(badEnd.rfind("</m_arrTaskColl>"), 16, "</m_arrTaskCol>");
     const struct {
-        const char *fault;
+        const char* fault;
         std::string text;
     } cases[] = {
         {"whole plan", text},
@@ -268,7 +269,7 @@ TEST(YonXDL, ATextInABufferOfItsOwnReadsAsTheSameStringDoes) {
         {"mismatch on one line of megabytes", WithoutLineEnds(badEnd)},
         {"unclosed root", text.substr(0, text.size() - 20)},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         YonElement expected;
         const ReadResult wanted = Read(c.text, expected);
         YON::YonTextBuffer buffer;
@@ -287,7 +288,7 @@ TEST(YonXDL, ATextInABufferOfItsOwnReadsAsTheSameStringDoes) {
         if (wanted.status != 1)
             continue;
         // The store gave back what the tree did not use; the tree still grows as any other.
-        for (YonElement *tree : {&back, &expected})
+        for (YonElement* tree : {&back, &expected})
             for (int i = 0; i < 5000; ++i)
                 tree->AddSubElement("added")->Set_strValue(std::string(20, 'x') + std::to_string(i));
         EXPECT_TRUE(back.IsSameTree(expected)) << c.fault;
@@ -320,7 +321,7 @@ TEST(YonXDL, ForeignButWellFormedXmlIsRead) {
 
 TEST(YonXDL, MalformedTextIsRefusedWholeWithAReason) {
     const struct {
-        const char *fault;
+        const char* fault;
         std::string text;
     } cases[] = {
         {"empty text", ""},
@@ -353,7 +354,7 @@ TEST(YonXDL, MalformedTextIsRefusedWholeWithAReason) {
         {"unterminated comment", "<r/><!-- x"},
         {"refused deep inside", "<r><a><b><c x=\"&bad;\"/></b></a></r>"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         YonElement root("kept");
         const ReadResult result = Read(c.text, root);
         EXPECT_EQ(result.status, 0) << c.fault;
@@ -421,7 +422,7 @@ TEST(YonXDL, ASecondReadReplacesTheFirst) {
 // reader must decide as the reference reading does and, where both accept, read the same tree.
 TEST(YonXDL, DecidesAsTheReferenceWhereHandWrittenParsersSlip) {
     const struct {
-        const char *fault;
+        const char* fault;
         std::string text;
         bool accepted;
     } cases[] = {
@@ -471,7 +472,7 @@ TEST(YonXDL, DecidesAsTheReferenceWhereHandWrittenParsersSlip) {
         {"value attribute decoded as a name", "<r v=\"1\" _76=\"2\"/>", true},
         {"empty hex name not decoded", "<_ _=\"x\"/>", true},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         YonElement root("kept");
         const ReadResult result = Read(c.text, root);
         YonElement reference;

@@ -38,7 +38,9 @@ std::string OxListItemModel::GetColumnHeader(unsigned column) const {
     return found != m_arrColumnHeaders.end() ? found->second : std::string();
 }
 
-void OxListItemModel::SetColumnHeader(unsigned column, const std::string& text) { m_arrColumnHeaders[column] = text; }
+void OxListItemModel::SetColumnHeader(unsigned column, const std::string& text) {
+    m_arrColumnHeaders[column] = text;
+}
 
 std::string OxListItemModel::GetRowHeader(unsigned row) const {
     const auto found = m_arrRowHeaders.find(row);

@@ -9,7 +9,8 @@ namespace OX::OxCore {
 class OxListModelIndex {
 public:
     OxListModelIndex() = default;
-    OxListModelIndex(const std::string& text, int row, void* data) : m_strText(text), m_intRow(row), m_ptrData(data) {}
+    OxListModelIndex(const std::string& text, int row, void* data)
+        : m_strText(text), m_intRow(row), m_ptrData(data) {}
 
     bool operator==(const OxListModelIndex& other) const {
         return m_intRow == other.m_intRow && m_ptrData == other.m_ptrData && m_strText == other.m_strText;

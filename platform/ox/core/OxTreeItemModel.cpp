@@ -41,7 +41,9 @@ std::string OxTreeItemModel::GetColumnHeader(unsigned column) const {
     return found != m_arrColumnHeaders.end() ? found->second : std::string();
 }
 
-void OxTreeItemModel::SetColumnHeader(unsigned column, const std::string& text) { m_arrColumnHeaders[column] = text; }
+void OxTreeItemModel::SetColumnHeader(unsigned column, const std::string& text) {
+    m_arrColumnHeaders[column] = text;
+}
 
 std::string OxTreeItemModel::GetRowHeader(unsigned row) const {
     const auto found = m_arrRowHeaders.find(row);

@@ -69,10 +69,10 @@ public:
 
 private:
     std::string m_strText;
-    void* m_ptrData;                             ///< not owned
-    OxTreeModelIndex* m_ptrParent = nullptr;     ///< not owned
+    void* m_ptrData;                              ///< not owned
+    OxTreeModelIndex* m_ptrParent = nullptr;      ///< not owned
     std::vector<OxTreeModelIndex*> m_arrChildren; ///< not owned
-    void* m_ptrViewData = nullptr;               ///< not owned
+    void* m_ptrViewData = nullptr;                ///< not owned
     OxRectI m_objFrame;
     int m_intRow;
     int m_intRowInParent = -1;

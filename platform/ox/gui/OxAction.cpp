@@ -41,6 +41,8 @@ void OxAction::Set_objBackBrush(const OX::OxCore::OxBrush& brush) {
 
 void OxAction::Trigger() { m_ptrImpl->ptrAction->trigger(); }
 
-QAction* OxQtAccess::Action(const OxAction* action) { return action ? action->m_ptrImpl->ptrAction.get() : nullptr; }
+QAction* OxQtAccess::Action(const OxAction* action) {
+    return action ? action->m_ptrImpl->ptrAction.get() : nullptr;
+}
 
 } // namespace OX::OxGui

@@ -21,7 +21,8 @@ int OxBitmap::ScaleBitmap(const OxRectI& rect) {
     const int height = rect.Height() < 0 ? -rect.Height() : rect.Height();
     if (IsNull() || width == 0 || height == 0)
         return 0;
-    const QImage scaled = OxToQt(*this).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled =
+        OxToQt(*this).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     *this = OxFromQt(scaled, m_intResourceID);
     return 1;
 }

@@ -11,7 +11,8 @@ namespace OX::OxGui {
 
 namespace {
 OxQtBacking DialogBacking() {
-    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new OxQtPainted<QDialog>(owner); }, QPalette::NoRole};
+    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new OxQtPainted<QDialog>(owner); },
+                       QPalette::NoRole};
 }
 } // namespace
 

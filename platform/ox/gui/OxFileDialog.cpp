@@ -29,7 +29,8 @@ QFileDialog* QtDialog(OxFileDialog* dialog) { return static_cast<QFileDialog*>(O
 
 } // namespace
 
-OxFileDialog::OxFileDialog(OX::OxCore::OxObject* parent, bool save) : OxDialog(parent, FileDialogBacking(save)) {
+OxFileDialog::OxFileDialog(OX::OxCore::OxObject* parent, bool save)
+    : OxDialog(parent, FileDialogBacking(save)) {
     Set_strType("OxFileDialog");
     QFileDialog* dialog = QtDialog(this);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,

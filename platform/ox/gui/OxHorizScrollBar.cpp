@@ -8,7 +8,8 @@ namespace OX::OxGui {
 
 namespace {
 OxQtBacking ScrollBarBacking() {
-    return OxQtBacking{[](OxWidget*) -> QWidget* { return new QScrollBar(Qt::Horizontal); }, QPalette::Window};
+    return OxQtBacking{[](OxWidget*) -> QWidget* { return new QScrollBar(Qt::Horizontal); },
+                       QPalette::Window};
 }
 } // namespace
 

@@ -40,7 +40,8 @@ struct OxListView::Impl {
     OxListSelection objSelection;
 };
 
-OxListView::OxListView(OxObject* parent) : OxWidget(parent, ListBacking()), m_ptrImpl(std::make_unique<Impl>()) {
+OxListView::OxListView(OxObject* parent)
+    : OxWidget(parent, ListBacking()), m_ptrImpl(std::make_unique<Impl>()) {
     Set_strType("OxListView");
     Impl* impl = m_ptrImpl.get();
     impl->ptrList = static_cast<QListView*>(OxQtWidget(this));
@@ -48,8 +49,8 @@ OxListView::OxListView(OxObject* parent) : OxWidget(parent, ListBacking()), m_pt
     impl->ptrLinks = std::make_unique<QObject>();
     impl->ptrList->setModel(impl->ptrAdapter.get());
     m_objSelColor = OxFromQt(impl->ptrList->palette().color(QPalette::Active, QPalette::Highlight));
-    QObject::connect(impl->ptrList->selectionModel(), &QItemSelectionModel::selectionChanged, impl->ptrLinks.get(),
-                     [this] { sigSelChanged.Emit(); });
+    QObject::connect(impl->ptrList->selectionModel(), &QItemSelectionModel::selectionChanged,
+                     impl->ptrLinks.get(), [this] { sigSelChanged.Emit(); });
 }
 
 OxListView::~OxListView() {

@@ -13,7 +13,8 @@ namespace OX::OxGui {
 namespace {
 
 OxQtBacking WindowBacking() {
-    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new OxQtPainted<QWidget>(owner); }, QPalette::NoRole};
+    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new OxQtPainted<QWidget>(owner); },
+                       QPalette::NoRole};
 }
 
 /// Ends a local loop when the window it watches is hidden (closed by the user or the program).

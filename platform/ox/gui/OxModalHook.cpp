@@ -11,7 +11,9 @@ std::function<int(OX::OxCore::OxObject*)>& InstalledHook() {
 }
 } // namespace
 
-void OxSetModalHook(std::function<int(OX::OxCore::OxObject* dialog)> hook) { InstalledHook() = std::move(hook); }
+void OxSetModalHook(std::function<int(OX::OxCore::OxObject* dialog)> hook) {
+    InstalledHook() = std::move(hook);
+}
 
 void OxClearModalHook() { InstalledHook() = nullptr; }
 

@@ -27,7 +27,8 @@ public:
     virtual void DrawRect(const OX::OxCore::OxRectI& rect, bool antiAlias) = 0;
     /// Fill only, with brush (the current brush is left as it is).
     virtual void FillRect(const OX::OxCore::OxRectI& rect, const OX::OxCore::OxBrush& brush) = 0;
-    virtual void DrawLine(const OX::OxCore::OxPoint3DI& from, const OX::OxCore::OxPoint3DI& to, bool antiAlias) = 0;
+    virtual void DrawLine(const OX::OxCore::OxPoint3DI& from, const OX::OxCore::OxPoint3DI& to,
+                          bool antiAlias) = 0;
     /// Text in the pen's colour, its top-left corner at topLeft.
     virtual void DrawText(const std::string& text, const OX::OxCore::OxPoint3DI& topLeft, bool antiAlias) = 0;
     virtual void DrawBitmap(const OxBitmap& bitmap, const OX::OxCore::OxRectI& target) = 0;

@@ -36,7 +36,9 @@ void OxPainter::OxDrawStaticText(const std::string& text, const OxPoint3DI& topL
     m_objDevice.DrawText(text, topLeft, antiAlias);
 }
 
-void OxPainter::OxDrawBitmap(const OxBitmap& bitmap, const OxRectI& target) { m_objDevice.DrawBitmap(bitmap, target); }
+void OxPainter::OxDrawBitmap(const OxBitmap& bitmap, const OxRectI& target) {
+    m_objDevice.DrawBitmap(bitmap, target);
+}
 
 void OxPainter::OxTranslate(int dx, int dy) {
     m_objOrigin = OxPoint3DI(m_objOrigin.Get_intX() + dx, m_objOrigin.Get_intY() + dy);

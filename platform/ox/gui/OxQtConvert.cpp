@@ -16,11 +16,13 @@ int Component(int value) { return std::clamp(value, 0, 255); }
 } // namespace
 
 QColor OxToQt(const OxColor& color) {
-    return QColor(Component(color.Get_intRed()), Component(color.Get_intGreen()), Component(color.Get_intBlue()),
-                  Component(color.Get_intAlpha()));
+    return QColor(Component(color.Get_intRed()), Component(color.Get_intGreen()),
+                  Component(color.Get_intBlue()), Component(color.Get_intAlpha()));
 }
 
-OxColor OxFromQt(const QColor& color) { return OxColor(color.red(), color.green(), color.blue(), color.alpha()); }
+OxColor OxFromQt(const QColor& color) {
+    return OxColor(color.red(), color.green(), color.blue(), color.alpha());
+}
 
 QPen OxToQt(const OxPen& pen) {
     QPen qpen(OxToQt(pen.Get_objColor()));
@@ -37,14 +39,17 @@ QBrush OxToQt(const OxBrush& brush) {
 }
 
 QRect OxToQtGeometry(const OxRectI& frame) {
-    return QRect(frame.Get_intLeft(), frame.Get_intTop(), std::max(0, frame.Width()), std::max(0, frame.Height()));
+    return QRect(frame.Get_intLeft(), frame.Get_intTop(), std::max(0, frame.Width()),
+                 std::max(0, frame.Height()));
 }
 
 QPoint OxToQt(const OxPoint3DI& point) { return QPoint(point.Get_intX(), point.Get_intY()); }
 
 OxPoint3DI OxFromQt(const QPoint& point) { return OxPoint3DI(point.x(), point.y()); }
 
-QString OxToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString OxToQt(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 std::string OxFromQt(const QString& text) { return text.toStdString(); }
 
@@ -54,8 +59,8 @@ QImage OxToQt(const OxBitmap& bitmap) {
     QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
     const std::size_t rowBytes = static_cast<std::size_t>(bitmap.Width()) * sizeof(std::uint32_t);
     for (int y = 0; y < bitmap.Height(); ++y)
-        std::memcpy(image.scanLine(y), bitmap.Get_arrPixels().data() + static_cast<std::size_t>(y) * bitmap.Width(),
-                    rowBytes);
+        std::memcpy(image.scanLine(y),
+                    bitmap.Get_arrPixels().data() + static_cast<std::size_t>(y) * bitmap.Width(), rowBytes);
     return image;
 }
 
@@ -68,7 +73,8 @@ OxBitmap OxFromQt(const QImage& image, int resourceID) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb.width()) * argb.height());
     const std::size_t rowBytes = static_cast<std::size_t>(argb.width()) * sizeof(std::uint32_t);
     for (int y = 0; y < argb.height(); ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * argb.width(), argb.constScanLine(y), rowBytes);
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * argb.width(), argb.constScanLine(y),
+                    rowBytes);
     bitmap.SetPixels(argb.width(), argb.height(), std::move(pixels));
     return bitmap;
 }

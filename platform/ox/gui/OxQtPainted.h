@@ -3,7 +3,8 @@
 // (plain widgets, frames, dialogs, main windows). Its paint event runs the owner's OnPaint with a painter
 // whose origin is the owner's parent's origin; mouse presses go to the owner's SetFocusWidget and, with
 // releases and double clicks, to its HandleEvent as OxMouseEvent (a non-zero result consumes the event;
-// 0 lets Qt pass it on to the parent widget); a window's resize updates the owner's frame size. The owner (not owned) is cut off by OxWidget's destructor before anything is released.
+// 0 lets Qt pass it on to the parent widget); a window's resize updates the owner's frame size. The owner
+// (not owned) is cut off by OxWidget's destructor before anything is released.
 
 #include "OxMouseEvent.h"
 #include "OxPainter.h"
@@ -12,8 +13,8 @@
 #include "OxWidget.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
 namespace OX::OxGui {

@@ -96,8 +96,8 @@ Qt::ItemFlags OxQtTreeModelAdapter::flags(const QModelIndex& index) const {
     if (!index.isValid() || !m_ptrModel || m_blnResetting)
         return Qt::NoItemFlags;
     const OxTreeModelIndex* node = NodeOf(index);
-    const int oxFlags =
-        m_ptrModel->Getflags(static_cast<unsigned>(node->Get_intRow()), static_cast<unsigned>(index.column()));
+    const int oxFlags = m_ptrModel->Getflags(static_cast<unsigned>(node->Get_intRow()),
+                                             static_cast<unsigned>(index.column()));
     Qt::ItemFlags result = Qt::NoItemFlags;
     if (oxFlags & OX::OxCore::OxItemSelectable)
         result |= Qt::ItemIsSelectable;

@@ -53,8 +53,9 @@ struct OxTreeView::Impl {
     // the viewport stamps them with the walk's generation, so a row with an older stamp is not shown.
     bool blnStale = true;
     std::uint32_t intGeneration = 0;
-    std::vector<RowStamp> arrRows;  ///< by pre-order row
-    std::vector<OxRectI> arrFrames; ///< frames of the rows found on screen, in the tree's parent's coordinates
+    std::vector<RowStamp> arrRows; ///< by pre-order row
+    std::vector<OxRectI>
+        arrFrames; ///< frames of the rows found on screen, in the tree's parent's coordinates
 
     OxTreeItemModel* Model() const { return ptrAdapter->GetTreeModel(); }
     void AfterReset();
@@ -132,7 +133,8 @@ void OxTreeView::Impl::FindOnScreenRows() {
         offset += ptrTree->pos();
     // Any x inside column 0 finds the row; the rows are walked in the order they are shown.
     const int x = ptrTree->columnViewportPosition(0);
-    for (QModelIndex index = ptrTree->indexAt(QPoint(x, 0)); index.isValid(); index = ptrTree->indexBelow(index)) {
+    for (QModelIndex index = ptrTree->indexAt(QPoint(x, 0)); index.isValid();
+         index = ptrTree->indexBelow(index)) {
         const QRect cell = ptrTree->visualRect(index);
         if (cell.top() >= height)
             break;
@@ -140,12 +142,14 @@ void OxTreeView::Impl::FindOnScreenRows() {
         if (row < 0 || static_cast<std::size_t>(row) >= arrRows.size())
             continue;
         const QRect frame = cell.translated(offset);
-        arrRows[static_cast<std::size_t>(row)] = RowStamp{intGeneration, static_cast<std::uint32_t>(arrFrames.size())};
+        arrRows[static_cast<std::size_t>(row)] =
+            RowStamp{intGeneration, static_cast<std::uint32_t>(arrFrames.size())};
         arrFrames.emplace_back(frame.x(), frame.x() + frame.width(), frame.y(), frame.y() + frame.height());
     }
 }
 
-OxTreeView::OxTreeView(OxObject* parent) : OxWidget(parent, TreeBacking()), m_ptrImpl(std::make_unique<Impl>()) {
+OxTreeView::OxTreeView(OxObject* parent)
+    : OxWidget(parent, TreeBacking()), m_ptrImpl(std::make_unique<Impl>()) {
     Set_strType("OxTreeView");
     Impl* impl = m_ptrImpl.get();
     impl->ptrTree = static_cast<OxQtTreeWidget*>(OxQtWidget(this));

@@ -30,7 +30,8 @@ struct OxWidget::Impl {
 namespace {
 
 OxQtBacking PlainBacking() {
-    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new OxQtPainted<QWidget>(owner); }, QPalette::NoRole};
+    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new OxQtPainted<QWidget>(owner); },
+                       QPalette::NoRole};
 }
 
 template <typename T> void EraseOne(std::vector<T*>& list, const void* item) {
@@ -43,7 +44,9 @@ template <typename T> void EraseOne(std::vector<T*>& list, const void* item) {
 
 OxWidget::OxWidget(OxObject* parent) : OxObject(parent) { Construct(parent, PlainBacking()); }
 
-OxWidget::OxWidget(OxObject* parent, const OxQtBacking& backing) : OxObject(parent) { Construct(parent, backing); }
+OxWidget::OxWidget(OxObject* parent, const OxQtBacking& backing) : OxObject(parent) {
+    Construct(parent, backing);
+}
 
 void OxWidget::Construct(OxObject* parent, const OxQtBacking& backing) {
     Set_strType("OxWidget");
@@ -208,9 +211,9 @@ OxWidget* OxWidget::SetFocusWidget(OxPoint3DI& point) {
     for (auto it = stack.rbegin(); it != stack.rend() && found == this; ++it) {
         for (OxWidget* sub : m_arrSubWidgets) {
             const OxRectI& frame = sub->m_objFrame;
-            if (sub->m_ptrImpl->ptrWidget == *it && sub->m_blnVisible && point.Get_intX() >= frame.Get_intLeft() &&
-                point.Get_intX() < frame.Get_intRight() && point.Get_intY() >= frame.Get_intTop() &&
-                point.Get_intY() < frame.Get_intBottom()) {
+            if (sub->m_ptrImpl->ptrWidget == *it && sub->m_blnVisible &&
+                point.Get_intX() >= frame.Get_intLeft() && point.Get_intX() < frame.Get_intRight() &&
+                point.Get_intY() >= frame.Get_intTop() && point.Get_intY() < frame.Get_intBottom()) {
                 found = sub;
                 break;
             }
@@ -288,7 +291,9 @@ int OxWidget::RenderToPng(const std::string& path) {
     return !picture.isNull() && picture.save(OxToQt(path), "PNG") ? 1 : 0;
 }
 
-QWidget* OxQtAccess::Widget(const OxWidget* widget) { return widget ? widget->m_ptrImpl->ptrWidget : nullptr; }
+QWidget* OxQtAccess::Widget(const OxWidget* widget) {
+    return widget ? widget->m_ptrImpl->ptrWidget : nullptr;
+}
 
 void OxQtAccess::Adopt(OxWidget* owner, OxObject* child) {
     if (owner && child)

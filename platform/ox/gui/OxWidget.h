@@ -133,11 +133,11 @@ private:
     std::string m_strText;
     OX::OxCore::OxBrush m_objBackBrush;
     bool m_blnVisible = false;
-    OxWidget* m_ptrOwner = nullptr;              ///< releases this widget; not owned
-    OxWidget* m_ptrHost = nullptr;               ///< shows this widget as a sub-widget; not owned
+    OxWidget* m_ptrOwner = nullptr;                ///< releases this widget; not owned
+    OxWidget* m_ptrHost = nullptr;                 ///< shows this widget as a sub-widget; not owned
     std::vector<OX::OxCore::OxObject*> m_arrOwned; ///< owned, in creation order
-    std::vector<OxWidget*> m_arrSubWidgets;      ///< not owned through this list
-    std::unique_ptr<Impl> m_ptrImpl;             ///< the Qt widget
+    std::vector<OxWidget*> m_arrSubWidgets;        ///< not owned through this list
+    std::unique_ptr<Impl> m_ptrImpl;               ///< the Qt widget
 };
 
 } // namespace OX::OxGui
