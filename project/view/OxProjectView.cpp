@@ -2,6 +2,7 @@
 
 #include "OxAction.h"
 #include "OxBrush.h"
+#include "OxChartRenderer.h"
 #include "OxColor.h"
 #include "OxComboBox.h"
 #include "OxDateRuler.h"
@@ -11,9 +12,7 @@
 #include "OxMenu.h"
 #include "OxMessageBox.h"
 #include "OxPainter.h"
-#include "OxPen.h"
 #include "OxPlanFile.h"
-#include "OxPoint3DI.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectObjectMap.h"
@@ -32,8 +31,6 @@ namespace OX::OxProject {
 
 using OX::OxCore::OxBrush;
 using OX::OxCore::OxColor;
-using OX::OxCore::OxPen;
-using OX::OxCore::OxPoint3DI;
 using OX::OxCore::OxRectI;
 using OX::OxCore::OxSolidBrush;
 using OX::OxCore::OxTreeModelIndex;
@@ -51,17 +48,12 @@ namespace {
 
 /// Width and height of the tree column and the ruler, the scroll bar's height, and the least extent of
 /// the view, in pixels.
-constexpr int c_intTreeWidth = 250;
-constexpr int c_intRulerHeight = 50;
+constexpr int c_intTreeWidth = OxChartRenderer::c_intTreeWidth;
+constexpr int c_intRulerHeight = OxChartRenderer::c_intRulerHeight;
 constexpr int c_intScrollHeight = 25;
 constexpr int c_intMinExtent = 500;
-/// How far a bar stays inside its row at the top and at the bottom, in pixels.
-constexpr int c_intBarInset = 5;
 
-const OxColor c_objBlack(0, 0, 0, 255);
 const OxColor c_objWhite(255, 255, 255, 255);
-const OxColor c_objBlue(0, 0, 255, 255);
-const OxColor c_objRed(255, 0, 0, 255);
 
 /// A menu of the view: frame, grey back brush, text, visible, popup width 200; added to the view's
 /// sub-widgets when add is set. Null when it could not be made.
@@ -100,23 +92,6 @@ OxDateTime MakeDate(int year, int month, int day) {
     date.Set_intYear(year);
     date.Set_intDay(day);
     return date;
-}
-
-OxPen MakePen(float width) {
-    OxPen pen;
-    pen.Set_objColor(c_objBlack);
-    pen.Set_sngWidth(width);
-    return pen;
-}
-
-/// The bar of a task shown in a row whose cell is cell.
-OxRectI BarRect(const OxRectI& cell, float start, float end) {
-    OxRectI bar = cell;
-    bar.Set_intLeft(static_cast<int>(start));
-    bar.Set_intRight(static_cast<int>(end));
-    bar.Set_intTop(cell.Get_intTop() + c_intBarInset);
-    bar.Set_intBottom(cell.Get_intBottom() - c_intBarInset);
-    return bar;
 }
 
 OxProjectTask* TaskOf(const OxTreeModelIndex* cell) {
@@ -253,11 +228,9 @@ int OxProjectView::HandleEvent(OX::OxCore::OxEvent*) { return 1; }
 int OxProjectView::OnPaint(OxPainter* painter) {
     if (!painter)
         return 0;
-    const OxPen thin = MakePen(1.0f);
-    painter->Set_objPen(thin);
+    painter->Set_objPen(OxChartRenderer::BlackPen(1.0f));
     OxFrame::OnPaint(painter);
-    painter->Set_objBrush(OxBrush(c_objWhite, OxSolidBrush));
-    painter->OxDrawRect(Get_objViewFrame(), false);
+    OxChartRenderer::DrawChartArea(*painter, Get_objViewFrame());
 
     YON::YonGUID128 owner;
     owner.newID();
@@ -284,12 +257,12 @@ int OxProjectView::OnPaint(OxPainter* painter) {
         OxProjectTask* task = TaskOf(cell);
         if (!task)
             continue;
-        const OxRectI bar = BarRect(cell->Get_objFrame(), m_ptrDateRuler->GetDatePos(task->Get_objStart()),
-                                    m_ptrDateRuler->GetDatePos(task->Get_objEnd()));
+        const OxRectI bar =
+            OxChartRenderer::BarRect(cell->Get_objFrame(), m_ptrDateRuler->GetDatePos(task->Get_objStart()),
+                                     m_ptrDateRuler->GetDatePos(task->Get_objEnd()));
         task->Set_objDrawFrame(bar);
         task->Set_blnVisible(true);
-        painter->Set_objBrush(OxBrush(cell->HasChildren() ? c_objBlue : c_objRed, OxSolidBrush));
-        painter->OxDrawRect(bar, false);
+        OxChartRenderer::DrawBar(*painter, bar, cell->HasChildren());
         shown.push_back(task);
     }
     ClearBarsNoLongerShown(shown);
@@ -322,42 +295,15 @@ void OxProjectView::ClearBarsNoLongerShown(const std::vector<OxProjectTask*>& sh
 int OxProjectView::DrawContraints(OxPainter* painter, OxProjectTask* task) {
     if (!painter || !task)
         return 0;
-    const OxPen thin = MakePen(1.0f);
-    OxPen thick = thin;
-    thick.Set_sngWidth(3.0f);
-    painter->Set_objPen(thick);
-    if (task->Get_blnVisible()) {
-        const int count = task->CountConstraints();
-        for (int i = 0; i < count; ++i) {
-            OxProjectConstraint* constraint = task->GetConstPtr(i);
-            if (!constraint)
-                continue;
-            auto* other = dynamic_cast<OxProjectTask*>(constraint->GetTaskBPtr());
-            if (!other || !other->Get_blnVisible())
-                continue;
-            const OxRectI a = task->Get_objDrawFrame();
-            const OxRectI b = other->Get_objDrawFrame();
-            switch (constraint->Get_enmConstraintType()) {
-            case OxEndToBegin:
-                painter->OxDrawLine(OxPoint3DI(a.Get_intRight(), a.Get_intBottom()),
-                                    OxPoint3DI(b.Get_intLeft(), b.Get_intBottom()), false);
-                break;
-            case OxBeginToEnd:
-                painter->OxDrawLine(OxPoint3DI(a.Get_intLeft(), a.Get_intBottom()),
-                                    OxPoint3DI(b.Get_intRight(), b.Get_intBottom()), false);
-                break;
-            case OxBeginToBegin:
-                painter->OxDrawLine(OxPoint3DI(a.Get_intLeft(), a.Get_intBottom()),
-                                    OxPoint3DI(b.Get_intLeft(), b.Get_intBottom()), false);
-                break;
-            case OxEndToEnd:
-                painter->OxDrawLine(OxPoint3DI(a.Get_intRight(), a.Get_intBottom()),
-                                    OxPoint3DI(b.Get_intRight(), b.Get_intBottom()), false);
-                break;
-            }
-        }
-    }
-    painter->Set_objPen(thin);
+    // Lines run between the bars the first pass stored, to the tasks it showed.
+    const OxRectI bar = task->Get_objDrawFrame();
+    OxChartRenderer::DrawLinks(*painter, *task, task->Get_blnVisible() ? &bar : nullptr,
+                               [](OxProjectTask& other, OxRectI& otherBar) {
+                                   if (!other.Get_blnVisible())
+                                       return false;
+                                   otherBar = other.Get_objDrawFrame();
+                                   return true;
+                               });
     return 1;
 }
 

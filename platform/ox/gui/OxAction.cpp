@@ -5,6 +5,7 @@
 #include "OxWidget.h"
 
 #include <QAction>
+#include <QKeySequence>
 
 namespace OX::OxGui {
 
@@ -32,6 +33,12 @@ void OxAction::Set_strText(const std::string& text) {
     m_strText = text;
     SetModified(true);
     m_ptrImpl->ptrAction->setText(OxToQt(text));
+}
+
+void OxAction::Set_strShortcut(const std::string& shortcut) {
+    m_strShortcut = shortcut;
+    SetModified(true);
+    m_ptrImpl->ptrAction->setShortcut(QKeySequence::fromString(OxToQt(shortcut), QKeySequence::PortableText));
 }
 
 void OxAction::Set_objBackBrush(const OX::OxCore::OxBrush& brush) {

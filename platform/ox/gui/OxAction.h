@@ -26,6 +26,10 @@ public:
     /// The entry's label.
     void Set_strText(const std::string& text);
     std::string Get_strText() const { return m_strText; }
+    /// The key that chooses the entry while its menu's window is active, in the portable text form
+    /// ("Ctrl+P"); empty for none.
+    void Set_strShortcut(const std::string& shortcut);
+    std::string Get_strShortcut() const { return m_strShortcut; }
     /// The background of the popup that shows the entry (see OxMenu::AddAction).
     void Set_objBackBrush(const OX::OxCore::OxBrush& brush);
     OX::OxCore::OxBrush Get_objBackBrush() const { return m_objBackBrush; }
@@ -40,6 +44,7 @@ private:
     struct Impl;
 
     std::string m_strText;
+    std::string m_strShortcut;
     OX::OxCore::OxBrush m_objBackBrush;
     OxWidget* m_ptrOwner = nullptr; ///< releases this action; not owned
     std::unique_ptr<Impl> m_ptrImpl;

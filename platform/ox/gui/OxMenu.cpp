@@ -39,8 +39,11 @@ void OxMenu::Set_strText(const std::string& text) {
 int OxMenu::AddAction(OxAction* action) {
     if (!action)
         return 0;
-    QMenu* popup = QtButton(this)->menu();
+    QToolButton* button = QtButton(this);
+    QMenu* popup = button->menu();
     popup->addAction(OxQtAction(action));
+    // The button stands in the window while the popup is closed: there the entry's shortcut is live.
+    button->addAction(OxQtAction(action));
     const QBrush brush = OxToQt(action->Get_objBackBrush());
     if (brush.style() != Qt::NoBrush) {
         QPalette palette = popup->palette();

@@ -15,7 +15,8 @@ public:
 
     void Set_strText(const std::string& text) override;
     /// Appends action to the popup; the popup's background becomes the action's back brush when that is
-    /// solid (so the last appended entry's brush wins). Returns 1, or 0 for a null action.
+    /// solid (so the last appended entry's brush wins). The action's shortcut works while the menu's window
+    /// is active, with the popup open or closed. Returns 1, or 0 for a null action.
     int AddAction(OxAction* action);
     /// The popup's width in pixels; 0 or less: as wide as its entries need (the start value).
     void Set_intWidth(int width);
