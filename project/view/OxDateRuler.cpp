@@ -342,7 +342,7 @@ float OxDateRuler::FindDatePos(OxProjDateView scale, const OxDateTime& date) {
         if (!(x < right))
             break;
         if (InCell(cell, wanted, scale))
-            return std::clamp(PlaceInCell(date, scale, x, m_sngUnitWidth, right), left, right);
+            return std::max(PlaceInCell(date, scale, x, m_sngUnitWidth, right), left);
         cell = NextCell(cell, scale);
     }
     return right;
