@@ -459,6 +459,8 @@ void OxProjectView::OnFileSaveAs_Clicked() {
     OxFileSaveDialog dialog(nullptr);
     dialog.AddFilter("All", "*");
     dialog.AddFilter("OxProject", "xml");
+    // The name under which the desktop knows plan files (any name still opens).
+    dialog.AddFilter("OxProject plan", "oxproject");
     dialog.Set_ptrParent(this);
     if (dialog.Exec() <= 0)
         return;

@@ -311,7 +311,8 @@ TEST_F(OxProjectViewTest, SaveAsAsksForThePathAndSaveThenWritesSilently) {
     {
         ModalScript script;
         script.Then<OxFileSaveDialog>([&](OxFileSaveDialog& dialog) {
-            EXPECT_EQ(dialog.GetFilters(), (std::vector<std::string>{"All (*)", "OxProject (*.xml)"}));
+            EXPECT_EQ(dialog.GetFilters(), (std::vector<std::string>{"All (*)", "OxProject (*.xml)",
+                                                                     "OxProject plan (*.oxproject)"}));
             EXPECT_EQ(dialog.Get_ptrParent(), &view);
             dialog.ChooseFile(path.string());
         });
