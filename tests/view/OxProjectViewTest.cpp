@@ -4,6 +4,7 @@
 #include "OxProjectView.h"
 #include "OxModalScript.h"
 #include "OxTestDate.h"
+#include "OxTestFolder.h"
 #include "OxViewTestSupport.h"
 
 #include "OxAction.h"
@@ -62,14 +63,7 @@ namespace fs = std::filesystem;
 /// A view framed as the program frames it, and a scratch folder for plan files.
 class OxProjectViewTest : public ::testing::Test {
 protected:
-    OxProjectViewTest() {
-        view.Set_objFrame(OxRectI(0, 900, 0, 650));
-        folder = fs::temp_directory_path() /
-                 ("ox-view-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~OxProjectViewTest() override { fs::remove_all(folder); }
+    OxProjectViewTest() { view.Set_objFrame(OxRectI(0, 900, 0, 650)); }
 
     OxProjectModel& Model() { return *view.GetModelPtr(); }
     unsigned Rows() { return view.Get_ptrTreeView()->CountRows(); }
@@ -100,7 +94,8 @@ protected:
     }
 
     OxProjectView view{nullptr};
-    fs::path folder;
+    const fs::path folder =
+        OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(OxProjectViewTest, LayoutKeepsAtLeast500By500AndPlacesTheChildren) {
