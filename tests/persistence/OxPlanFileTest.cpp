@@ -1,5 +1,6 @@
 #include "OxPlanFile.h"
 #include "OxPlanGenerator.h"
+#include "OxTestFolder.h"
 
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
@@ -27,15 +28,9 @@ class PlanFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_folder =
-            fs::temp_directory_path() / ("ox-planfile-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
+            OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
-    void TearDown() override {
-        fs::remove_all(m_folder);
-        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
-    }
+    void TearDown() override { OxProjectObject::GetProjObjRegistry()->ClearRegistry(); }
 
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
 
