@@ -2,6 +2,7 @@
 
 #include "OxDateTime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace OX::OxProject {
@@ -12,18 +13,18 @@ using Date = OxRulerMath::Date;
 
 Date ToDate(const OxDateTime& date) { return {date.Get_intYear(), date.Get_intMonth(), date.Get_intDay()}; }
 
-/// Order by year, month and day, as the calendar value orders itself.
-bool NotAfter(const Date& a, const Date& b) {
-    if (a.year != b.year)
-        return a.year < b.year;
-    if (a.month != b.month)
-        return a.month < b.month;
-    return a.day <= b.day;
+/// True when first comes before second by year, month and day.
+bool IsBefore(const Date& first, const Date& second) {
+    if (first.year != second.year)
+        return first.year < second.year;
+    if (first.month != second.month)
+        return first.month < second.month;
+    return first.day < second.day;
 }
 
 /// The x of date inside the cell of that width that begins at x: the cell's start for a day, the first of a
 /// month or January; further in by the month's share of days passed (month scale) or of the months of the
-/// year (year scale), but never beyond right.
+/// year (year scale), but never beyond right (a day or month below 1 gives a place before x).
 float PlaceInCell(const OxDateTime& date, OxProjDateView scale, float x, float width, float right) {
     switch (scale) {
     case OxDayScale:
@@ -94,20 +95,6 @@ std::int64_t OxChartAxis::CellsBetween(OxProjDateView scale, const OxDateTime& f
 OxChartAxis::OxChartAxis(OxProjDateView scale, const Date& first, int left, int right)
     : m_enmScale(scale), m_objFirst(first), m_intLeft(left), m_intRight(right),
       m_sngRight(static_cast<float>(right)), m_sngCellWidth(CellWidth(scale)) {
-    const Date clamped{OxRulerMath::ClampToInt(first.year), OxRulerMath::ClampToInt(first.month),
-                       OxRulerMath::ClampToInt(first.day)};
-    switch (scale) {
-    case OxDayScale:
-        m_objFirstCompared = clamped;
-        break;
-    case OxMonthScale:
-        m_objFirstCompared = {clamped.year, clamped.month, 1};
-        break;
-    case OxYearScale:
-        m_objFirstCompared = {clamped.year, 1, 1};
-        break;
-    }
-
     // The cells that begin left of right: an estimate, then corrected to the first x that is not.
     if (m_sngCellWidth > 0.0f && CellX(0) < m_sngRight) {
         const double span = (static_cast<double>(m_sngRight) - left) / m_sngCellWidth;
@@ -229,12 +216,13 @@ std::int64_t OxChartAxis::FindCell(const Date& wanted) const {
 
 float OxChartAxis::DatePos(const OxDateTime& date) const {
     const Date wanted = ToDate(date);
-    if (NotAfter(wanted, m_objFirstCompared))
-        return static_cast<float>(m_intLeft);
+    const float left = static_cast<float>(m_intLeft);
+    if (!IsBefore(m_objFirst, wanted))
+        return left;
     const std::int64_t k = FindCell(wanted);
     if (k < 0)
         return m_sngRight;
-    return PlaceInCell(date, m_enmScale, CellX(k), m_sngCellWidth, m_sngRight);
+    return std::max(PlaceInCell(date, m_enmScale, CellX(k), m_sngCellWidth, m_sngRight), left);
 }
 
 } // namespace OX::OxProject

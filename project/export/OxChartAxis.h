@@ -54,10 +54,11 @@ public:
     /// The date of the cell after the one that begins with cell.
     OxRulerMath::Date NextCell(const OxRulerMath::Date& cell) const;
 
-    /// The x of date, from left to right inclusive: left for a date on or before the first cell's date; in
-    /// the cell that holds it, the cell's x (a day, the first of a month, January) or further in by the
-    /// month's share of days (day d of a month of n days at d / n of the cell) or the year's share of months
-    /// (month m at m / 12), never beyond right; right when no cell left of right holds it.
+    /// The x of date, from left to right inclusive: left for a date on or before the first cell's date (by
+    /// year, month and day); in the cell that holds it, the cell's x (a day, the first of a month, January)
+    /// or further in by the month's share of days (day d of a month of n days at d / n of the cell) or the
+    /// year's share of months (month m at m / 12), never beyond right nor before left; right when no cell
+    /// left of right holds it.
     float DatePos(const OxDateTime& date) const;
 
 private:
@@ -69,9 +70,6 @@ private:
 
     OxProjDateView m_enmScale;
     OxRulerMath::Date m_objFirst;
-    /// The first cell's date as the position rule compares it: the day (day scale), day 1 of the month (month
-    /// scale) or 1 January (year scale), each field within the range of int.
-    OxRulerMath::Date m_objFirstCompared;
     int m_intLeft;
     int m_intRight;
     float m_sngRight;

@@ -25,15 +25,17 @@ using OxTest::Date;
 using Cell = OxRulerMath::Date;
 
 /// The position rule as the ruler states it: from the first cell, one cell at a time while its x lies left
-/// of right, the date's x in the first cell that holds it; left for a date on or before the first cell.
+/// of right, the date's x in the first cell that holds it (never left of left); left for a date on or
+/// before the first cell.
 float WalkedPos(OxProjDateView scale, Cell first, int left, int right, const OxDateTime& date) {
     const float width = OxChartAxis::CellWidth(scale);
-    OxDateTime compared;
-    compared.Set_intYear(OxRulerMath::ClampToInt(first.year));
-    compared.Set_intMonth(scale == OxYearScale ? 1 : OxRulerMath::ClampToInt(first.month));
-    compared.Set_intDay(scale == OxDayScale ? OxRulerMath::ClampToInt(first.day) : 1);
-    if (date <= compared)
-        return static_cast<float>(left);
+    const Cell wanted{date.Get_intYear(), date.Get_intMonth(), date.Get_intDay()};
+    const bool before = first.year != wanted.year     ? first.year < wanted.year
+                        : first.month != wanted.month ? first.month < wanted.month
+                                                      : first.day < wanted.day;
+    const float l = static_cast<float>(left);
+    if (!before)
+        return l;
     const float r = static_cast<float>(right);
     Cell cell = first;
     for (std::int64_t k = 0;; ++k) {
@@ -49,20 +51,17 @@ float WalkedPos(OxProjDateView scale, Cell first, int left, int right, const OxD
         else
             holds = cell.year == date.Get_intYear();
         if (holds) {
-            if (scale == OxDayScale)
-                return x;
-            if (scale == OxMonthScale) {
-                if (date.Get_intDay() == 1)
-                    return x;
+            float place = x;
+            if (scale == OxMonthScale && date.Get_intDay() != 1) {
                 const float f =
                     static_cast<float>(date.Get_intDay()) / static_cast<float>(date.NumDaysInMonth()) * width;
-                return x + f < r ? x + f : r;
+                place = x + f < r ? x + f : r;
+            } else if (scale == OxYearScale && date.Get_intMonth() != 1) {
+                const double position =
+                    static_cast<double>(x) + static_cast<double>(width) * (date.Get_intMonth() / 12.0);
+                place = position < static_cast<double>(r) ? static_cast<float>(position) : r;
             }
-            if (date.Get_intMonth() == 1)
-                return x;
-            const double position =
-                static_cast<double>(x) + static_cast<double>(width) * (date.Get_intMonth() / 12.0);
-            return position < static_cast<double>(r) ? static_cast<float>(position) : r;
+            return place < l ? l : place;
         }
         if (scale == OxDayScale)
             cell = OxRulerMath::StepDay(cell);
@@ -89,6 +88,9 @@ TEST(OxChartAxisTest, PositionsByCountingEqualTheWalkCellByCell) {
         {"a negative day", {2016, 3, -4}},
         {"day 40 of January", {2016, 1, 40}},
         {"month 0, day 0", {2016, 0, 0}},
+        {"the last day of the int range's year", {INT_MAX, 12, 31}},
+        {"a year past the int range", {static_cast<std::int64_t>(INT_MAX) + 1, 1, 1}},
+        {"the lowest year", {INT_MIN, 1, 1}},
     };
     std::vector<OxDateTime> dates;
     for (int month = -2; month <= 14; ++month)
@@ -97,6 +99,10 @@ TEST(OxChartAxisTest, PositionsByCountingEqualTheWalkCellByCell) {
                 dates.push_back(Date(year, month, day));
     for (int day = 1; day <= 30; ++day)
         dates.push_back(Date(2016, 1, day + 10));
+    for (int year : {INT_MIN, INT_MAX})
+        for (int month : {INT_MIN, 1, 6, 12, INT_MAX})
+            for (int day : {INT_MIN, 1, 3, 31, INT_MAX})
+                dates.push_back(Date(year, month, day));
     for (const OxProjDateView scale : {OxDayScale, OxMonthScale, OxYearScale})
         for (const Start& start : starts)
             for (const int right : {700, 250 + 50 * 400, 250 + 150 * 40}) {
