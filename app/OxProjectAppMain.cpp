@@ -1,9 +1,11 @@
 // The program entry of the planner: makes the toolkit application, runs the main window until the event
-// loop ends, and quits with status 0. Arguments and the command line are ignored.
+// loop ends, and quits with status 0. With --export first, it writes a plan's chart headless instead
+// (OxExportCommand) and ends with that mode's status; other arguments are ignored.
 
 #include "FrmProjectApp.h"
 
 #include "OxApplication.h"
+#include "OxExportCommand.h"
 
 namespace {
 
@@ -28,7 +30,9 @@ int RunPlanner() {
 
 } // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    if (OX::OxProject::OxExportCommand::IsRequested(argc, argv))
+        return OX::OxProject::OxExportCommand::Run(argc, argv);
     try {
         return RunPlanner();
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "OxAction.h"
 #include "OxBrush.h"
+#include "OxChartExport.h"
 #include "OxChartRenderer.h"
 #include "OxColor.h"
 #include "OxComboBox.h"
@@ -11,8 +12,10 @@
 #include "OxHorizScrollBar.h"
 #include "OxMenu.h"
 #include "OxMessageBox.h"
+#include "OxPageDevice.h"
 #include "OxPainter.h"
 #include "OxPlanFile.h"
+#include "OxPrintPreviewDialog.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectObjectMap.h"
@@ -25,6 +28,9 @@
 #include "OxTreeView.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iterator>
 #include <new>
 
 namespace OX::OxProject {
@@ -94,6 +100,23 @@ OxDateTime MakeDate(int year, int month, int day) {
     return date;
 }
 
+/// What the window shows, for the exports: every row, over the ruler's range at its scale, under the plan's
+/// name (or its file's).
+OxExportOptions ExportOptions(const OxProjectView& view) {
+    OxExportOptions options;
+    if (OxDateRuler* ruler = view.Get_ptrDateRuler()) {
+        options.enmScale = ruler->Get_enmViewMode();
+        options.blnRange = true;
+        options.objFrom = ruler->Get_dtStart();
+        options.objTo = ruler->Get_dtEnd();
+    }
+    if (OxProjectModel* model = view.GetModelPtr())
+        options.strTitle = model->Get_strName();
+    if (options.strTitle.empty())
+        options.strTitle = std::filesystem::path(view.Get_strFilePath()).stem().string();
+    return options;
+}
+
 OxProjectTask* TaskOf(const OxTreeModelIndex* cell) {
     return cell ? static_cast<OxProjectTask*>(cell->Get_ptrData()) : nullptr;
 }
@@ -124,6 +147,11 @@ void OxProjectView::InitializeControls() {
     m_ptrActFileSaveAs = MakeAction(m_ptrMenuProject, "SAVE AS Project");
     m_ptrActFileClose = MakeAction(m_ptrMenuProject, "CLOSE Project");
     m_ptrActFileProperties = MakeAction(m_ptrMenuProject, "Proj. Properties");
+    m_ptrActFileExportImage = MakeAction(m_ptrMenuProject, "Export Image…");
+    m_ptrActFileExportPdf = MakeAction(m_ptrMenuProject, "Export PDF…");
+    m_ptrActFilePrint = MakeAction(m_ptrMenuProject, "Print…");
+    if (m_ptrActFilePrint)
+        m_ptrActFilePrint->Set_strShortcut("Ctrl+P");
 
     m_ptrMenuTask = MakeMenu(this, OxRectI(75, 125, 0, 25), "Task", true);
     m_ptrActTaskProperties = MakeAction(m_ptrMenuTask, "Task Properties");
@@ -177,6 +205,9 @@ void OxProjectView::InitializeActions() {
         {m_ptrActFileSaveAs, &OxProjectView::OnFileSaveAs_Clicked},
         {m_ptrActFileClose, &OxProjectView::OnFileClose_Clicked},
         {m_ptrActFileProperties, &OxProjectView::OnFileProperties_Clicked},
+        {m_ptrActFileExportImage, &OxProjectView::OnFileExportImage_Clicked},
+        {m_ptrActFileExportPdf, &OxProjectView::OnFileExportPdf_Clicked},
+        {m_ptrActFilePrint, &OxProjectView::OnFilePrint_Clicked},
         {m_ptrActTaskProperties, &OxProjectView::OnTaskProperties_Clicked},
         {m_ptrActTaskAdd, &OxProjectView::OnTaskAdd_Clicked},
         {m_ptrActTaskAddSubTask, &OxProjectView::OnTaskAddSubTask_Clicked},
@@ -431,6 +462,75 @@ void OxProjectView::OnFileProperties_Clicked() {
     OxProjectProperties dialog(nullptr);
     dialog.SetProjectView(this);
     dialog.Exec();
+}
+
+void OxProjectView::OnFileExportImage_Clicked() {
+    if (!m_ptrModel)
+        return;
+    OxFileSaveDialog dialog(nullptr);
+    dialog.AddFilter("PNG image", "png");
+    dialog.AddFilter("SVG image", "svg");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    const std::string path = dialog.Get_strFilePath();
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string error;
+    if (extension == ".png")
+        OxChartExport::WritePng(*m_ptrModel, ExportOptions(*this), path, error);
+    else if (extension == ".svg")
+        OxChartExport::WriteSvg(*m_ptrModel, ExportOptions(*this), path, error);
+    else
+        error = "\"" + path + "\": a picture is written as .png or .svg; choose a name that ends so";
+    if (!error.empty())
+        OxMessageBox::Show(this, "Export Image…", error);
+}
+
+void OxProjectView::OnFileExportPdf_Clicked() {
+    if (!m_ptrModel)
+        return;
+    struct Paper {
+        const char* name;
+        OX::OxGui::OxPaperSize paper;
+        bool landscape;
+    };
+    const Paper papers[] = {
+        {"PDF, A4 landscape", OX::OxGui::OxPaperA4, true},
+        {"PDF, Letter landscape", OX::OxGui::OxPaperLetter, true},
+        {"PDF, A4 portrait", OX::OxGui::OxPaperA4, false},
+        {"PDF, Letter portrait", OX::OxGui::OxPaperLetter, false},
+    };
+    OxFileSaveDialog dialog(nullptr);
+    for (const Paper& paper : papers)
+        dialog.AddFilter(paper.name, "pdf");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    OxExportOptions options = ExportOptions(*this);
+    const Paper& chosen =
+        papers[std::clamp(dialog.Get_intFilter(), 0, static_cast<int>(std::size(papers)) - 1)];
+    options.enmPaper = chosen.paper;
+    options.blnLandscape = chosen.landscape;
+    std::string error;
+    if (!OxChartExport::WritePdf(*m_ptrModel, options, dialog.Get_strFilePath(), error))
+        OxMessageBox::Show(this, "Export PDF…", error);
+}
+
+void OxProjectView::OnFilePrint_Clicked() {
+    if (!m_ptrModel)
+        return;
+    const OxExportOptions options = ExportOptions(*this);
+    OX::OxGui::OxPrintPreviewDialog preview(nullptr);
+    preview.Set_ptrParent(this);
+    preview.Get_objPrinter().Set_enmPaper(options.enmPaper);
+    preview.Get_objPrinter().Set_blnLandscape(options.blnLandscape);
+    OxProjectModel& model = *m_ptrModel;
+    preview.Set_fnRender([&model, options](OX::OxGui::OxPageDevice& pages, std::string& error) {
+        return OxChartExport::DrawPages(model, options, pages, error);
+    });
+    preview.Exec();
 }
 
 void OxProjectView::OnTaskProperties_Clicked() {

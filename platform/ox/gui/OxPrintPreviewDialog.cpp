@@ -67,6 +67,12 @@ void OxPrintPreviewDialog::OnResizeWindow() {
             OxRectI(width - 20 - 2 * c_intButtonWidth, width - 20 - c_intButtonWidth, top, bottom));
 }
 
+int OxPrintPreviewDialog::Exec() {
+    if (m_ptrPreview)
+        m_ptrPreview->UpdatePreview();
+    return OxDialog::Exec();
+}
+
 void OxPrintPreviewDialog::Set_fnRender(OxPrintPreview::RenderFunction render) {
     m_fnRender = render;
     if (m_ptrPreview)

@@ -21,6 +21,8 @@ public:
     void InitializeActions() override;
     /// Lays the preview over the window above a row of the two buttons.
     void OnResizeWindow() override;
+    /// Draws the pages for the preview, then runs the dialog: 1 when it printed, 0 when closed.
+    int Exec() override;
 
     /// How the pages are drawn, for the preview and for the printing.
     void Set_fnRender(OxPrintPreview::RenderFunction render);

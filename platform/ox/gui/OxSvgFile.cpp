@@ -207,7 +207,9 @@ int OxSvgFile::Open(const std::string& path, int width, int height, const std::s
     impl.blnClipOpen = false;
     impl.objFont = QGuiApplication::font();
     impl.ptrMetrics = std::make_unique<QFontMetrics>(impl.objFont);
-    impl.strFontAttributes = " font-family=\"" + Escape(OxFromQt(impl.objFont.family())) + "\" font-size=\"" +
+    // The family the font resolved to, and the generic one for a viewer without it.
+    impl.strFontAttributes = " font-family=\"" + Escape(OxFromQt(QFontInfo(impl.objFont).family())) +
+                             ", sans-serif\" font-size=\"" +
                              std::to_string(QFontInfo(impl.objFont).pixelSize()) + "px\"";
     impl.strText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
