@@ -440,7 +440,11 @@ void OxProjectView::OnFileOpen_Clicked() {
         return;
     }
     Set_strFilePath(path);
+    // The ruler shows the dates of the plan just read, as the project properties would set them.
+    SetProjectStart(m_ptrModel->Get_objStart());
+    SetProjectEnd(m_ptrModel->Get_objEnd());
     ResetTree();
+    PostPaint();
 }
 
 void OxProjectView::OnFileSave_Clicked() {
