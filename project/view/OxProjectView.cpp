@@ -493,17 +493,32 @@ void OxProjectView::OnFileOpen_Clicked() {
     }
     const std::string pathBefore = m_strFilePath;
     Set_strFilePath(path);
+    // The ruler shows the dates of the plan just read, as the project properties would set them.
+    const OxDateTime rulerStart = RulerStart();
+    const OxDateTime rulerEnd = RulerEnd();
+    SetProjectStart(m_ptrModel->Get_objStart());
+    SetProjectEnd(m_ptrModel->Get_objEnd());
     if (m_ptrHistory) {
         m_ptrHistory->BeginGroup("OPEN Project");
         if (values->Finish())
             m_ptrHistory->Push(std::move(values));
         OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, "OPEN Project");
+        const OxDateTime newStart = RulerStart();
+        const OxDateTime newEnd = RulerEnd();
         m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
-            "OPEN Project", [this, pathBefore] { Set_strFilePath(pathBefore); },
-            [this, path] { Set_strFilePath(path); }));
+            "OPEN Project",
+            [this, pathBefore, rulerStart, rulerEnd] {
+                Set_strFilePath(pathBefore);
+                SetRulerRange(rulerStart, rulerEnd);
+            },
+            [this, path, newStart, newEnd] {
+                Set_strFilePath(path);
+                SetRulerRange(newStart, newEnd);
+            }));
         m_ptrHistory->EndGroup();
     }
     ResetTree();
+    PostPaint();
 }
 
 void OxProjectView::OnFileSave_Clicked() {
@@ -522,6 +537,8 @@ void OxProjectView::OnFileSaveAs_Clicked() {
     OxFileSaveDialog dialog(nullptr);
     dialog.AddFilter("All", "*");
     dialog.AddFilter("OxProject", "xml");
+    // The name under which the desktop knows plan files (any name still opens).
+    dialog.AddFilter("OxProject plan", "oxproject");
     dialog.Set_ptrParent(this);
     if (dialog.Exec() <= 0)
         return;
@@ -542,8 +559,8 @@ void OxProjectView::OnFileProperties_Clicked() {
     // The dialog sets the name in the model and the dates through SetProjectStart and SetProjectEnd, so
     // the ruler's range moves with the model's dates.
     auto values = std::make_unique<OxProjectValuesStep>("Proj. Properties", *m_ptrModel);
-    const OxDateTime rulerStart = m_ptrDateRuler ? m_ptrDateRuler->Get_dtStart() : OxDateTime();
-    const OxDateTime rulerEnd = m_ptrDateRuler ? m_ptrDateRuler->Get_dtEnd() : OxDateTime();
+    const OxDateTime rulerStart = RulerStart();
+    const OxDateTime rulerEnd = RulerEnd();
     OxProjectProperties dialog(nullptr);
     dialog.SetProjectView(this);
     dialog.Exec();
@@ -551,20 +568,28 @@ void OxProjectView::OnFileProperties_Clicked() {
         return;
     m_ptrHistory->BeginGroup("Proj. Properties");
     m_ptrHistory->Push(std::move(values));
-    if (m_ptrDateRuler) {
-        const OxDateTime newStart = m_ptrDateRuler->Get_dtStart();
-        const OxDateTime newEnd = m_ptrDateRuler->Get_dtEnd();
-        auto setRuler = [this](const OxDateTime& start, const OxDateTime& end) {
-            if (m_ptrDateRuler) {
-                m_ptrDateRuler->Set_dtStart(start);
-                m_ptrDateRuler->Set_dtEnd(end);
-            }
-        };
-        m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
-            "Proj. Properties", [setRuler, rulerStart, rulerEnd] { setRuler(rulerStart, rulerEnd); },
-            [setRuler, newStart, newEnd] { setRuler(newStart, newEnd); }));
-    }
+    const OxDateTime newStart = RulerStart();
+    const OxDateTime newEnd = RulerEnd();
+    m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
+        "Proj. Properties", [this, rulerStart, rulerEnd] { SetRulerRange(rulerStart, rulerEnd); },
+        [this, newStart, newEnd] { SetRulerRange(newStart, newEnd); }));
     m_ptrHistory->EndGroup();
+}
+
+OxDateTime OxProjectView::RulerStart() const {
+    return m_ptrDateRuler ? m_ptrDateRuler->Get_dtStart() : OxDateTime();
+}
+
+OxDateTime OxProjectView::RulerEnd() const {
+    return m_ptrDateRuler ? m_ptrDateRuler->Get_dtEnd() : OxDateTime();
+}
+
+void OxProjectView::SetRulerRange(const OxDateTime& start, const OxDateTime& end) {
+    if (!m_ptrDateRuler)
+        return;
+    m_ptrDateRuler->Set_dtStart(start);
+    m_ptrDateRuler->Set_dtEnd(end);
+    m_ptrDateRuler->PostPaint();
 }
 
 void OxProjectView::OnTaskProperties_Clicked() {

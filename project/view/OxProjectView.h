@@ -108,6 +108,9 @@ public:
 
     // "Project" menu.
     void OnFileNew_Clicked();
+    /// Appends the plan of a chosen file; the ruler then takes the project dates read (as SetProjectStart
+    /// and SetProjectEnd give them) and the view repaints. A file that is not a plan is reported and
+    /// changes nothing.
     void OnFileOpen_Clicked();
     void OnFileSave_Clicked();
     void OnFileSaveAs_Clicked();
@@ -133,6 +136,10 @@ private:
     void OnHistory_Changed();
     /// Rebuilds the model's tree and resets the tree view.
     void RebuildTree();
+    /// The ruler's range (the default date without a ruler), and setting it without touching the model.
+    OxDateTime RulerStart() const;
+    OxDateTime RulerEnd() const;
+    void SetRulerRange(const OxDateTime& start, const OxDateTime& end);
     /// Writes the model to path; a failure is reported in a message naming the file and the reason.
     void SaveTo(const std::string& path);
     /// Resets the tree (if any) after the model's tree was rebuilt.
