@@ -9,6 +9,13 @@
 // of its task B, so that deleting a task can delete the constraints of other owners that point at it.
 // When a constraint goes, it also takes the references that its task B keeps to it (the task's
 // referencing-constraint collection) with it, so that none of them outlives it.
+//
+// What the kinds mean for the dates (in calendar days; a task's end date is its last day, as the dialogs
+// show it), checked and enforced by the scheduling layer (project/scheduling):
+//   OxEndToBegin    B begins after A ends             B.start >= A.end + 1 day
+//   OxBeginToBegin  B begins no earlier than A        B.start >= A.start
+//   OxEndToEnd      B ends no earlier than A          B.end   >= A.end
+//   OxBeginToEnd    B ends no earlier than A begins   B.end   >= A.start
 
 #include "OxColor.h"
 #include "OxProjObjectAggPtr.h"

@@ -50,6 +50,9 @@ public:
     void Set_objStart(const OxDateTime& start);
     OxDateTime Get_objEnd() const { return m_objEnd; }
     void Set_objEnd(const OxDateTime& end);
+    /// The dates themselves, without a copy, for walks over many tasks.
+    const OxDateTime& StartRef() const { return m_objStart; }
+    const OxDateTime& EndRef() const { return m_objEnd; }
     OX::OxCore::OxColor Get_objColor() const { return m_objColor; }
     void Set_objColor(const OX::OxCore::OxColor& color);
     /// The bar's rectangle in the last paint pass (not saved).

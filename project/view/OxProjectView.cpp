@@ -440,7 +440,11 @@ void OxProjectView::OnFileOpen_Clicked() {
         return;
     }
     Set_strFilePath(path);
+    // The ruler shows the dates of the plan just read, as the project properties would set them.
+    SetProjectStart(m_ptrModel->Get_objStart());
+    SetProjectEnd(m_ptrModel->Get_objEnd());
     ResetTree();
+    PostPaint();
 }
 
 void OxProjectView::OnFileSave_Clicked() {
@@ -459,6 +463,8 @@ void OxProjectView::OnFileSaveAs_Clicked() {
     OxFileSaveDialog dialog(nullptr);
     dialog.AddFilter("All", "*");
     dialog.AddFilter("OxProject", "xml");
+    // The name under which the desktop knows plan files (any name still opens).
+    dialog.AddFilter("OxProject plan", "oxproject");
     dialog.Set_ptrParent(this);
     if (dialog.Exec() <= 0)
         return;

@@ -95,6 +95,9 @@ public:
 
     // "Project" menu.
     void OnFileNew_Clicked();
+    /// Appends the plan of a chosen file; the ruler then takes the project dates read (as SetProjectStart
+    /// and SetProjectEnd give them) and the view repaints. A file that is not a plan is reported and
+    /// changes nothing.
     void OnFileOpen_Clicked();
     void OnFileSave_Clicked();
     void OnFileSaveAs_Clicked();

@@ -13,6 +13,7 @@
 #include "OxProjectView.h"
 #include "OxSimpleTextEdit.h"
 #include "OxTestDate.h"
+#include "OxTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,8 @@ TEST_F(ProjectPropertiesTest, OkWritesNameAndDatesToModelAndRuler) {
         EXPECT_EQ(Ymd(m_objView.Get_ptrDateRuler()->Get_dtStart()), c.start);
         EXPECT_EQ(Ymd(m_objView.Get_ptrDateRuler()->Get_dtEnd()), c.end);
         // Whatever was typed, the view still paints (the ruler takes any range).
-        EXPECT_EQ(m_objView.RenderToPng(::testing::TempDir() + "ox_view_after_properties.png"), 1);
+        EXPECT_EQ(
+            m_objView.RenderToPng((OxTest::OxTestFolder::Root() / "view-after-properties.png").string()), 1);
     }
 }
 

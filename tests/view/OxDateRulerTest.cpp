@@ -147,6 +147,54 @@ TEST_F(OxDateRulerTest, DatePositionsAtEachScale) {
     }
 }
 
+TEST_F(OxDateRulerTest, DatePositionsAtTheEndsOfTheIntRangeLieFromLToR) {
+    struct Case {
+        const char* name;
+        int entry;
+        OxDateTime start;
+        OxDateTime end;
+        int value;
+        OxDateTime date;
+        float x;
+    };
+    // Each view start past the year INT_MAX is kept as INT_MAX in the view start date; the dates before it
+    // still lie before the window.
+    const Case cases[] = {
+        {"days: view start in the year past INT_MAX", kDays, Date(INT_MAX, 12, 31), Date(INT_MAX, 13, 31), 5,
+         Date(INT_MAX, 6, 1), 250.0f},
+        {"days: the start itself, scrolled past", kDays, Date(INT_MAX, 12, 31), Date(INT_MAX, 13, 31), 5,
+         Date(INT_MAX, 12, 31), 250.0f},
+        {"months: view start in the year past INT_MAX", kMonths, Date(INT_MAX, 1, 1), Date(INT_MAX, 12, 31),
+         13, Date(INT_MAX, 6, 1), 250.0f},
+        {"years: view start in the year past INT_MAX", kYears, Date(INT_MAX, 1, 1), Date(INT_MAX, 13, 31), 1,
+         Date(INT_MAX, 6, 1), 250.0f},
+        {"days: the lowest year, two cells in", kDays, Date(INT_MIN, 1, 1), Date(INT_MIN, 12, 31), 0,
+         Date(INT_MIN, 1, 3), 350.0f},
+        {"days: the lowest date of all", kDays, Date(INT_MIN, 1, 1), Date(INT_MIN, 12, 31), 0,
+         Date(INT_MIN, INT_MIN, INT_MIN), 250.0f},
+        {"days: the highest date of all", kDays, Date(INT_MIN, 1, 1), Date(INT_MIN, 12, 31), 0,
+         Date(INT_MAX, INT_MAX, INT_MAX), 700.0f},
+        {"months: day INT_MIN of a visible month", kMonths, Date(2016, 1, 1), Date(2017, 5, 25), 0,
+         Date(2016, 2, INT_MIN), 250.0f},
+        {"months: day INT_MAX of a visible month", kMonths, Date(2016, 1, 1), Date(2017, 5, 25), 0,
+         Date(2016, 2, INT_MAX), 700.0f},
+        {"years: month INT_MIN of a visible year", kYears, Date(2016, 1, 1), Date(2017, 5, 25), 0,
+         Date(2017, INT_MIN, 1), 250.0f},
+        {"years: month INT_MAX of a visible year", kYears, Date(2016, 1, 1), Date(2017, 5, 25), 0,
+         Date(2017, INT_MAX, 1), 700.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ruler->Set_dtStart(c.start);
+        ruler->Set_dtEnd(c.end);
+        Choose(c.entry);
+        ruler->OnUpdateRange(0);
+        scroll->Set_intValue(c.value);
+        ASSERT_EQ(scroll->Get_intValue(), c.value);
+        EXPECT_FLOAT_EQ(ruler->GetDatePos(c.date), c.x);
+    }
+}
+
 TEST_F(OxDateRulerTest, DatePositionOfAScaleOutsideTheThreeIsMinusOne) {
     ruler->Set_enmViewMode(static_cast<OxProjDateView>(7));
     EXPECT_FLOAT_EQ(ruler->GetDatePos(Date(2016, 1, 3)), -1.0f);
