@@ -12,6 +12,8 @@
 #include "OxMessageBox.h"
 #include "OxPainter.h"
 #include "OxPen.h"
+#include "OxPlanCheck.h"
+#include "OxPlanCheckDialog.h"
 #include "OxPlanFile.h"
 #include "OxPoint3DI.h"
 #include "OxProjectConstraint.h"
@@ -20,6 +22,7 @@
 #include "OxProjectProperties.h"
 #include "OxProjectTask.h"
 #include "OxRectI.h"
+#include "OxScheduleGraph.h"
 #include "OxTaskProperties.h"
 #include "OxTreeModelIndex.h"
 #include "OxTreeSelection.h"
@@ -156,6 +159,7 @@ void OxProjectView::InitializeControls() {
     m_ptrActTaskAddSubTask = MakeAction(m_ptrMenuTask, "Add SubTask");
     m_ptrActTaskDelete = MakeAction(m_ptrMenuTask, "Delete Task");
     m_ptrActTaskDeleteAll = MakeAction(m_ptrMenuTask, "Delete ALL Tasks");
+    m_ptrActTaskCheckPlan = MakeAction(m_ptrMenuTask, "Check Plan");
 
     m_ptrMenuConstraint = MakeMenu(this, OxRectI(125, 225, 0, 25), "Constraint", false);
     m_ptrActConstProperties = MakeAction(m_ptrMenuConstraint, "Constraint Props.");
@@ -207,6 +211,7 @@ void OxProjectView::InitializeActions() {
         {m_ptrActTaskAddSubTask, &OxProjectView::OnTaskAddSubTask_Clicked},
         {m_ptrActTaskDelete, &OxProjectView::OnTaskDelete_Clicked},
         {m_ptrActTaskDeleteAll, &OxProjectView::OnTaskDeleteAll_Clicked},
+        {m_ptrActTaskCheckPlan, &OxProjectView::OnTaskCheckPlan_Clicked},
     };
     for (const Wiring& wiring : wirings)
         if (wiring.action)
@@ -551,6 +556,39 @@ void OxProjectView::OnTaskDeleteAll_Clicked() {
     m_ptrSelTask = nullptr;
     m_ptrModel->UpdateSyncModel();
     ResetTree();
+}
+
+void OxProjectView::OnTaskCheckPlan_Clicked() {
+    if (!m_ptrModel)
+        return;
+    std::vector<std::pair<std::string, OxProjectTask*>> lines;
+    {
+        const OxScheduleGraph graph(*m_ptrModel);
+        const OxPlanCheck check(graph);
+        for (const OxPlanCheck::Finding& finding : check.Findings())
+            lines.emplace_back(finding.strText, finding.ptrTask);
+    }
+    OxPlanCheckDialog dialog(nullptr);
+    dialog.SetProjectView(this);
+    dialog.SetFindings(std::move(lines));
+    dialog.Exec();
+}
+
+int OxProjectView::SelectTask(OxProjectTask* task) {
+    if (!task || !m_ptrTreeView || !m_ptrModel)
+        return 0;
+    const unsigned rows = m_ptrModel->CountRows();
+    for (unsigned row = 0; row < rows; ++row) {
+        const OxTreeModelIndex* index = m_ptrModel->GetIndex(row);
+        if (index && index->Get_ptrData() == task) {
+            // The tree opens the row's parents and scrolls it into view.
+            m_ptrTreeView->SelectRow(row);
+            m_ptrSelTask = task;
+            PostPaint();
+            return 1;
+        }
+    }
+    return 0;
 }
 
 void OxProjectView::OnSelMode_Changed(int) { PostPaint(); }
