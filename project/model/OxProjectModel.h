@@ -92,8 +92,9 @@ public:
     /// (always with contents). 0 for a null element.
     int Save(YON::YonElement* element, const std::string& name, bool contents) override;
     /// Reads the toolkit part and the dates, and appends a top-level task per "IT_" element of
-    /// "m_arrTaskColl" to the tasks already held. Project-level constraints are not read. 0 for a null
-    /// element.
+    /// "m_arrTaskColl" to the tasks already held. Project-level constraints are not read. A task whose
+    /// saved GUID a live task holds takes a fresh one, and the plan's references follow it
+    /// (OxReadIdentities). 0 for a null element.
     int Load(YON::YonElement* element, const std::string& name) override;
 
 private:

@@ -373,6 +373,39 @@ TEST_F(OxProjectViewTest, OpenAppendsThePlanAfterTheTasksAlreadyThere) {
     EXPECT_EQ(view.Get_strFilePath(), path.string());
 }
 
+TEST_F(OxProjectViewTest, OpeningAPlanTwiceGivesTwoIndependentCopies) {
+    const fs::path path = folder / "plan.xml";
+    MakePlan();
+    auto* link = new OX::OxProject::OxProjectConstraint(nullptr);
+    TaskAtRow(0)->AddConstraint(link);
+    link->SetTaskBPtr(TaskAtRow(2));
+    {
+        ModalScript script;
+        script.Then<OxFileSaveDialog>([&](OxFileSaveDialog& dialog) { dialog.ChooseFile(path.string()); });
+        view.Get_ptrActFileSaveAs()->Trigger();
+    }
+    view.Get_ptrActFileNew()->Trigger();
+    for (int open = 0; open < 2; ++open) {
+        ModalScript script;
+        script.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(path.string()); });
+        view.Get_ptrActFileOpen()->Trigger();
+    }
+    ASSERT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B", "A", "A1", "B"}));
+    for (unsigned row = 0; row < Rows(); ++row)
+        EXPECT_EQ(OxProjectObject::Get_ProjRefPtr(TaskAtRow(row)->Get_objGUID()), TaskAtRow(row)) << row;
+    for (unsigned copy = 0; copy < 2; ++copy)
+        EXPECT_EQ(TaskAtRow(3 * copy)->GetConstPtr(0)->GetTaskBPtr(), TaskAtRow(3 * copy + 2)) << copy;
+
+    // Deleting the second copy's B leaves the first copy's link.
+    OxProjectTask* firstA = TaskAtRow(0);
+    OxProjectTask* firstB = TaskAtRow(2);
+    ASSERT_EQ(view.Get_ptrTreeView()->SelectRow(5), 1);
+    view.Get_ptrActTaskDelete()->Trigger();
+    ASSERT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B", "A", "A1"}));
+    ASSERT_EQ(firstA->CountConstraints(), 1);
+    EXPECT_EQ(firstA->GetConstPtr(0)->GetTaskBPtr(), firstB);
+}
+
 /// A view that counts the repaints asked of it.
 class RepaintCountingView : public OxProjectView {
 public:
