@@ -97,11 +97,13 @@ bool ParseRows(const std::string& text, OxExportOptions& options) {
     return true;
 }
 
-/// The arguments after --export into request; false with the reason in error.
+/// The arguments (--export among them) into request; false with the reason in error.
 bool Parse(int argc, char** argv, Request& request, std::string& error) {
     std::vector<std::string> plain;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i] ? argv[i] : "";
+        if (arg == "--export")
+            continue;
         auto value = [&](std::string& into) {
             if (i + 1 >= argc) {
                 error = arg + " needs a value";
@@ -221,7 +223,13 @@ int Export(const Request& given) {
 } // namespace
 
 bool OxExportCommand::IsRequested(int argc, char** argv) {
-    return argc > 1 && argv && argv[1] && std::strcmp(argv[1], "--export") == 0;
+    for (int i = 1; argv && i < argc && argv[i]; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (std::strcmp(argv[i], "--export") == 0)
+            return true;
+    }
+    return false;
 }
 
 int OxExportCommand::Run(int argc, char** argv) {

@@ -60,7 +60,7 @@ TEST_F(OxExportMenuTest, TheEntriesFollowTheSpecifiedOnesAndPrintHasItsKey) {
     EXPECT_EQ(view.Get_ptrActFileExportImage()->Get_strText(), "Export Image…");
     EXPECT_EQ(view.Get_ptrActFileExportPdf()->Get_strText(), "Export PDF…");
     EXPECT_EQ(view.Get_ptrActFilePrint()->Get_strText(), "Print…");
-    EXPECT_EQ(view.Get_ptrActFilePrint()->Get_strShortcut(), "Ctrl+P");
+    EXPECT_EQ(view.Get_ptrActFilePrint()->Get_arrShortcuts(), (std::vector<std::string>{"Ctrl+P"}));
 }
 
 TEST_F(OxExportMenuTest, WhatIsExportedIsWhatTheWindowShows) {
