@@ -5,6 +5,7 @@
 
 #include "FrmProjectApp.h"
 #include "OxCommandLine.h"
+#include "OxScheduleCommand.h"
 
 #include "OxApplication.h"
 #include "OxProjectView.h"
@@ -51,7 +52,15 @@ int RunPlanner(const OxCommandLine& line) {
 
 int main(int argc, char** argv) {
     try {
+        // The scheduling commands run without a window or a display.
+        if (OxScheduleCommand::IsRequested(argc, argv))
+            return OxScheduleCommand::Run(argc, argv, std::cout, std::cerr);
         OxCommandLine line("OxProjectApp", OX_VERSION);
+        // Listed by --help; run above, before anything else is read.
+        line.AddOption("--check", "PLAN",
+                       "Print what is wrong with the plan's dates; status 1 when anything is.");
+        line.AddOption("--reschedule", "PLAN", "Reschedule the plan and write it to the file --save names.");
+        line.AddOption("--save", "PATH", "The file --reschedule writes.");
         switch (line.Parse(argc, argv, std::cout, std::cerr)) {
         case OxCommandLine::ExitDone:
             return 0;
