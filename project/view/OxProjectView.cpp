@@ -480,16 +480,23 @@ void OxProjectView::OnFileOpen_Clicked() {
     dialog.Set_ptrParent(this);
     if (dialog.Exec() <= 0)
         return;
-    const std::string path = dialog.Get_strFilePath();
+    OpenFile(dialog.Get_strFilePath());
+}
+
+bool OxProjectView::OpenFile(const std::string& path) {
+    if (!m_ptrModel || !m_ptrTreeView)
+        return false;
     std::string error;
     // The project's values, the appended tasks and the path change together: one step.
     const int first = m_ptrModel->CountSubTasks();
+    // Read into an empty plan, the plan is the file's: clean afterwards.
+    const bool intoEmpty = first == 0 && m_ptrModel->CountConstraints() == 0;
     auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>("OPEN Project", *m_ptrModel) : nullptr;
     // A file that cannot be read or is not a plan adds nothing and keeps the current path, so that the next
     // SAVE never overwrites a file that was never a plan.
     if (!OxPlanFile::Open(*m_ptrModel, path, error)) {
         OxMessageBox::Show(this, "OPEN Project", error);
-        return;
+        return false;
     }
     const std::string pathBefore = m_strFilePath;
     Set_strFilePath(path);
@@ -516,9 +523,12 @@ void OxProjectView::OnFileOpen_Clicked() {
                 SetRulerRange(newStart, newEnd);
             }));
         m_ptrHistory->EndGroup();
+        if (intoEmpty)
+            m_ptrHistory->MarkClean();
     }
     ResetTree();
     PostPaint();
+    return true;
 }
 
 void OxProjectView::OnFileSave_Clicked() {

@@ -106,6 +106,11 @@ public:
     OX::OxGui::OxAction* Get_ptrActConstDelete() const { return m_ptrActConstDelete; }
     OX::OxGui::OxAction* Get_ptrActConstDeleteAll() const { return m_ptrActConstDeleteAll; }
 
+    /// OPEN of the plan at path, as the "OPEN Project" entry does once its dialog has given the path
+    /// (a file named on the command line comes this way): true when the plan was read; otherwise a
+    /// message names the file and the reason, and nothing changes.
+    bool OpenFile(const std::string& path);
+
     // "Project" menu.
     void OnFileNew_Clicked();
     /// Appends the plan of a chosen file; the ruler then takes the project dates read (as SetProjectStart
