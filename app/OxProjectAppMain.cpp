@@ -6,6 +6,7 @@
 
 #include "FrmProjectApp.h"
 #include "OxCommandLine.h"
+#include "OxScheduleCommand.h"
 
 #include "OxApplication.h"
 #include "OxExportCommand.h"
@@ -55,8 +56,15 @@ int main(int argc, char** argv) {
     if (OX::OxProject::OxExportCommand::IsRequested(argc, argv))
         return OX::OxProject::OxExportCommand::Run(argc, argv);
     try {
+        // The scheduling commands run without a window or a display.
+        if (OxScheduleCommand::IsRequested(argc, argv))
+            return OxScheduleCommand::Run(argc, argv, std::cout, std::cerr);
         OxCommandLine line("OxProjectApp", OX_VERSION);
-        // Only for the help: the export reads its own arguments before this line is parsed.
+        // Listed by --help; run above, before anything else is read (the export too).
+        line.AddOption("--check", "PLAN",
+                       "Print what is wrong with the plan's dates; status 1 when anything is.");
+        line.AddOption("--reschedule", "PLAN", "Reschedule the plan and write it to the file --save names.");
+        line.AddOption("--save", "PATH", "The file --reschedule writes.");
         line.AddOption(
             "--export", "PLAN OUTPUT",
             "Write the chart of the plan file PLAN to OUTPUT (.png, .svg or .pdf) without a window, "
