@@ -1,6 +1,7 @@
 #include "OxApplication.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QThread>
@@ -62,6 +63,8 @@ OxApplication::OxApplication(int argc, char** argv) : m_ptrImpl(std::make_unique
 }
 
 OxApplication::~OxApplication() = default;
+
+void OxApplication::ProcessEvents() { QCoreApplication::processEvents(); }
 
 int OxApplication::Execute() { return QApplication::exec(); }
 
