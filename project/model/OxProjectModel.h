@@ -57,6 +57,15 @@ public:
     /// Deletes every top-level task in order, then empties the list.
     void DeleteAllSubTasks();
 
+    /// Takes in the plan that read holds (a model a file was just read into, which nothing else uses), as
+    /// if that file had been read into this model: read's top-level tasks move behind this model's, in
+    /// order (their toolkit parent becomes this model), and read's toolkit part (GUID and name) and dates
+    /// take the place of this model's, which read keeps instead; read is left without tasks. Then the tree
+    /// is rebuilt. When memory runs out during the rebuild everything moves back (read holds its plan
+    /// again and this model is as it was, with its tree owed a rebuild: views of the tree must be reset)
+    /// and std::bad_alloc is passed on.
+    void AppendPlanOf(OxProjectModel& read);
+
     /// Creates a project-level constraint with neither task set, appends it and returns it; the tree is
     /// rebuilt (see above).
     OxProjectConstraint* CreateConstraint();

@@ -115,9 +115,9 @@ void OxProjectTask::DeleteAllSubTasks() {
 void OxProjectTask::AddConstraint(OxProjectConstraint* constraint) {
     if (!constraint)
         return;
+    m_arrConstraints.Append(constraint); // first: running out of memory here leaves constraint untouched
     constraint->SetTaskAPtr(this);
     constraint->m_ptrOwnerTask = this;
-    m_arrConstraints.Append(constraint);
 }
 
 OxProjectConstraint* OxProjectTask::GetConstPtr(int index) {
