@@ -5,6 +5,8 @@
 
 #include "OxApplication.h"
 
+#include <csignal>
+
 namespace {
 
 int RunPlanner() {
@@ -26,6 +28,8 @@ int RunPlanner() {
 } // namespace
 
 int main(int, char**) {
+    // A save beyond the file size limit then fails with "File too large" instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return RunPlanner();
     } catch (...) {

@@ -17,9 +17,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <new>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -70,71 +73,158 @@ char* CopyWithoutLineEnds(const char* from, const char* to, char* out) {
     return out;
 }
 
-// Reads the whole file into text, with every line end removed. Returns 0 on success, else the errno
-// value. The text is read in pieces and copied into one buffer sized from the file's size, in large
-// memory that the reader hands on to the element tree (a plan's text runs to hundreds of megabytes).
-int ReadTextWithoutLineEnds(const std::string& path, YON::YonTextBuffer& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return error;
+// How the first bytes of a file look to the plan reader.
+enum class Beginning { Plan, NotPlan, Undecided };
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Judges the first bytes of a file, with their line ends removed as the reader gets them: a plan begins,
+// after blanks (and a byte order mark), processing instructions such as the XML declaration and
+// comments, with the start tag of the project element. Undecided when the bytes end before that is
+// settled or a declaration ("<!" other than a comment) comes first: the reader then judges the whole text.
+Beginning JudgeBeginning(const char* data, std::size_t size) {
+    std::string text(size, '\0');
+    text.resize(static_cast<std::size_t>(CopyWithoutLineEnds(data, data + size, text.data()) - text.data()));
+    std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    for (;;) {
+        while (at < text.size() && IsBlank(text[at]))
+            ++at;
+        if (at == text.size())
+            return Beginning::Undecided;
+        if (text[at] != '<')
+            return Beginning::NotPlan;
+        const std::string_view rest = std::string_view(text).substr(at);
+        if (rest.starts_with("<?") || rest.starts_with("<!--")) {
+            const bool instruction = rest[1] == '?';
+            const std::size_t end = rest.find(instruction ? "?>" : "-->", instruction ? 2 : 4);
+            if (end == std::string_view::npos)
+                return Beginning::Undecided;
+            at += end + (instruction ? 2 : 3);
+            continue;
+        }
+        if (rest.size() < 4 || rest.starts_with("<!"))
+            return Beginning::Undecided;
+        const std::string_view root = OxPlanFile::kRootName;
+        const std::string_view name = rest.substr(1, root.size());
+        if (!root.starts_with(name))
+            return Beginning::NotPlan;
+        if (rest.size() <= root.size() + 1)
+            return Beginning::Undecided;
+        const char after = rest[root.size() + 1];
+        return IsBlank(after) || after == '>' || after == '/' ? Beginning::Plan : Beginning::NotPlan;
     }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return EISDIR;
+}
+
+// Why a file that is not a regular file cannot be a plan; empty for a regular file.
+std::string NotAFileReason(mode_t mode) {
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return "it is a folder, not a plan file";
+    if (S_ISFIFO(mode))
+        return "it is a named pipe, not a plan file";
+    if (S_ISSOCK(mode))
+        return "it is a socket, not a plan file";
+    return "it is a device, not a plan file";
+}
+
+// Reads the whole plan file at path into text, with every line end removed. Returns true; false with
+// reason set when the file cannot be read, is not a regular file (opening never waits: a named pipe
+// without a writer is refused at once), or does not begin as a plan does (judged from its first bytes,
+// before the rest is read). The text is read in pieces and copied into one buffer sized from the file's
+// size, in large memory that the reader hands on to the element tree (a plan's text runs to hundreds of
+// megabytes). Running out of memory throws std::bad_alloc.
+bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        reason = Reason(errno);
+        return false;
     }
     int error = 0;
     try {
-        text.Reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
-        std::size_t size = 0; // bytes of text kept so far
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) {
+            error = errno;
+        } else {
+            reason = NotAFileReason(info.st_mode);
+        }
         char buffer[1 << 16];
-        for (;;) {
+        bool first = true;
+        std::size_t size = 0; // bytes of text kept so far
+        while (error == 0 && reason.empty()) {
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno != EINTR)
+                    error = errno;
+                continue;
+            }
+            if (first) {
+                first = false;
+                if (JudgeBeginning(buffer, static_cast<std::size_t>(n)) == Beginning::NotPlan) {
+                    reason = "it is not a plan file (it does not begin with a project element)";
+                    break;
+                }
+                text.Reserve(std::max(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
+                                      static_cast<std::size_t>(n)));
+            }
             if (n == 0)
                 break;
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                error = errno;
-                break;
-            }
             // A file that grew since it was measured gets more room.
             if (text.Capacity() - size < static_cast<std::size_t>(n))
                 text.Reserve(std::max(2 * text.Capacity(), size + static_cast<std::size_t>(n)));
             size = static_cast<std::size_t>(CopyWithoutLineEnds(buffer, buffer + n, text.Data() + size) -
                                             text.Data());
         }
-        text.Resize(size);
-    } catch (const std::bad_alloc&) {
-        error = ENOMEM;
+        if (error == 0 && reason.empty())
+            text.Resize(size);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
     ::close(fd);
-    return error;
+    if (error != 0)
+        reason = Reason(error);
+    return reason.empty();
 }
 
 // Closes fd on a thread of its own (closing the last descriptor of a replaced file frees its disk space,
-// which takes a while for a large file); closes it at once when no thread can be started.
+// which takes a while for a large file); closes it at once when no thread can be started (also for want
+// of memory).
 void CloseLater(int fd) {
     try {
         std::thread([fd] { ::close(fd); }).detach();
     } catch (const std::system_error&) {
         ::close(fd);
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
     }
 }
 
-// The file a save replaces: path itself, or what a symbolic link at path finally names.
-std::string SaveTarget(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved) != nullptr)
-            return resolved;
+// The file a save replaces: path itself or, when path is a symbolic link, the path the chain of links
+// finally names, whether a file is there or not (saving through a dangling link makes the file it names,
+// and the links stay). Returns 0, or the errno value that stops the chain (ELOOP after 40 links).
+int SaveTarget(const std::string& path, std::string& target) {
+    constexpr int kMostLinks = 40;
+    target = path;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return 0;
+        if (links == kMostLinks)
+            return ELOOP;
+        char named[PATH_MAX];
+        const ssize_t size = ::readlink(target.c_str(), named, sizeof named);
+        if (size < 0)
+            return errno;
+        if (static_cast<std::size_t>(size) == sizeof named)
+            return ENAMETOOLONG;
+        const std::string_view link(named, static_cast<std::size_t>(size));
+        const std::size_t slash = target.find_last_of('/');
+        if (link.starts_with('/') || slash == std::string::npos)
+            target = link;
+        else
+            target = target.substr(0, slash + 1).append(link);
     }
-    return path;
 }
 
 mode_t NewFileMode(const std::string& target) {
@@ -153,13 +243,56 @@ std::string FolderOf(const std::string& file) {
     return slash == 0 ? "/" : file.substr(0, slash);
 }
 
+// The temporary files of a save lie beside the target, hidden, named after it: "." + the target's name
+// (cut to fit the longest file name) + ".oxsave-" + six characters that make the name unique.
+constexpr std::string_view kTemporaryMark = ".oxsave-";
+constexpr std::size_t kUniqueSize = 6;
+
+std::string TemporaryPrefix(const std::string& target) {
+    const std::size_t slash = target.find_last_of('/');
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    name.resize(std::min(name.size(), std::size_t{NAME_MAX} - 1 - kTemporaryMark.size() - kUniqueSize));
+    return "." + name + std::string(kTemporaryMark);
+}
+
+// Removes the temporary files of earlier saves of the same target in folder that were left behind (a
+// save that was killed) and have not changed for more than a minute; a save running now is younger.
+void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
+    constexpr time_t kLeftoverAge = 60; // seconds
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + kUniqueSize || !name.starts_with(prefix))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && now - info.st_mtime > kLeftoverAge)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+constexpr char kNoMemory[] = "there is not enough memory";
+
 } // namespace
 
 bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::string& error) {
+    try {
+        return OpenFile(model, path, error);
+    } catch (const std::bad_alloc&) {
+        error = Failure("open", path, kNoMemory);
+        return false;
+    }
+}
+
+bool OxPlanFile::OpenFile(OxProjectModel& model, const std::string& path, std::string& error) {
     // Plans carry no meaning in their line breaks: the reader gets the text with every line end removed.
     YON::YonTextBuffer text;
-    if (const int readError = ReadTextWithoutLineEnds(path, text); readError != 0) {
-        error = Failure("open", path, Reason(readError));
+    if (std::string reason; !ReadPlanText(path, text, reason)) {
+        error = Failure("open", path, reason);
         return false;
     }
 
@@ -177,40 +310,72 @@ bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::strin
             error = Failure("open", path, "it is not a plan file (it has no project element)");
             return false;
         }
-        model.Load(&root, kRootName);
+        // The plan is read into a model of its own and joins this one only once it is whole, so that
+        // running out of memory half-way leaves this model as it was; the tasks read so far go with the
+        // model of their own, and with them their registry entries.
+        // It starts from this model's own part, so that what the file leaves out stays as it was.
+        OxProjectModel read;
+        read.Set_objGUID(model.Get_objGUID());
+        read.Set_strName(model.Get_strName());
+        read.Set_objStart(model.Get_objStart());
+        read.Set_objEnd(model.Get_objEnd());
+        read.Load(&root, kRootName);
+        model.AppendPlanOf(read);
     }
     // The element tree is gone: what the heap kept of it goes back to the system, so that an open plan
     // holds only the memory of the plan itself.
     ::malloc_trim(0);
-    model.UpdateSyncModel();
     return true;
 }
 
 bool OxPlanFile::ToText(OxProjectModel& model, std::string& text, std::string& error) {
-    YON::YonElement root(kRootName);
-    model.Save(&root, kRootName, true);
-    YON::YonXDLWriter writer;
-    if (writer.SaveXDLTree(&root, text, true) != 1) {
-        error = writer.Get_strError();
+    try {
+        YON::YonElement root(kRootName);
+        model.Save(&root, kRootName, true);
+        YON::YonXDLWriter writer;
+        if (writer.SaveXDLTree(&root, text, true) != 1) {
+            error = writer.Get_strError();
+            return false;
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        error = kNoMemory;
         return false;
     }
-    return true;
 }
 
 bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::string& error) {
+    try {
+        return SaveFile(model, path, error);
+    } catch (const std::bad_alloc&) {
+        error = Failure("save", path, kNoMemory);
+        return false;
+    }
+}
+
+bool OxPlanFile::SaveFile(OxProjectModel& model, const std::string& path, std::string& error) {
     if (path.empty()) {
         error = "Could not save the plan: no file name was given.";
         return false;
     }
-    const std::string target = SaveTarget(path);
-    std::string temporary = target + ".XXXXXX";
+    std::string target;
+    if (const int linkError = SaveTarget(path, target); linkError != 0) {
+        error = Failure("save", path, Reason(linkError));
+        return false;
+    }
+    const std::string folder = FolderOf(target);
+    const std::string prefix = TemporaryPrefix(target);
+    RemoveLeftovers(folder, prefix);
+    std::string temporary = folder + "/" + prefix + std::string(kUniqueSize, 'X');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         error = Failure("save", path, Reason(errno));
         return false;
     }
+    // From here on every failure removes the temporary file.
     int failure = 0;    // an errno value
     std::string reason; // or why the text could not be made
+    bool noMemory = false;
     if (::fchmod(fd, NewFileMode(target)) != 0)
         failure = errno;
     if (failure == 0) {
@@ -232,34 +397,33 @@ bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::strin
         } catch (const std::system_error& error) {
             failure = error.code().value();
         } catch (const std::bad_alloc&) {
-            reason = "there is not enough memory to write the element tree";
+            noMemory = true;
         }
     }
-    const bool written = failure == 0 && reason.empty();
+    const bool written = failure == 0 && reason.empty() && !noMemory;
     if (written && ::fsync(fd) != 0)
         failure = errno;
-    if (::close(fd) != 0 && failure == 0 && reason.empty())
+    if (::close(fd) != 0 && failure == 0)
         failure = errno;
+    const bool ready = written && failure == 0;
     // The file being replaced stays open across the rename, so that giving back its disk space happens
     // when it is closed, after the save, instead of inside the rename. Opening never waits (a named pipe
     // or device at the path is simply replaced).
-    const int previous = failure == 0 && reason.empty()
-                             ? ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)
-                             : -1;
-    if (failure == 0 && reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
+    const int previous = ready ? ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY) : -1;
+    if (ready && ::rename(temporary.c_str(), target.c_str()) != 0)
         failure = errno;
     if (previous >= 0)
         CloseLater(previous);
-    if (failure != 0 || !reason.empty()) {
+    if (!ready || failure != 0) {
         ::unlink(temporary.c_str());
-        error = Failure("save", path, reason.empty() ? Reason(failure) : reason);
+        error = Failure("save", path, noMemory ? kNoMemory : failure != 0 ? Reason(failure) : reason);
         return false;
     }
     // Make the rename itself durable; a failure here cannot undo the save, so it is not reported.
-    const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
     }
     return true;
 }
