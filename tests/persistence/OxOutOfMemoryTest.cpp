@@ -3,6 +3,7 @@
 // adds the whole plan or fails with a message and leaves the model and the registry as they were.
 // Nothing aborts and nothing leaks.
 #include "OxAllocationFailure.h"
+#include "OxBackgroundFileWriter.h"
 #include "OxPlanFile.h"
 
 #include "OxProjectConstraint.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -204,6 +206,47 @@ TEST_F(OutOfMemoryTest, KeyedMapWhoseIndexCannotGrowKeepsItsEntries) {
         }
     }
     EXPECT_GE(failures, 2) << "the index grew at least twice";
+}
+
+// The save's writer thread allocates nothing: running out of memory shows only in the calls of the
+// thread that hands the text over, as std::bad_alloc (never as the end of the program), and what was
+// handed over before is written in order. Several pieces of text, so that buffers are handed back and forth.
+TEST_F(OutOfMemoryTest, BackgroundWriterThatRunsOutOfMemoryFailsInTheCallerOnly) {
+    std::string text(std::size_t{5} << 20, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char>('a' + i % 26);
+    const std::string path = PathOf("pieces.txt");
+    constexpr std::size_t kStep = std::size_t{1} << 18;
+    long n = 1;
+    for (; n < kMostAllocations; ++n) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        std::size_t handed = 0; // bytes whose Write returned
+        bool threw = false;
+        OxAllocationFailure::FailAt(n);
+        try {
+            OxBackgroundFileWriter writer(fd);
+            for (; handed < text.size(); handed += kStep)
+                ASSERT_TRUE(writer.Write(text.data() + handed, kStep));
+            ASSERT_EQ(writer.Finish(), 0);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        const bool failed = OxAllocationFailure::Disarm();
+        ::close(fd);
+        const std::string written = ReadFile(path);
+        if (threw) {
+            // At most the call that failed may have got its bytes in.
+            EXPECT_LE(written.size(), handed + kStep) << "allocation " << n;
+            EXPECT_TRUE(text.compare(0, written.size(), written) == 0) << "allocation " << n;
+        } else {
+            EXPECT_TRUE(written == text) << "allocation " << n;
+        }
+        if (!failed)
+            break;
+        ASSERT_FALSE(HasFailure()) << "allocation " << n;
+    }
+    EXPECT_GT(n, 3);
 }
 
 } // namespace
