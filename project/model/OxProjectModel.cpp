@@ -4,6 +4,7 @@
 #include "OxProjectTask.h"
 #include "OxTreeModelIndex.h"
 
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -44,17 +45,21 @@ void OxProjectModel::Set_objEnd(const OxDateTime& end) {
 OxProjectTask* OxProjectModel::CreateSubTask(const std::string& name) {
     if (name.empty())
         return nullptr;
-    auto* task = new OxProjectTask(this);
-    task->Set_strName(name);
-    m_arrTaskColl.Append(task);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this));
+    made->Set_strName(name);
+    m_arrTaskColl.Append(made.get());
+    OxProjectTask* task = made.release();
     RebuildOrOwe();
     return task;
 }
 
 OxProjectTask* OxProjectModel::CreateSubTaskToBeRead(const std::string& name) {
-    auto* task = new OxProjectTask(this, OxProjectTask::ToBeRead{});
-    task->Set_strName(name);
-    m_arrTaskColl.Append(task);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this, OxProjectTask::ToBeRead{}));
+    made->Set_strName(name);
+    m_arrTaskColl.Append(made.get());
+    OxProjectTask* task = made.release();
     RebuildOrOwe();
     return task;
 }
@@ -120,9 +125,10 @@ void OxProjectModel::AppendPlanOf(OxProjectModel& read) {
 }
 
 OxProjectConstraint* OxProjectModel::CreateConstraint() {
-    auto* constraint = new OxProjectConstraint();
-    constraint->m_ptrOwnerModel = this;
-    m_arrConstraintColl.Append(constraint);
+    std::unique_ptr<OxProjectConstraint> made(new OxProjectConstraint());
+    made->m_ptrOwnerModel = this;
+    m_arrConstraintColl.Append(made.get());
+    OxProjectConstraint* constraint = made.release();
     RebuildOrOwe();
     return constraint;
 }
