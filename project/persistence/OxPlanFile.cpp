@@ -11,10 +11,8 @@
 #include "YonXDLWriter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -41,50 +39,16 @@ std::string Failure(const std::string& verb, const std::string& path, const std:
     return "Could not " + verb + " \"" + path + "\": " + reason + ".";
 }
 
-// Copies the bytes [from, to) to out without their line ends ('\n'); returns the end of the copy. out
-// must not overlap [from, to) and must have room for to - from bytes.
-char* CopyWithoutLineEnds(const char* from, const char* to, char* out) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kLineEnds = kOnes * '\n';
-    constexpr std::uint64_t kHighBits = kOnes * 0x80;
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes at a time: each word is copied whole, and out moves on by the bytes before its
-        // first line end (the bytes after it are written again from the next word on).
-        while (to - from >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, from, 8);
-            const std::uint64_t marked = word ^ kLineEnds; // a zero byte where a line end is
-            const std::uint64_t lineEnds = (marked - kOnes) & ~marked & kHighBits; // exact for the first
-            std::memcpy(out, &word, 8);
-            if (!lineEnds) {
-                out += 8;
-                from += 8;
-                continue;
-            }
-            const int kept = std::countr_zero(lineEnds) / 8;
-            out += kept;
-            from += kept + 1;
-        }
-    }
-    for (; from != to; ++from) {
-        *out = *from;
-        out += *from != '\n';
-    }
-    return out;
-}
-
 // How the first bytes of a file look to the plan reader.
 enum class Beginning { Plan, NotPlan, Undecided };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Judges the first bytes of a file, with their line ends removed as the reader gets them: a plan begins,
-// after blanks (and a byte order mark), processing instructions such as the XML declaration and
-// comments, with the start tag of the project element. Undecided when the bytes end before that is
+// Judges the first bytes of a file: a plan begins, after blanks (and a byte order mark), processing
+// instructions such as the XML declaration and comments, with the start tag of the project element (line
+// ends inside its name count for nothing, as for the reader). Undecided when the bytes end before that is
 // settled or a declaration ("<!" other than a comment) comes first: the reader then judges the whole text.
-Beginning JudgeBeginning(const char* data, std::size_t size) {
-    std::string text(size, '\0');
-    text.resize(static_cast<std::size_t>(CopyWithoutLineEnds(data, data + size, text.data()) - text.data()));
+Beginning JudgeBeginning(std::string_view text) {
     std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     for (;;) {
         while (at < text.size() && IsBlank(text[at]))
@@ -93,7 +57,7 @@ Beginning JudgeBeginning(const char* data, std::size_t size) {
             return Beginning::Undecided;
         if (text[at] != '<')
             return Beginning::NotPlan;
-        const std::string_view rest = std::string_view(text).substr(at);
+        const std::string_view rest = text.substr(at);
         if (rest.starts_with("<?") || rest.starts_with("<!--")) {
             const bool instruction = rest[1] == '?';
             const std::size_t end = rest.find(instruction ? "?>" : "-->", instruction ? 2 : 4);
@@ -102,15 +66,24 @@ Beginning JudgeBeginning(const char* data, std::size_t size) {
             at += end + (instruction ? 2 : 3);
             continue;
         }
-        if (rest.size() < 4 || rest.starts_with("<!"))
+        if (rest.starts_with("<!"))
             return Beginning::Undecided;
         const std::string_view root = OxPlanFile::kRootName;
-        const std::string_view name = rest.substr(1, root.size());
-        if (!root.starts_with(name))
-            return Beginning::NotPlan;
-        if (rest.size() <= root.size() + 1)
+        std::size_t next = 1;
+        for (std::size_t matched = 0; matched < root.size(); ++next) {
+            if (next == rest.size())
+                return Beginning::Undecided;
+            if (rest[next] == '\n')
+                continue;
+            if (matched == 0 && (rest[next] == '?' || rest[next] == '!'))
+                return Beginning::Undecided; // markup split by a line end
+            if (rest[next] != root[matched])
+                return Beginning::NotPlan;
+            ++matched;
+        }
+        if (next == rest.size())
             return Beginning::Undecided;
-        const char after = rest[root.size() + 1];
+        const char after = rest[next];
         return IsBlank(after) || after == '>' || after == '/' ? Beginning::Plan : Beginning::NotPlan;
     }
 }
@@ -128,12 +101,12 @@ std::string NotAFileReason(mode_t mode) {
     return "it is a device, not a plan file";
 }
 
-// Reads the whole plan file at path into text, with every line end removed. Returns true; false with
+// Reads the whole plan file at path into text. Returns true; false with
 // reason set when the file cannot be read, is not a regular file (opening never waits: a named pipe
 // without a writer is refused at once), or does not begin as a plan does (judged from its first bytes,
-// before the rest is read). The text is read in pieces and copied into one buffer sized from the file's
-// size, in large memory that the reader hands on to the element tree (a plan's text runs to hundreds of
-// megabytes). Running out of memory throws std::bad_alloc.
+// before the rest is read). The text is read in pieces into one buffer sized from the file's size, in large
+// memory that the reader hands on to the element tree (a plan's text runs to hundreds of megabytes).
+// Running out of memory throws std::bad_alloc.
 bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string& reason) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
@@ -160,7 +133,8 @@ bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string
             }
             if (first) {
                 first = false;
-                if (JudgeBeginning(buffer, static_cast<std::size_t>(n)) == Beginning::NotPlan) {
+                if (JudgeBeginning(std::string_view(buffer, static_cast<std::size_t>(n))) ==
+                    Beginning::NotPlan) {
                     reason = "it is not a plan file (it does not begin with a project element)";
                     break;
                 }
@@ -169,11 +143,13 @@ bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string
             }
             if (n == 0)
                 break;
-            // A file that grew since it was measured gets more room.
-            if (text.Capacity() - size < static_cast<std::size_t>(n))
+            // A file that grew since it was measured gets more room (the text so far moves with it).
+            if (text.Capacity() - size < static_cast<std::size_t>(n)) {
+                text.Resize(size);
                 text.Reserve(std::max(2 * text.Capacity(), size + static_cast<std::size_t>(n)));
-            size = static_cast<std::size_t>(CopyWithoutLineEnds(buffer, buffer + n, text.Data() + size) -
-                                            text.Data());
+            }
+            std::memcpy(text.Data() + size, buffer, static_cast<std::size_t>(n));
+            size += static_cast<std::size_t>(n);
         }
         if (error == 0 && reason.empty())
             text.Resize(size);
@@ -289,7 +265,6 @@ bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::strin
 }
 
 bool OxPlanFile::OpenFile(OxProjectModel& model, const std::string& path, std::string& error) {
-    // Plans carry no meaning in their line breaks: the reader gets the text with every line end removed.
     YON::YonTextBuffer text;
     if (std::string reason; !ReadPlanText(path, text, reason)) {
         error = Failure("open", path, reason);
@@ -300,6 +275,10 @@ bool OxPlanFile::OpenFile(OxProjectModel& model, const std::string& path, std::s
         YON::YonElement root;
         YON::YonElementIndex index;
         YON::YonXDLReader reader;
+        // Plans carry no meaning in their line breaks: the text reads as if it had none, but where XML takes
+        // a line end for a blank (between a tag's name and an attribute, between attributes). Errors name
+        // the lines and columns of the file itself.
+        reader.Set_blnLineEndsRemoved(true);
         // The text is handed over: it is parsed where it lies, and its memory, as far as it was read, holds
         // the element tree from then on.
         if (reader.LoadXDLTree(&root, std::move(text), index) != 1) {

@@ -128,11 +128,13 @@ TEST_F(OutOfMemoryTest, OpenThatRunsOutOfMemoryAddsAllOrNothing) {
     const std::string path = PathOf("plan.xml");
     std::string expected; // the plan opened into an empty model
     {
-        OxProjectModel source;
-        FillPlan(source);
         std::string error;
-        ASSERT_TRUE(OxPlanFile::Save(source, path, error)) << error;
-        OxProjectModel target;
+        {
+            OxProjectModel source;
+            FillPlan(source);
+            ASSERT_TRUE(OxPlanFile::Save(source, path, error)) << error;
+        }
+        OxProjectModel target; // opened alone: the plan keeps its GUIDs
         ASSERT_TRUE(OxPlanFile::Open(target, path, error)) << error;
         expected = TextOf(target);
     }
