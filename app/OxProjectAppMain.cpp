@@ -1,16 +1,34 @@
-// The program entry of the planner: makes the toolkit application, runs the main window until the event
-// loop ends, and quits with status 0. Arguments and the command line are ignored.
+// The program entry of the planner: reads the command line (answering --help and --version, refusing an
+// unknown option with status 2), makes the toolkit application with Qt's own options, runs the main
+// window until the event loop ends, and quits with status 0. Plan files named on the command line are
+// opened at start as OPEN opens them.
 
 #include "FrmProjectApp.h"
+#include "OxCommandLine.h"
 
 #include "OxApplication.h"
+#include "OxProjectView.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#ifndef OX_VERSION
+#define OX_VERSION "0"
+#endif
 
 #include <csignal>
 
 namespace {
 
-int RunPlanner() {
-    OX::OxGui::OxApplicationInit(0);
+int RunPlanner(const OxCommandLine& line) {
+    // Qt keeps its argument vector for the application's whole life: these strings outlive it.
+    std::vector<std::string> toolkitArgs = line.GetToolkitArguments();
+    std::vector<char*> toolkitArgv;
+    for (std::string& arg : toolkitArgs)
+        toolkitArgv.push_back(arg.data());
+    toolkitArgv.push_back(nullptr);
+    OX::OxGui::OxApplicationInit(static_cast<int>(toolkitArgs.size()), toolkitArgv.data());
     if (OX::OxGui::OxApplication* app = OX::OxGui::GetAppInstancePtr()) {
         // The desktop entry and icon that packaging/ installs under this name.
         app->SetDesktopFileName("org.oxproject.Planner");
@@ -19,6 +37,9 @@ int RunPlanner() {
         window.Show();
         app->Set_winID(window.Get_winID());
         app->Set_ptrWindow(&window);
+        if (OX::OxProject::OxProjectView* view = window.Get_ptrProjectView())
+            for (const std::string& path : line.Get_arrFiles())
+                view->OpenFile(path);
         app->Execute();
         app->Set_ptrWindow(nullptr);
     }
@@ -30,11 +51,20 @@ int RunPlanner() {
 
 } // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
     // A save beyond the file size limit then fails with "File too large" instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
-        return RunPlanner();
+        OxCommandLine line("OxProjectApp", OX_VERSION);
+        switch (line.Parse(argc, argv, std::cout, std::cerr)) {
+        case OxCommandLine::ExitDone:
+            return 0;
+        case OxCommandLine::ExitBad:
+            return 2;
+        case OxCommandLine::Run:
+            break;
+        }
+        return RunPlanner(line);
     } catch (...) {
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "OxPlanFile.h"
 
 #include "OxBackgroundFileWriter.h"
+#include "OxFileReplacement.h"
 #include "OxProjectModel.h"
 
 #include "YonElement.h"
@@ -12,18 +13,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <new>
 #include <string_view>
 #include <sys/stat.h>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -163,94 +160,6 @@ bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string
     return reason.empty();
 }
 
-// Closes fd on a thread of its own (closing the last descriptor of a replaced file frees its disk space,
-// which takes a while for a large file); closes it at once when no thread can be started (also for want
-// of memory).
-void CloseLater(int fd) {
-    try {
-        std::thread([fd] { ::close(fd); }).detach();
-    } catch (const std::system_error&) {
-        ::close(fd);
-    } catch (const std::bad_alloc&) {
-        ::close(fd);
-    }
-}
-
-// The file a save replaces: path itself or, when path is a symbolic link, the path the chain of links
-// finally names, whether a file is there or not (saving through a dangling link makes the file it names,
-// and the links stay). Returns 0, or the errno value that stops the chain (ELOOP after 40 links).
-int SaveTarget(const std::string& path, std::string& target) {
-    constexpr int kMostLinks = 40;
-    target = path;
-    for (int links = 0;; ++links) {
-        struct stat info {};
-        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return 0;
-        if (links == kMostLinks)
-            return ELOOP;
-        char named[PATH_MAX];
-        const ssize_t size = ::readlink(target.c_str(), named, sizeof named);
-        if (size < 0)
-            return errno;
-        if (static_cast<std::size_t>(size) == sizeof named)
-            return ENAMETOOLONG;
-        const std::string_view link(named, static_cast<std::size_t>(size));
-        const std::size_t slash = target.find_last_of('/');
-        if (link.starts_with('/') || slash == std::string::npos)
-            target = link;
-        else
-            target = target.substr(0, slash + 1).append(link);
-    }
-}
-
-mode_t NewFileMode(const std::string& target) {
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0)
-        return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-std::string FolderOf(const std::string& file) {
-    const std::size_t slash = file.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : file.substr(0, slash);
-}
-
-// The temporary files of a save lie beside the target, hidden, named after it: "." + the target's name
-// (cut to fit the longest file name) + ".oxsave-" + six characters that make the name unique.
-constexpr std::string_view kTemporaryMark = ".oxsave-";
-constexpr std::size_t kUniqueSize = 6;
-
-std::string TemporaryPrefix(const std::string& target) {
-    const std::size_t slash = target.find_last_of('/');
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    name.resize(std::min(name.size(), std::size_t{NAME_MAX} - 1 - kTemporaryMark.size() - kUniqueSize));
-    return "." + name + std::string(kTemporaryMark);
-}
-
-// Removes the temporary files of earlier saves of the same target in folder that were left behind (a
-// save that was killed) and have not changed for more than a minute; a save running now is younger.
-void RemoveLeftovers(const std::string& folder, const std::string& prefix) {
-    constexpr time_t kLeftoverAge = 60; // seconds
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    const time_t now = ::time(nullptr);
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() != prefix.size() + kUniqueSize || !name.starts_with(prefix))
-            continue;
-        struct stat info {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(info.st_mode) && now - info.st_mtime > kLeftoverAge)
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
-    ::closedir(dir);
-}
-
 constexpr char kNoMemory[] = "there is not enough memory";
 
 } // namespace
@@ -327,84 +236,43 @@ bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::strin
     try {
         return SaveFile(model, path, error);
     } catch (const std::bad_alloc&) {
+        // The replacement's temporary file went with it.
         error = Failure("save", path, kNoMemory);
         return false;
     }
 }
 
 bool OxPlanFile::SaveFile(OxProjectModel& model, const std::string& path, std::string& error) {
-    if (path.empty()) {
-        error = "Could not save the plan: no file name was given.";
+    OxFileReplacement file(path, "save");
+    if (!file.Begin(error))
         return false;
-    }
-    std::string target;
-    if (const int linkError = SaveTarget(path, target); linkError != 0) {
-        error = Failure("save", path, Reason(linkError));
-        return false;
-    }
-    const std::string folder = FolderOf(target);
-    const std::string prefix = TemporaryPrefix(target);
-    RemoveLeftovers(folder, prefix);
-    std::string temporary = folder + "/" + prefix + std::string(kUniqueSize, 'X');
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = Failure("save", path, Reason(errno));
-        return false;
-    }
-    // From here on every failure removes the temporary file.
     int failure = 0;    // an errno value
     std::string reason; // or why the text could not be made
-    bool noMemory = false;
-    if (::fchmod(fd, NewFileMode(target)) != 0)
-        failure = errno;
-    if (failure == 0) {
-        try {
-            // The text goes to the file in pieces while the tree is built: each finished task is written and
-            // let go of, so neither the whole tree nor the whole text ever exists in memory, and the disk
-            // stores the first pieces while the last are still being made.
-            OxBackgroundFileWriter fileWriter(fd);
-            const YON::YonXDLWriter::Sink toFile = [&fileWriter](const char* data, std::size_t size) {
-                return fileWriter.Write(data, size);
-            };
-            YON::YonElement root(kRootName);
-            YON::YonXDLStream stream(root, toFile, true);
-            model.Save(&root, kRootName, true);
-            const int streamed = stream.Finish();
-            failure = fileWriter.Finish();
-            if (streamed != 1 && failure == 0)
-                reason = stream.Get_strError();
-        } catch (const std::system_error& error) {
-            failure = error.code().value();
-        } catch (const std::bad_alloc&) {
-            noMemory = true;
-        }
+    try {
+        // The text goes to the file in pieces while the tree is built: each finished task is written and let
+        // go of, so neither the whole tree nor the whole text ever exists in memory, and the disk stores the
+        // first pieces while the last are still being made.
+        OxBackgroundFileWriter fileWriter(file.Fd());
+        const YON::YonXDLWriter::Sink toFile = [&fileWriter](const char* data, std::size_t size) {
+            return fileWriter.Write(data, size);
+        };
+        YON::YonElement root(kRootName);
+        YON::YonXDLStream stream(root, toFile, true);
+        model.Save(&root, kRootName, true);
+        const int streamed = stream.Finish();
+        failure = fileWriter.Finish();
+        if (streamed != 1 && failure == 0)
+            reason = stream.Get_strError();
+    } catch (const std::system_error& error) {
+        failure = error.code().value();
+    } catch (const std::bad_alloc&) {
+        reason = kNoMemory;
     }
-    const bool written = failure == 0 && reason.empty() && !noMemory;
-    if (written && ::fsync(fd) != 0)
-        failure = errno;
-    if (::close(fd) != 0 && failure == 0)
-        failure = errno;
-    const bool ready = written && failure == 0;
-    // The file being replaced stays open across the rename, so that giving back its disk space happens
-    // when it is closed, after the save, instead of inside the rename. Opening never waits (a named pipe
-    // or device at the path is simply replaced).
-    const int previous = ready ? ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY) : -1;
-    if (ready && ::rename(temporary.c_str(), target.c_str()) != 0)
-        failure = errno;
-    if (previous >= 0)
-        CloseLater(previous);
-    if (!ready || failure != 0) {
-        ::unlink(temporary.c_str());
-        error = Failure("save", path, noMemory ? kNoMemory : failure != 0 ? Reason(failure) : reason);
-        return false;
-    }
-    // Make the rename itself durable; a failure here cannot undo the save, so it is not reported.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
-    return true;
+    if (failure != 0)
+        return file.Abandon(failure, error);
+    if (!reason.empty())
+        return file.Abandon(reason, error);
+    return file.Commit(error);
 }
 
 } // namespace OX::OxProject

@@ -22,13 +22,11 @@ public:
     /// tree may have been rebuilt (views of it are to be reset). Never waits for a named pipe's writer.
     static bool Open(OxProjectModel& model, const std::string& path, std::string& error);
 
-    /// Writes model to path: the whole text goes to a new hidden file beside the target (".", the target's
-    /// name, ".oxsave-" and six characters that make it unique), which is flushed to disk and only then
-    /// renamed over the target. A symbolic link at path is followed to the file it names, which is made when
-    /// it does not exist; the links stay. Leftover temporary files of the same target older than a minute (a
-    /// save that was killed) are removed. Returns true when the plan is on disk. On failure (also when memory
-    /// runs out) returns false, sets error to a sentence naming the file and the reason, and leaves the
-    /// previous file (if any) as it was. The model is never changed.
+    /// Writes model to path through an OxFileReplacement: the whole text goes to a new hidden file beside
+    /// the target, which is flushed to disk and only then renamed over the target; a symbolic link at path
+    /// is followed to the file it names, made when it does not exist. Returns true when the plan is on disk.
+    /// On failure (also when memory runs out) returns false, sets error to a sentence naming the file and the
+    /// reason, and leaves the previous file (if any) as it was. The model is never changed.
     static bool Save(OxProjectModel& model, const std::string& path, std::string& error);
 
     /// Renders model as the text Save writes (the XDL text of its element tree). Returns false, with the
