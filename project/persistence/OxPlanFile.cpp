@@ -90,7 +90,7 @@ std::string NotAFileReason(mode_t mode) {
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return "it is a folder, not a plan file";
+        return Reason(EISDIR);
     if (S_ISFIFO(mode))
         return "it is a named pipe, not a plan file";
     if (S_ISSOCK(mode))

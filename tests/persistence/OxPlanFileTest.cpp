@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -339,12 +341,21 @@ TEST_F(PlanFileTest, SaveIntoAFolderThatCannotExistFailsAndSaysWhy) {
     EXPECT_EQ(ReadFile(PathOf("not-a-folder")), "x");
 }
 
+TEST_F(PlanFileTest, SaveWithAnEmptyPathFailsAndSaysWhy) {
+    OxProjectModel model;
+    FillSmallPlan(model);
+    std::string error;
+    EXPECT_FALSE(OxPlanFile::Save(model, "", error));
+    EXPECT_EQ(error, "Could not save the plan: no file name was given.");
+    EXPECT_EQ(model.CountSubTasks(), 2);
+}
+
 TEST_F(PlanFileTest, SaveOntoAFolderFailsAndLeavesNoTemporaryFile) {
     fs::create_directories(PathOf("folder"));
     OxProjectModel model;
     std::string error;
     EXPECT_FALSE(OxPlanFile::Save(model, PathOf("folder"), error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error, "Could not save \"" + PathOf("folder") + "\": " + std::strerror(EISDIR) + ".");
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_folder))
         ++entries;
@@ -487,7 +498,7 @@ TEST_F(PlanFileTest, OpenRefusesWhatIsNotARegularFileWithoutWaiting) {
         const char* reason;
     };
     for (const Case& c : {Case{pipe, "named pipe"}, Case{"/dev/zero", "device"}, Case{"/dev/null", "device"},
-                          Case{PathOf("folder.xml"), "folder"}}) {
+                          Case{PathOf("folder.xml"), "directory"}}) {
         SCOPED_TRACE(c.path);
         // Should the open wait for a writer after all, one comes after a few seconds, so that the test
         // fails instead of hanging.
