@@ -5,6 +5,7 @@
 
 #include "FrmProjectApp.h"
 #include "OxCommandLine.h"
+#include "OxScheduleCommand.h"
 
 #include "OxApplication.h"
 #include "OxProjectView.h"
@@ -55,7 +56,15 @@ int main(int argc, char** argv) {
     // A save beyond the file size limit then fails with "File too large" instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
+        // The scheduling commands run without a window or a display.
+        if (OxScheduleCommand::IsRequested(argc, argv))
+            return OxScheduleCommand::Run(argc, argv, std::cout, std::cerr);
         OxCommandLine line("OxProjectApp", OX_VERSION);
+        // Listed by --help; run above, before anything else is read.
+        line.AddOption("--check", "PLAN",
+                       "Print what is wrong with the plan's dates; status 1 when anything is.");
+        line.AddOption("--reschedule", "PLAN", "Reschedule the plan and write it to the file --save names.");
+        line.AddOption("--save", "PATH", "The file --reschedule writes.");
         switch (line.Parse(argc, argv, std::cout, std::cerr)) {
         case OxCommandLine::ExitDone:
             return 0;
