@@ -1,10 +1,12 @@
 // The program entry of the planner: reads the command line (answering --help and --version, refusing an
 // unknown option with status 2), makes the toolkit application with Qt's own options, runs the main
 // window until the event loop ends, and quits with status 0. Plan files named on the command line are
-// opened at start as OPEN opens them.
+// opened at start as OPEN opens them. --import, and --export to MS Project XML or CSV, run headless
+// (OxInterchangeCommand) and end the program with that mode's status.
 
 #include "FrmProjectApp.h"
 #include "OxCommandLine.h"
+#include "OxInterchangeCommand.h"
 
 #include "OxApplication.h"
 #include "OxProjectView.h"
@@ -51,7 +53,12 @@ int RunPlanner(const OxCommandLine& line) {
 
 int main(int argc, char** argv) {
     try {
+        // Exchange with other planners runs headless and ends the program.
+        if (OX::OxProject::OxInterchangeCommand::IsRequested(argc, argv))
+            return OX::OxProject::OxInterchangeCommand::Run(argc, argv, std::cout, std::cerr);
         OxCommandLine line("OxProjectApp", OX_VERSION);
+        line.AddOption("--import", "FILE", "Import the MS Project XML file FILE into a new plan and exit.");
+        line.AddOption("--save", "PLAN", "The plan file --import writes.");
         switch (line.Parse(argc, argv, std::cout, std::cerr)) {
         case OxCommandLine::ExitDone:
             return 0;
