@@ -15,6 +15,8 @@
 #include "OxMessageBox.h"
 #include "OxPainter.h"
 #include "OxPen.h"
+#include "OxPlanCheck.h"
+#include "OxPlanCheckDialog.h"
 #include "OxPlanEditor.h"
 #include "OxPlanFile.h"
 #include "OxPoint3DI.h"
@@ -25,6 +27,7 @@
 #include "OxProjectTask.h"
 #include "OxProjectValuesStep.h"
 #include "OxRectI.h"
+#include "OxScheduleGraph.h"
 #include "OxTaskProperties.h"
 #include "OxTaskValuesStep.h"
 #include "OxTreeModelIndex.h"
@@ -165,6 +168,7 @@ void OxProjectView::InitializeControls() {
     m_ptrActTaskDeleteAll = MakeAction(m_ptrMenuTask, "Delete ALL Tasks");
     m_ptrActTaskUndo = MakeAction(m_ptrMenuTask, "Undo");
     m_ptrActTaskRedo = MakeAction(m_ptrMenuTask, "Redo");
+    m_ptrActTaskCheckPlan = MakeAction(m_ptrMenuTask, "Check Plan");
 
     m_ptrMenuConstraint = MakeMenu(this, OxRectI(125, 225, 0, 25), "Constraint", false);
     m_ptrActConstProperties = MakeAction(m_ptrMenuConstraint, "Constraint Props.");
@@ -218,6 +222,7 @@ void OxProjectView::InitializeActions() {
         {m_ptrActTaskDeleteAll, &OxProjectView::OnTaskDeleteAll_Clicked},
         {m_ptrActTaskUndo, &OxProjectView::OnTaskUndo_Clicked},
         {m_ptrActTaskRedo, &OxProjectView::OnTaskRedo_Clicked},
+        {m_ptrActTaskCheckPlan, &OxProjectView::OnTaskCheckPlan_Clicked},
     };
     for (const Wiring& wiring : wirings)
         if (wiring.action)
@@ -676,6 +681,39 @@ void OxProjectView::OnTaskDeleteAll_Clicked() {
     OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteAllTasks();
     m_ptrSelTask = nullptr;
     RebuildTree();
+}
+
+void OxProjectView::OnTaskCheckPlan_Clicked() {
+    if (!m_ptrModel)
+        return;
+    std::vector<std::pair<std::string, OxProjectTask*>> lines;
+    {
+        const OxScheduleGraph graph(*m_ptrModel);
+        const OxPlanCheck check(graph);
+        for (const OxPlanCheck::Finding& finding : check.Findings())
+            lines.emplace_back(finding.strText, finding.ptrTask);
+    }
+    OxPlanCheckDialog dialog(nullptr);
+    dialog.SetProjectView(this);
+    dialog.SetFindings(std::move(lines));
+    dialog.Exec();
+}
+
+int OxProjectView::SelectTask(OxProjectTask* task) {
+    if (!task || !m_ptrTreeView || !m_ptrModel)
+        return 0;
+    const unsigned rows = m_ptrModel->CountRows();
+    for (unsigned row = 0; row < rows; ++row) {
+        const OxTreeModelIndex* index = m_ptrModel->GetIndex(row);
+        if (index && index->Get_ptrData() == task) {
+            // The tree opens the row's parents and scrolls it into view.
+            m_ptrTreeView->SelectRow(row);
+            m_ptrSelTask = task;
+            PostPaint();
+            return 1;
+        }
+    }
+    return 0;
 }
 
 void OxProjectView::OnSelMode_Changed(int) { PostPaint(); }

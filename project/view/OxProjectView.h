@@ -101,6 +101,7 @@ public:
     OX::OxGui::OxAction* Get_ptrActTaskDeleteAll() const { return m_ptrActTaskDeleteAll; }
     OX::OxGui::OxAction* Get_ptrActTaskUndo() const { return m_ptrActTaskUndo; }
     OX::OxGui::OxAction* Get_ptrActTaskRedo() const { return m_ptrActTaskRedo; }
+    OX::OxGui::OxAction* Get_ptrActTaskCheckPlan() const { return m_ptrActTaskCheckPlan; }
     OX::OxGui::OxAction* Get_ptrActConstProperties() const { return m_ptrActConstProperties; }
     OX::OxGui::OxAction* Get_ptrActConstAdd() const { return m_ptrActConstAdd; }
     OX::OxGui::OxAction* Get_ptrActConstDelete() const { return m_ptrActConstDelete; }
@@ -130,6 +131,11 @@ public:
     /// "Undo" and "Redo": take back the newest step of the history, make the one undone last again.
     void OnTaskUndo_Clicked();
     void OnTaskRedo_Clicked();
+    /// Lists what is wrong with the plan's dates in a dialog whose lines select their tasks.
+    void OnTaskCheckPlan_Clicked();
+    /// Selects task's row in the tree (opening its parents and scrolling it into view): 1; 0 when the
+    /// task has no row.
+    int SelectTask(OxProjectTask* task);
     /// The ruler's scale changed: the chart and the ruler are repainted.
     void OnSelMode_Changed(int index);
 
@@ -173,6 +179,7 @@ private:
     OX::OxGui::OxAction* m_ptrActTaskDeleteAll = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskUndo = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskRedo = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskCheckPlan = nullptr;
     /// Built but never shown: its entries are connected to nothing.
     OX::OxGui::OxMenu* m_ptrMenuConstraint = nullptr;
     OX::OxGui::OxAction* m_ptrActConstProperties = nullptr;
