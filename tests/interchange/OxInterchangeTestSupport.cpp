@@ -7,12 +7,12 @@
 #include "OxProjectObject.h"
 #include "OxProjectObjectMap.h"
 #include "OxProjectTask.h"
+#include "OxTestFolder.h"
 
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 using namespace OX::OxProject;
@@ -20,17 +20,10 @@ using namespace OX::OxProject;
 namespace OxTest {
 
 void InterchangeTest::SetUp() {
-    m_folder = std::filesystem::temp_directory_path() /
-               ("ox-interchange-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(m_folder);
-    std::filesystem::create_directories(m_folder);
+    m_folder = OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
-void InterchangeTest::TearDown() {
-    std::filesystem::remove_all(m_folder);
-    OxProjectObject::GetProjObjRegistry()->ClearRegistry();
-}
+void InterchangeTest::TearDown() { OxProjectObject::GetProjObjRegistry()->ClearRegistry(); }
 
 std::string InterchangeTest::ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
