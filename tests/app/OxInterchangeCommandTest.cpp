@@ -6,6 +6,7 @@
 #include "OxProjectModel.h"
 #include "OxProjectObject.h"
 #include "OxProjectObjectMap.h"
+#include "OxTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using OX::OxProject::OxInterchangeCommand;
@@ -34,16 +34,10 @@ class OxInterchangeCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_folder =
-            fs::temp_directory_path() / ("ox-interchange-command-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
+            OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::ofstream(PathOf("house.mspdi.xml"), std::ios::binary) << kMSPDI;
     }
-    void TearDown() override {
-        fs::remove_all(m_folder);
-        OX::OxProject::OxProjectObject::GetProjObjRegistry()->ClearRegistry();
-    }
+    void TearDown() override { OX::OxProject::OxProjectObject::GetProjObjRegistry()->ClearRegistry(); }
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
