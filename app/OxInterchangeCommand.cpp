@@ -162,13 +162,9 @@ int RunExport(const Request& request, std::ostream& err) {
 
 bool OxInterchangeCommand::IsRequested(int argc, const char* const* argv) {
     for (int index = 1; index < argc; ++index) {
-        // --save belongs to --import alone.
-        for (const char* option : {"--import", "--save"}) {
-            const std::size_t length = std::strlen(option);
-            if (argv[index] && std::strncmp(argv[index], option, length) == 0 &&
-                (argv[index][length] == '\0' || argv[index][length] == '='))
-                return true;
-        }
+        if (argv[index] &&
+            (std::strcmp(argv[index], "--import") == 0 || std::strncmp(argv[index], "--import=", 9) == 0))
+            return true;
     }
     Request request;
     std::string error;
@@ -185,8 +181,6 @@ int OxInterchangeCommand::Run(int argc, const char* const* argv, std::ostream& o
             return RunImport(request, out, err);
         if (request.blnExport && ExportFormat(request) != Format::None)
             return RunExport(request, err);
-        if (request.blnSave)
-            return Fail(err, kUsage, "--save belongs to --import");
         return Fail(err, kUsage, "nothing to import or export");
     } catch (const std::exception& failure) {
         return Fail(err, kFailed, std::string("the exchange failed: ") + failure.what());

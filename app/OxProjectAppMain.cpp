@@ -7,6 +7,7 @@
 #include "FrmProjectApp.h"
 #include "OxCommandLine.h"
 #include "OxInterchangeCommand.h"
+#include "OxScheduleCommand.h"
 
 #include "OxApplication.h"
 #include "OxProjectView.h"
@@ -53,12 +54,20 @@ int RunPlanner(const OxCommandLine& line) {
 
 int main(int argc, char** argv) {
     try {
-        // Exchange with other planners runs headless and ends the program.
+        // The scheduling commands and the exchange with other planners run without a window or a display.
+        if (OxScheduleCommand::IsRequested(argc, argv))
+            return OxScheduleCommand::Run(argc, argv, std::cout, std::cerr);
         if (OX::OxProject::OxInterchangeCommand::IsRequested(argc, argv))
             return OX::OxProject::OxInterchangeCommand::Run(argc, argv, std::cout, std::cerr);
         OxCommandLine line("OxProjectApp", OX_VERSION);
-        line.AddOption("--import", "FILE", "Import the MS Project XML file FILE into a new plan and exit.");
-        line.AddOption("--save", "PLAN", "The plan file --import writes.");
+        // Listed by --help; run above, before anything else is read.
+        line.AddOption("--check", "PLAN",
+                       "Print what is wrong with the plan's dates; status 1 when anything is.");
+        line.AddOption("--reschedule", "PLAN", "Reschedule the plan and write it to the file --save names.");
+        line.AddOption(
+            "--import", "FILE",
+            "Import the MS Project XML file FILE into a new plan written to the file --save names.");
+        line.AddOption("--save", "PATH", "The file --reschedule or --import writes.");
         switch (line.Parse(argc, argv, std::cout, std::cerr)) {
         case OxCommandLine::ExitDone:
             return 0;

@@ -27,6 +27,7 @@
 #include "OxProjectTask.h"
 #include "OxProjectValuesStep.h"
 #include "OxRectI.h"
+#include "OxRescheduler.h"
 #include "OxScheduleGraph.h"
 #include "OxTaskProperties.h"
 #include "OxTaskValuesStep.h"
@@ -169,6 +170,7 @@ void OxProjectView::InitializeControls() {
     m_ptrActTaskUndo = MakeAction(m_ptrMenuTask, "Undo");
     m_ptrActTaskRedo = MakeAction(m_ptrMenuTask, "Redo");
     m_ptrActTaskCheckPlan = MakeAction(m_ptrMenuTask, "Check Plan");
+    m_ptrActTaskReschedule = MakeAction(m_ptrMenuTask, "Reschedule");
 
     m_ptrMenuConstraint = MakeMenu(this, OxRectI(125, 225, 0, 25), "Constraint", false);
     m_ptrActConstProperties = MakeAction(m_ptrMenuConstraint, "Constraint Props.");
@@ -223,6 +225,7 @@ void OxProjectView::InitializeActions() {
         {m_ptrActTaskUndo, &OxProjectView::OnTaskUndo_Clicked},
         {m_ptrActTaskRedo, &OxProjectView::OnTaskRedo_Clicked},
         {m_ptrActTaskCheckPlan, &OxProjectView::OnTaskCheckPlan_Clicked},
+        {m_ptrActTaskReschedule, &OxProjectView::OnTaskReschedule_Clicked},
     };
     for (const Wiring& wiring : wirings)
         if (wiring.action)
@@ -697,6 +700,25 @@ void OxProjectView::OnTaskCheckPlan_Clicked() {
     dialog.SetProjectView(this);
     dialog.SetFindings(std::move(lines));
     dialog.Exec();
+}
+
+void OxProjectView::OnTaskReschedule_Clicked() {
+    if (!m_ptrModel || !m_ptrHistory)
+        return;
+    // The moves keep the tasks by pointer: a task deleted later stays alive in the history's delete step
+    // for as long as this step can still be undone or redone.
+    auto moves = std::make_shared<std::vector<OxRescheduler::Move>>();
+    {
+        const OxScheduleGraph graph(*m_ptrModel);
+        *moves = OxRescheduler(graph).Moves();
+    }
+    if (moves->empty())
+        return;
+    OxRescheduler::Apply(*moves, true);
+    m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
+        "Reschedule", [moves] { OxRescheduler::Apply(*moves, false); },
+        [moves] { OxRescheduler::Apply(*moves, true); }));
+    PostPaint();
 }
 
 int OxProjectView::SelectTask(OxProjectTask* task) {

@@ -102,6 +102,7 @@ public:
     OX::OxGui::OxAction* Get_ptrActTaskUndo() const { return m_ptrActTaskUndo; }
     OX::OxGui::OxAction* Get_ptrActTaskRedo() const { return m_ptrActTaskRedo; }
     OX::OxGui::OxAction* Get_ptrActTaskCheckPlan() const { return m_ptrActTaskCheckPlan; }
+    OX::OxGui::OxAction* Get_ptrActTaskReschedule() const { return m_ptrActTaskReschedule; }
     OX::OxGui::OxAction* Get_ptrActConstProperties() const { return m_ptrActConstProperties; }
     OX::OxGui::OxAction* Get_ptrActConstAdd() const { return m_ptrActConstAdd; }
     OX::OxGui::OxAction* Get_ptrActConstDelete() const { return m_ptrActConstDelete; }
@@ -133,6 +134,9 @@ public:
     void OnTaskRedo_Clicked();
     /// Lists what is wrong with the plan's dates in a dialog whose lines select their tasks.
     void OnTaskCheckPlan_Clicked();
+    /// Moves the tasks whose constraints are broken forward and lets parents span their subtasks, as one
+    /// undo step "Reschedule"; nothing (and no step) when nothing moves.
+    void OnTaskReschedule_Clicked();
     /// Selects task's row in the tree (opening its parents and scrolling it into view): 1; 0 when the
     /// task has no row.
     int SelectTask(OxProjectTask* task);
@@ -180,6 +184,7 @@ private:
     OX::OxGui::OxAction* m_ptrActTaskUndo = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskRedo = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskCheckPlan = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskReschedule = nullptr;
     /// Built but never shown: its entries are connected to nothing.
     OX::OxGui::OxMenu* m_ptrMenuConstraint = nullptr;
     OX::OxGui::OxAction* m_ptrActConstProperties = nullptr;

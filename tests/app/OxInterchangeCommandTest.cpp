@@ -113,6 +113,7 @@ TEST_F(OxInterchangeCommandTest, OtherExportsAreLeftToTheirOwnMode) {
     EXPECT_FALSE(Run({"--export", PathOf("plan.xml"), PathOf("chart.xml"), "--format", "svg"}).requested);
     EXPECT_FALSE(Run({"house.xml"}).requested);
     EXPECT_FALSE(Run({}).requested);
+    EXPECT_FALSE(Run({"--reschedule", PathOf("plan.xml"), "--save", PathOf("out.xml")}).requested);
 }
 
 TEST_F(OxInterchangeCommandTest, FailuresSayWhyWithTheirStatus) {
@@ -125,7 +126,6 @@ TEST_F(OxInterchangeCommandTest, FailuresSayWhyWithTheirStatus) {
     std::ofstream(PathOf("previous.xml"), std::ios::binary) << "previous";
     const Case cases[] = {
         {"no --save", {"--import", PathOf("house.mspdi.xml")}, 2, "--import needs --save"},
-        {"--save alone", {"--save", PathOf("plan.xml")}, 2, "--save belongs to --import"},
         {"no value", {"--import"}, 2, "--import needs a file name"},
         {"no output",
          {"--export", PathOf("plan.xml"), "--format", "csv"},
