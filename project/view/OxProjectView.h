@@ -94,6 +94,9 @@ public:
     OX::OxGui::OxAction* Get_ptrActFileSaveAs() const { return m_ptrActFileSaveAs; }
     OX::OxGui::OxAction* Get_ptrActFileClose() const { return m_ptrActFileClose; }
     OX::OxGui::OxAction* Get_ptrActFileProperties() const { return m_ptrActFileProperties; }
+    OX::OxGui::OxAction* Get_ptrActFileExportImage() const { return m_ptrActFileExportImage; }
+    OX::OxGui::OxAction* Get_ptrActFileExportPdf() const { return m_ptrActFileExportPdf; }
+    OX::OxGui::OxAction* Get_ptrActFilePrint() const { return m_ptrActFilePrint; }
     OX::OxGui::OxAction* Get_ptrActTaskProperties() const { return m_ptrActTaskProperties; }
     OX::OxGui::OxAction* Get_ptrActTaskAdd() const { return m_ptrActTaskAdd; }
     OX::OxGui::OxAction* Get_ptrActTaskAddSubTask() const { return m_ptrActTaskAddSubTask; }
@@ -123,6 +126,16 @@ public:
     void OnFileSaveAs_Clicked();
     void OnFileClose_Clicked();
     void OnFileProperties_Clicked();
+    /// "Export Image…": the whole plan, every row, over the ruler's range at its scale, as a PNG or an SVG
+    /// picture by the extension of the name chosen in a save dialog. A failure is said in a message naming
+    /// the file and the reason; the file is then as it was.
+    void OnFileExportImage_Clicked();
+    /// "Export PDF…": the same chart on pages, of the paper and orientation of the filter chosen in the save
+    /// dialog (A4 landscape first). A failure is said as for images.
+    void OnFileExportPdf_Clicked();
+    /// "Print…" (Ctrl+P): the print preview of the same pages as the PDF, whose print button asks with the
+    /// system's print dialog and prints.
+    void OnFilePrint_Clicked();
     // "Task" menu.
     void OnTaskProperties_Clicked();
     void OnTaskAdd_Clicked();
@@ -175,6 +188,9 @@ private:
     OX::OxGui::OxAction* m_ptrActFileSaveAs = nullptr;
     OX::OxGui::OxAction* m_ptrActFileClose = nullptr;
     OX::OxGui::OxAction* m_ptrActFileProperties = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportImage = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportPdf = nullptr;
+    OX::OxGui::OxAction* m_ptrActFilePrint = nullptr;
     OX::OxGui::OxMenu* m_ptrMenuTask = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskProperties = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskAdd = nullptr;

@@ -2,10 +2,12 @@
 // is refused, with the statuses and messages a script sees.
 #include "OxInterchangeCommand.h"
 
+#include "OxColor.h"
 #include "OxPlanFile.h"
 #include "OxProjectModel.h"
 #include "OxProjectObject.h"
 #include "OxProjectObjectMap.h"
+#include "OxProjectTask.h"
 #include "OxTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -82,35 +84,28 @@ TEST_F(OxInterchangeCommandTest, ImportWritesAPlanAndPrintsTheSummary) {
     model.DeleteAllSubTasks();
 }
 
-TEST_F(OxInterchangeCommandTest, ExportChoosesByFormatOrElseByExtension) {
+TEST_F(OxInterchangeCommandTest, TheWritersOfExportWriteMSPDIAndCSVAndTellTheNotes) {
     ASSERT_EQ(Run({"--import=" + PathOf("house.mspdi.xml"), "--save=" + PathOf("plan.xml")}).status, 0);
-    struct Case {
-        const char* name;
-        std::vector<std::string> args;
-        const char* begins;
-    };
-    const Case cases[] = {
-        {"--format mspdi", {"--export", PathOf("plan.xml"), PathOf("out.xml"), "--format", "mspdi"}, "<?xml"},
-        {"extension csv", {"--export", PathOf("plan.xml"), PathOf("out.csv")}, "Outline Number,Name"},
-        {"--format before the files",
-         {"--format=CSV", "--export", PathOf("plan.xml"), PathOf("out.txt")},
-         "Outline Number,Name"},
-        {"extension xml", {"--export", PathOf("plan.xml"), PathOf("again.xml")}, "<?xml"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Outcome outcome = Run(c.args);
-        EXPECT_TRUE(outcome.requested);
-        ASSERT_EQ(outcome.status, 0) << outcome.err;
-        const std::string written = ReadFile(c.args[c.args[0] == "--export" ? 2 : 3]);
-        EXPECT_EQ(written.substr(0, std::string(c.begins).size()), c.begins);
-    }
+    OX::OxProject::OxProjectModel model;
+    std::string error;
+    ASSERT_TRUE(OX::OxProject::OxPlanFile::Open(model, PathOf("plan.xml"), error)) << error;
+    model.GetSubTaskPtr(0)->Set_objColor(OX::OxCore::OxColor(0, 0, 255, 255));
+    std::ostringstream err;
+    ASSERT_TRUE(OxInterchangeCommand::WriteMSPDI(model, PathOf("out.xml"), err, error)) << error;
+    EXPECT_EQ(ReadFile(PathOf("out.xml")).substr(0, 5), "<?xml");
+    EXPECT_EQ(err.str(),
+              "OxProjectApp: \"" + PathOf("out.xml") +
+                  "\": MS Project XML holds no task colour; the colours of 1 task were not written.\n");
+    ASSERT_TRUE(OxInterchangeCommand::WriteCSV(model, PathOf("out.csv"), error)) << error;
     EXPECT_NE(ReadFile(PathOf("out.csv")).find("2,Roof,2020-01-08,2020-01-09,2,,1FS\r\n"), std::string::npos);
+    EXPECT_FALSE(OxInterchangeCommand::WriteCSV(model, PathOf("no/folder/out.csv"), error));
+    EXPECT_EQ(error.substr(0, 17), "Could not export ");
+    model.DeleteAllSubTasks();
 }
 
-TEST_F(OxInterchangeCommandTest, OtherExportsAreLeftToTheirOwnMode) {
-    EXPECT_FALSE(Run({"--export", PathOf("plan.xml"), PathOf("chart.png")}).requested);
-    EXPECT_FALSE(Run({"--export", PathOf("plan.xml"), PathOf("chart.xml"), "--format", "svg"}).requested);
+TEST_F(OxInterchangeCommandTest, OnlyAnImportIsThisModesOwn) {
+    EXPECT_FALSE(Run({"--export", PathOf("plan.xml"), PathOf("out.csv")}).requested)
+        << "the export's writers";
     EXPECT_FALSE(Run({"house.xml"}).requested);
     EXPECT_FALSE(Run({}).requested);
     EXPECT_FALSE(Run({"--reschedule", PathOf("plan.xml"), "--save", PathOf("out.xml")}).requested);
@@ -127,18 +122,14 @@ TEST_F(OxInterchangeCommandTest, FailuresSayWhyWithTheirStatus) {
     const Case cases[] = {
         {"no --save", {"--import", PathOf("house.mspdi.xml")}, 2, "--import needs --save"},
         {"no value", {"--import"}, 2, "--import needs a file name"},
-        {"no output",
-         {"--export", PathOf("plan.xml"), "--format", "csv"},
+        {"something else",
+         {"--import", PathOf("house.mspdi.xml"), "--save", PathOf("plan.xml"), "extra.xml"},
          2,
-         "--export needs a plan file and one"},
+         "--import takes nothing but --save, not \"extra.xml\""},
         {"not MSPDI",
          {"--import", PathOf("previous.xml"), "--save", PathOf("plan.xml")},
          1,
          "Could not import \"" + PathOf("previous.xml") + "\": it is not well-formed XML"},
-        {"no plan to export",
-         {"--export", PathOf("missing.xml"), PathOf("out.csv")},
-         1,
-         "Could not open \"" + PathOf("missing.xml") + "\""},
         {"unwritable plan",
          {"--import", PathOf("house.mspdi.xml"), "--save", PathOf("no/folder/plan.xml")},
          1,
