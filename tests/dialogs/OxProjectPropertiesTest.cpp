@@ -61,6 +61,19 @@ TEST_F(ProjectPropertiesTest, ShowsNameAndDatesWithoutLeadingZeros) {
     m_objView.OnFileProperties_Clicked();
 }
 
+TEST_F(ProjectPropertiesTest, AHugeNameIsShownCutAndKeptWholeUntilEdited) {
+    const std::string huge = std::string(50000, 'p') + "\u00e9";
+    Model().Set_strName(huge);
+    ModalScript script;
+    script.Then<OxProjectProperties>([](OxProjectProperties& dialog) {
+        EXPECT_EQ(dialog.Get_objNameDate().Get_ptrTxtName()->GetTextString(),
+                  std::string(4000, 'p') + "\u2026");
+        dialog.Get_ptrBtnOK()->Click();
+    });
+    m_objView.OnFileProperties_Clicked();
+    EXPECT_EQ(Model().Get_strName(), huge);
+}
+
 TEST_F(ProjectPropertiesTest, OkWritesNameAndDatesToModelAndRuler) {
     struct Case {
         const char* name;

@@ -85,6 +85,30 @@ TEST_F(TaskPropertiesTest, ShowsNameAndDatesWithoutLeadingZeros) {
     EXPECT_EQ(RunOnDesign(), 0);
 }
 
+TEST_F(TaskPropertiesTest, AHugeNameIsShownCutAndKeptWholeUntilEdited) {
+    // Longer than a line edit holds, so that showing it whole would also cut it there.
+    const std::string huge = std::string(100000, 'n') + "end";
+    m_ptrDesign->Set_strName(huge);
+    ModalScript script;
+    script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
+        EXPECT_EQ(dialog.Get_objNameDate().Get_ptrTxtName()->GetTextString(),
+                  std::string(4000, 'n') + "\u2026");
+        dialog.Get_ptrBtnConstAdd()->Click();
+        dialog.Get_ptrBtnOK()->Click();
+    });
+    EXPECT_EQ(RunOnDesign(), 1);
+    EXPECT_EQ(m_ptrDesign->Get_strName(), huge);
+    ASSERT_EQ(m_ptrDesign->CountConstraints(), 1);
+    EXPECT_EQ(m_ptrDesign->GetConstPtr(0)->Get_strName(), huge + "_TO_") << "named after the whole name";
+
+    script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
+        dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Short");
+        dialog.Get_ptrBtnOK()->Click();
+    });
+    EXPECT_EQ(RunOnDesign(), 1);
+    EXPECT_EQ(m_ptrDesign->Get_strName(), "Short") << "an edited name replaces it";
+}
+
 TEST_F(TaskPropertiesTest, WithoutTaskKeepsInitialTextsAndOkOnlyAccepts) {
     ModalScript script;
     script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
