@@ -41,8 +41,10 @@ readelf -d "$work/root$prefix/bin/oxproject" | grep -E 'RUNPATH|RPATH' | grep -q
 # display it says so and ends with status 0.
 mv "$work/root$prefix" "$work/moved"
 run_installed() {
-    env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1" > "$work/run.out" 2>&1
+    env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" > "$work/run.out" 2>&1
 }
+run_installed "$work/moved/bin/oxproject" --version || fail "--version failed: $(cat "$work/run.out")"
+grep -Eq '^OxProjectApp [0-9]' "$work/run.out" || fail "--version printed: $(cat "$work/run.out")"
 run_installed "$work/moved/bin/oxproject" || fail "the installed program failed: $(cat "$work/run.out")"
 grep -q "no display" "$work/run.out" || fail "unexpected output: $(cat "$work/run.out")"
 if LD_LIBRARY_PATH= ldd "$work/moved/bin/oxproject" | grep -E "not found|$build"; then
@@ -92,6 +94,6 @@ grep -qx './usr/bin/oxproject' <<< "$contents" || fail "the package has no /usr/
 grep -q "^./usr/lib/$multiarch/oxproject/libOxProject.so" <<< "$contents" || fail "the package has no library"
 if grep -Ev '^\./(usr/(bin|lib|share)(/.*)?|usr/?)?$' <<< "$contents"; then fail "package files outside /usr"; fi
 dpkg -x "$deb" "$work/unpacked"
-run_installed "$work/unpacked/usr/bin/oxproject" || fail "the packaged program failed: $(cat "$work/run.out")"
-grep -q "no display" "$work/run.out" || fail "unexpected output: $(cat "$work/run.out")"
+run_installed "$work/unpacked/usr/bin/oxproject" --version || fail "the packaged program failed: $(cat "$work/run.out")"
+grep -Eq '^OxProjectApp [0-9]' "$work/run.out" || fail "--version printed: $(cat "$work/run.out")"
 echo "packaging checks passed"

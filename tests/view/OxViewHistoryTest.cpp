@@ -56,10 +56,7 @@ namespace fs = std::filesystem;
 
 class OxViewHistoryTest : public ::testing::Test {
 protected:
-    OxViewHistoryTest() {
-        view.Set_objFrame(OxRectI(0, 900, 0, 650));
-        folder = OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
+    OxViewHistoryTest() { view.Set_objFrame(OxRectI(0, 900, 0, 650)); }
     ~OxViewHistoryTest() override { OxProjectObject::GetProjObjRegistry()->ClearRegistry(); }
 
     OxProjectModel& Model() { return *view.GetModelPtr(); }
@@ -83,7 +80,8 @@ protected:
     }
 
     OxProjectView view{nullptr};
-    fs::path folder;
+    const fs::path folder =
+        OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(OxViewHistoryTest, EntriesNameTheStepAndAreDisabledWithNothingToTake) {
