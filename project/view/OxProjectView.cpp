@@ -547,6 +547,7 @@ bool OxProjectView::OpenFile(const std::string& path) {
     // A file that cannot be read or is not a plan adds nothing and keeps the current path, so that the next
     // SAVE never overwrites a file that was never a plan.
     if (!OxPlanFile::Open(*m_ptrModel, path, error)) {
+        ResetTree(); // the tasks are as they were, but running out of memory may have renewed their rows
         OxMessageBox::Show(this, "OPEN Project", error);
         return false;
     }
