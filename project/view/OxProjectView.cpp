@@ -2,6 +2,7 @@
 
 #include "OxAction.h"
 #include "OxBrush.h"
+#include "OxCSVExporter.h"
 #include "OxCallbackStep.h"
 #include "OxChartExport.h"
 #include "OxChartRenderer.h"
@@ -13,6 +14,9 @@
 #include "OxFileSaveDialog.h"
 #include "OxHistory.h"
 #include "OxHorizScrollBar.h"
+#include "OxImportReport.h"
+#include "OxMSPDIExporter.h"
+#include "OxMSPDIImporter.h"
 #include "OxMenu.h"
 #include "OxMessageBox.h"
 #include "OxPageDevice.h"
@@ -162,6 +166,9 @@ void OxProjectView::InitializeControls() {
     m_ptrActFileExportImage = MakeAction(m_ptrMenuProject, "Export Image…");
     m_ptrActFileExportPdf = MakeAction(m_ptrMenuProject, "Export PDF…");
     m_ptrActFilePrint = MakeAction(m_ptrMenuProject, "Print…");
+    m_ptrActFileImportMSPDI = MakeAction(m_ptrMenuProject, "Import MS Project XML…");
+    m_ptrActFileExportMSPDI = MakeAction(m_ptrMenuProject, "Export MS Project XML…");
+    m_ptrActFileExportCSV = MakeAction(m_ptrMenuProject, "Export CSV…");
     if (m_ptrActFilePrint)
         m_ptrActFilePrint->Set_arrShortcuts({"Ctrl+P"});
 
@@ -224,6 +231,9 @@ void OxProjectView::InitializeActions() {
         {m_ptrActFileExportImage, &OxProjectView::OnFileExportImage_Clicked},
         {m_ptrActFileExportPdf, &OxProjectView::OnFileExportPdf_Clicked},
         {m_ptrActFilePrint, &OxProjectView::OnFilePrint_Clicked},
+        {m_ptrActFileImportMSPDI, &OxProjectView::OnFileImportMSPDI_Clicked},
+        {m_ptrActFileExportMSPDI, &OxProjectView::OnFileExportMSPDI_Clicked},
+        {m_ptrActFileExportCSV, &OxProjectView::OnFileExportCSV_Clicked},
         {m_ptrActTaskProperties, &OxProjectView::OnTaskProperties_Clicked},
         {m_ptrActTaskAdd, &OxProjectView::OnTaskAdd_Clicked},
         {m_ptrActTaskAddSubTask, &OxProjectView::OnTaskAddSubTask_Clicked},
@@ -481,6 +491,7 @@ bool OxProjectView::OpenFile(const std::string& path) {
     // A file that cannot be read or is not a plan adds nothing and keeps the current path, so that the next
     // SAVE never overwrites a file that was never a plan.
     if (!OxPlanFile::Open(*m_ptrModel, path, error)) {
+        ResetTree(); // the tasks are as they were, but running out of memory may have renewed their rows
         OxMessageBox::Show(this, "OPEN Project", error);
         return false;
     }
@@ -586,6 +597,86 @@ void OxProjectView::SetRulerRange(const OxDateTime& start, const OxDateTime& end
     m_ptrDateRuler->Set_dtStart(start);
     m_ptrDateRuler->Set_dtEnd(end);
     m_ptrDateRuler->PostPaint();
+}
+
+void OxProjectView::OnFileImportMSPDI_Clicked() {
+    if (!m_ptrModel || !m_ptrTreeView)
+        return;
+    OxFileOpenDialog dialog(nullptr);
+    dialog.AddFilter("All", "*");
+    dialog.AddFilter("MS Project XML", "xml");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() > 0)
+        ImportFile(dialog.Get_strFilePath());
+}
+
+bool OxProjectView::ImportFile(const std::string& path) {
+    if (!m_ptrModel || !m_ptrTreeView)
+        return false;
+    const std::string step = "Import MS Project XML";
+    const int first = m_ptrModel->CountSubTasks();
+    auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>(step, *m_ptrModel) : nullptr;
+    OxImportReport report;
+    std::string error;
+    if (!OxMSPDIImporter::Import(*m_ptrModel, path, report, error)) {
+        OxMessageBox::Show(this, "Import MS Project XML…", error);
+        return false;
+    }
+    const OxDateTime rulerStart = RulerStart();
+    const OxDateTime rulerEnd = RulerEnd();
+    if (report.Get_blnProjectDates()) {
+        SetProjectStart(m_ptrModel->Get_objStart());
+        SetProjectEnd(m_ptrModel->Get_objEnd());
+    }
+    if (m_ptrHistory) {
+        m_ptrHistory->BeginGroup(step);
+        if (values->Finish())
+            m_ptrHistory->Push(std::move(values));
+        OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, step);
+        const OxDateTime newStart = RulerStart();
+        const OxDateTime newEnd = RulerEnd();
+        m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
+            step, [this, rulerStart, rulerEnd] { SetRulerRange(rulerStart, rulerEnd); },
+            [this, newStart, newEnd] { SetRulerRange(newStart, newEnd); }));
+        m_ptrHistory->EndGroup();
+    }
+    ResetTree();
+    PostPaint();
+    OxMessageBox::Show(this, "Import MS Project XML…", report.Text());
+    return true;
+}
+
+void OxProjectView::OnFileExportMSPDI_Clicked() {
+    if (!m_ptrModel)
+        return;
+    OxFileSaveDialog dialog(nullptr);
+    dialog.AddFilter("MS Project XML", "xml");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    std::vector<std::string> notes;
+    std::string error;
+    if (!OxMSPDIExporter::Export(*m_ptrModel, dialog.Get_strFilePath(), notes, error))
+        notes.assign(1, error);
+    if (!notes.empty()) {
+        std::string text;
+        for (const std::string& note : notes)
+            text += (text.empty() ? "" : "\n") + note;
+        OxMessageBox::Show(this, "Export MS Project XML…", text);
+    }
+}
+
+void OxProjectView::OnFileExportCSV_Clicked() {
+    if (!m_ptrModel)
+        return;
+    OxFileSaveDialog dialog(nullptr);
+    dialog.AddFilter("CSV", "csv");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    std::string error;
+    if (!OxCSVExporter::Export(*m_ptrModel, dialog.Get_strFilePath(), error))
+        OxMessageBox::Show(this, "Export CSV…", error);
 }
 
 void OxProjectView::OnFileExportImage_Clicked() {

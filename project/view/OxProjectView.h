@@ -97,6 +97,9 @@ public:
     OX::OxGui::OxAction* Get_ptrActFileExportImage() const { return m_ptrActFileExportImage; }
     OX::OxGui::OxAction* Get_ptrActFileExportPdf() const { return m_ptrActFileExportPdf; }
     OX::OxGui::OxAction* Get_ptrActFilePrint() const { return m_ptrActFilePrint; }
+    OX::OxGui::OxAction* Get_ptrActFileImportMSPDI() const { return m_ptrActFileImportMSPDI; }
+    OX::OxGui::OxAction* Get_ptrActFileExportMSPDI() const { return m_ptrActFileExportMSPDI; }
+    OX::OxGui::OxAction* Get_ptrActFileExportCSV() const { return m_ptrActFileExportCSV; }
     OX::OxGui::OxAction* Get_ptrActTaskProperties() const { return m_ptrActTaskProperties; }
     OX::OxGui::OxAction* Get_ptrActTaskAdd() const { return m_ptrActTaskAdd; }
     OX::OxGui::OxAction* Get_ptrActTaskAddSubTask() const { return m_ptrActTaskAddSubTask; }
@@ -136,6 +139,17 @@ public:
     /// "Print…" (Ctrl+P): the print preview of the same pages as the PDF, whose print button asks with the
     /// system's print dialog and prints.
     void OnFilePrint_Clicked();
+    /// "Import MS Project XML…": asks for a file and imports it (ImportFile).
+    void OnFileImportMSPDI_Clicked();
+    /// Adds the tasks and links of the MS Project XML file at path after the plan's own, as OPEN adds a plan,
+    /// takes the project's name and dates from it where it names them (the ruler's range too), all as one
+    /// step, and shows the import's summary. A file that is refused adds nothing; its reason is shown. The
+    /// plan's file path stays. true when imported.
+    bool ImportFile(const std::string& path);
+    /// "Export MS Project XML…" and "Export CSV…": ask for a file and write the plan there; a failure, or
+    /// what the format could not take, is shown.
+    void OnFileExportMSPDI_Clicked();
+    void OnFileExportCSV_Clicked();
     // "Task" menu.
     void OnTaskProperties_Clicked();
     void OnTaskAdd_Clicked();
@@ -191,6 +205,9 @@ private:
     OX::OxGui::OxAction* m_ptrActFileExportImage = nullptr;
     OX::OxGui::OxAction* m_ptrActFileExportPdf = nullptr;
     OX::OxGui::OxAction* m_ptrActFilePrint = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileImportMSPDI = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportMSPDI = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportCSV = nullptr;
     OX::OxGui::OxMenu* m_ptrMenuTask = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskProperties = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskAdd = nullptr;

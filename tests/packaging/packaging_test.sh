@@ -27,8 +27,8 @@ for size in 16 32 48 64 128 256; do
     dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
     [ "$dims" = "${size}x${size}" ] || fail "the ${size}px icon is $dims"
 done
-multiarch=$(gcc -print-multiarch 2>/dev/null || true)
-libdir=lib${multiarch:+/$multiarch}/oxproject
+# The libraries' folder as this build was configured (a fresh configure gives lib/<multiarch>).
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/oxproject
 for lib in libOxProject.so libOxGui.so libOxCore.so libYonLib.so; do
     [ -f "$work/root$prefix/$libdir/$lib" ] || fail "not installed: $libdir/$lib"
 done
@@ -91,7 +91,7 @@ for need in libqt6widgets6 libc6 qt6-qpa-plugins; do
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 grep -qx './usr/bin/oxproject' <<< "$contents" || fail "the package has no /usr/bin/oxproject"
-grep -q "^./usr/lib/$multiarch/oxproject/libOxProject.so" <<< "$contents" || fail "the package has no library"
+grep -q "^./usr/$libdir/libOxProject.so" <<< "$contents" || fail "the package has no library"
 if grep -Ev '^\./(usr/(bin|lib|share)(/.*)?|usr/?)?$' <<< "$contents"; then fail "package files outside /usr"; fi
 dpkg -x "$deb" "$work/unpacked"
 run_installed "$work/unpacked/usr/bin/oxproject" --version || fail "the packaged program failed: $(cat "$work/run.out")"
