@@ -6,10 +6,12 @@
 
 namespace OX::OxProject {
 
+OxProjectModel* OxProjectModel::s_ptrOwing = nullptr;
+
 OxProjectModel::OxProjectModel(OX::OxCore::OxObject*) : OxTreeItemModel(nullptr) {}
 
 OxProjectModel::~OxProjectModel() {
-    m_blnTreeOwed = false;
+    ForgetOwedTree();
     DeleteAllConstraints();
     DeleteAllSubTasks();
 }
@@ -30,7 +32,7 @@ OxProjectTask* OxProjectModel::CreateSubTask(const std::string& name) {
     auto* task = new OxProjectTask(this);
     task->Set_strName(name);
     m_arrTaskColl.Append(task);
-    RebuildOrOwe();
+    OweTree(task);
     return task;
 }
 
@@ -38,7 +40,7 @@ OxProjectTask* OxProjectModel::CreateSubTaskToBeRead(const std::string& name) {
     auto* task = new OxProjectTask(this, OxProjectTask::ToBeRead{});
     task->Set_strName(name);
     m_arrTaskColl.Append(task);
-    RebuildOrOwe();
+    OweTree(task);
     return task;
 }
 
@@ -82,7 +84,7 @@ OxProjectConstraint* OxProjectModel::CreateConstraint() {
     auto* constraint = new OxProjectConstraint();
     constraint->m_ptrOwnerModel = this;
     m_arrConstraintColl.Append(constraint);
-    RebuildOrOwe();
+    OweTree(nullptr);
     return constraint;
 }
 
@@ -120,96 +122,137 @@ void OxProjectModel::DeleteAllConstraints() {
 }
 
 int OxProjectModel::CountColumns() const {
-    ReadTree();
+    SettleTree();
     return 1;
 }
 
 OX::OxCore::OxVariant OxProjectModel::GetData(unsigned, unsigned) {
-    ReadTree();
+    SettleTree();
     return {};
 }
 
 void OxProjectModel::UpdateSyncModel() {
-    m_blnTreeOwed = false;
-    DeleteAllIndexes();
+    ForgetOwedTree();
+    BuildTree(nullptr, nullptr);
+}
+
+void OxProjectModel::BuildTree(const OxProjectTask* newTask, const std::string* keptName) {
+    OxTreeItemModel::DeleteAllIndexes();
     OX::OxCore::OxTreeModelIndex* root = OxTreeItemModel::GetRootNodePtr();
     root->ClearChildren();
-    if (m_arrTaskColl.IsEmpty()) {
-        m_blnTreeRead = false;
+    if (m_arrTaskColl.IsEmpty())
         return;
-    }
     m_arrTaskColl.MoveFirst();
     for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
          node = m_arrTaskColl.MoveNext()) {
         OxProjectTask* task = node->Get_objData();
         if (!task)
             continue;
-        OX::OxCore::OxTreeModelIndex* index = CreateIndex(OxTreeItemModel::Size(), 0, task);
-        index->Set_strText(task->Get_strName());
+        OX::OxCore::OxTreeModelIndex* index = OxTreeItemModel::CreateIndex(OxTreeItemModel::Size(), 0, task);
+        index->Set_strText(task == newTask && keptName ? *keptName : task->Get_strName());
         index->Set_ptrData(task);
         root->AddChild(index);
         index->Set_ptrParent(root);
-        task->TreeLoadTask(this, index);
+        if (task != newTask)
+            task->TreeLoadTask(this, index);
     }
     int counter = 0;
     root->ReIndexNode(counter, 0);
-    m_blnTreeRead = false; // the rows numbered above were this rebuild's own reads
 }
 
 void OxProjectModel::UpdateSyncNode(OX::OxCore::OxTreeModelIndex*) {}
 
-void OxProjectModel::ReadTree() const {
-    // An owed rebuild changes only the tree item model part, which every reader expects to be in step.
-    if (m_blnTreeOwed)
-        const_cast<OxProjectModel*>(this)->UpdateSyncModel();
-    m_blnTreeRead = true;
+void OxProjectModel::OweTree(OxProjectTask* newTask) {
+    if (s_ptrOwing && s_ptrOwing != this)
+        s_ptrOwing->SettleTree();
+    m_blnTreeOwed = true;
+    m_blnOwedNameKept = false;
+    m_ptrOwedNewTask = newTask;
+    m_intOwedSerial = OxProjectTask::NextSerial();
+    s_ptrOwing = this;
 }
 
-void OxProjectModel::SettleTree() {
-    if (m_blnTreeOwed)
-        UpdateSyncModel();
+void OxProjectModel::ForgetOwedTree() const {
+    m_blnTreeOwed = false;
+    m_ptrOwedNewTask = nullptr;
+    if (s_ptrOwing == this)
+        s_ptrOwing = nullptr;
 }
 
-void OxProjectModel::RebuildOrOwe() {
-    if (m_blnTreeRead)
-        UpdateSyncModel();
-    else
-        m_blnTreeOwed = true;
+void OxProjectModel::SettleTree() const {
+    if (!m_blnTreeOwed)
+        return;
+    // The owed rebuild changes only the tree item model part, which every reader expects to be in step.
+    auto* self = const_cast<OxProjectModel*>(this);
+    const OxProjectTask* newTask = m_ptrOwedNewTask;
+    const bool kept = m_blnOwedNameKept;
+    std::string name;
+    if (kept)
+        name.swap(m_strOwedName);
+    ForgetOwedTree();
+    self->BuildTree(newTask, kept ? &name : nullptr);
+}
+
+void OxProjectModel::BeforeTaskChange(const OxProjectTask& task, bool rename) {
+    OxProjectModel* model = s_ptrOwing;
+    // Tasks made after the rebuild was owed are not in its tree.
+    if (!model || task.m_intSerial >= model->m_intOwedSerial)
+        return;
+    if (&task == model->m_ptrOwedNewTask) {
+        // The task the rebuild was owed for shows with no subtasks and its name of then.
+        if (rename && !model->m_blnOwedNameKept) {
+            model->m_strOwedName = task.Get_strName();
+            model->m_blnOwedNameKept = true;
+        }
+        return;
+    }
+    model->SettleTree();
 }
 
 unsigned OxProjectModel::Size() const {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::Size();
 }
 
 unsigned OxProjectModel::CountRows() const {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::CountRows();
 }
 
 OX::OxCore::OxTreeModelIndex* OxProjectModel::GetIndex(unsigned row) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::GetIndex(row);
 }
 
 void* OxProjectModel::GetDataPtr(unsigned row) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::GetDataPtr(row);
 }
 
 int OxProjectModel::Getflags(unsigned row, unsigned column) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::Getflags(row, column);
 }
 
 int OxProjectModel::SetItemDataPtr(unsigned row, void* data) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::SetItemDataPtr(row, data);
 }
 
 OX::OxCore::OxTreeModelIndex* OxProjectModel::GetRootNodePtr() {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::GetRootNodePtr();
+}
+
+OX::OxCore::OxTreeModelIndex* OxProjectModel::CreateIndex(unsigned row, unsigned column, void* data) {
+    SettleTree();
+    return OxTreeItemModel::CreateIndex(row, column, data);
+}
+
+void OxProjectModel::DeleteAllIndexes() {
+    // An owed rebuild would be deleted at once.
+    ForgetOwedTree();
+    OxTreeItemModel::DeleteAllIndexes();
 }
 
 } // namespace OX::OxProject

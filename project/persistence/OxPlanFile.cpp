@@ -55,11 +55,17 @@ int ReadText(const std::string& path, YON::YonTextBuffer& text) {
     }
     int error = 0;
     try {
-        text.Reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
-        std::size_t size = 0; // bytes of text kept so far
-        char buffer[1 << 16];
+        // One byte more than the file holds, so that the read that finds its end has room to try.
+        text.Reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 0);
+        std::size_t size = 0; // bytes of text read so far
+        constexpr std::size_t kPiece = std::size_t{1} << 20;
         for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            // A file that grew since it was measured gets more room (the text so far moves with it).
+            if (text.Capacity() == size) {
+                text.Resize(size);
+                text.Reserve(2 * size + kPiece);
+            }
+            const ssize_t n = ::read(fd, text.Data() + size, std::min(kPiece, text.Capacity() - size));
             if (n == 0)
                 break;
             if (n < 0) {
@@ -68,12 +74,6 @@ int ReadText(const std::string& path, YON::YonTextBuffer& text) {
                 error = errno;
                 break;
             }
-            // A file that grew since it was measured gets more room (the text so far moves with it).
-            if (text.Capacity() - size < static_cast<std::size_t>(n)) {
-                text.Resize(size);
-                text.Reserve(std::max(2 * text.Capacity(), size + static_cast<std::size_t>(n)));
-            }
-            std::memcpy(text.Data() + size, buffer, static_cast<std::size_t>(n));
             size += static_cast<std::size_t>(n);
         }
         text.Resize(size);
