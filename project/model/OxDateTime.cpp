@@ -94,6 +94,10 @@ void OxDateTime::Set_intMinute(int minute) {
     SetModified(true);
 }
 
+bool OxDateTime::IsSameValue(const OxDateTime& other) const {
+    return *this == other && m_intHour == other.m_intHour && m_intMinute == other.m_intMinute;
+}
+
 bool OxDateTime::operator==(const OxDateTime& other) const {
     return m_intYear == other.m_intYear && m_intMonth == other.m_intMonth && m_intDay == other.m_intDay;
 }

@@ -65,6 +65,16 @@ public:
     /// The model whose project-level collection holds this constraint; null when it does not.
     OxProjectModel* Get_ptrOwnerModel() const { return m_ptrOwnerModel; }
 
+    // A constraint held out of the plan by an undo step stays out of the task reference index, so that no
+    // deletion of a task in the plan finds it; it is filed again when it is put back.
+    /// Leaves the task reference index.
+    void LeaveTaskRefIndex();
+    /// Files the constraint again under the GUID its task B reference holds.
+    void EnterTaskRefIndex();
+    /// Empties both references without filing anything or telling any task: for a constraint out of the
+    /// plan that is destroyed together with the tasks it names, which may already be gone.
+    void ForgetTasks();
+
     /// Writes the toolkit part, "m_strName", "m_enmConstraintType" (its text form), "m_ptrTaskA" and
     /// "m_ptrTaskB", passing contents on. 0 for a null element.
     int Save(YON::YonElement* element, const std::string& name, bool contents) override;

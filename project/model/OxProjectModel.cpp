@@ -4,9 +4,27 @@
 #include "OxProjectTask.h"
 #include "OxTreeModelIndex.h"
 
+#include <memory>
+#include <new>
+#include <utility>
+
 namespace OX::OxProject {
 
 OxProjectModel* OxProjectModel::s_ptrOwing = nullptr;
+
+namespace {
+
+// Makes parent the toolkit parent of the tasks from position from on.
+void SetParentOfTasks(OxProjectModel::TaskColl& tasks, unsigned int from, OX::OxCore::OxObject* parent) {
+    unsigned int position = 0;
+    tasks.MoveFirst();
+    for (OxProjectModel::TaskColl::Node* node = tasks.MoveNext(); node && node != tasks.End();
+         node = tasks.MoveNext(), ++position)
+        if (position >= from && node->Get_objData())
+            node->Get_objData()->Set_ptrParent(parent);
+}
+
+} // namespace
 
 OxProjectModel::OxProjectModel(OX::OxCore::OxObject*) : OxTreeItemModel(nullptr) {}
 
@@ -29,17 +47,21 @@ void OxProjectModel::Set_objEnd(const OxDateTime& end) {
 OxProjectTask* OxProjectModel::CreateSubTask(const std::string& name) {
     if (name.empty())
         return nullptr;
-    auto* task = new OxProjectTask(this);
-    task->Set_strName(name);
-    m_arrTaskColl.Append(task);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this));
+    made->Set_strName(name);
+    m_arrTaskColl.Append(made.get());
+    OxProjectTask* task = made.release();
     OweTree(task);
     return task;
 }
 
 OxProjectTask* OxProjectModel::CreateSubTaskToBeRead(const std::string& name) {
-    auto* task = new OxProjectTask(this, OxProjectTask::ToBeRead{});
-    task->Set_strName(name);
-    m_arrTaskColl.Append(task);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this, OxProjectTask::ToBeRead{}));
+    made->Set_strName(name);
+    m_arrTaskColl.Append(made.get());
+    OxProjectTask* task = made.release();
     OweTree(task);
     return task;
 }
@@ -80,10 +102,96 @@ void OxProjectModel::DeleteAllSubTasks() {
     m_arrTaskColl.Clear();
 }
 
-OxProjectConstraint* OxProjectModel::CreateConstraint() {
-    auto* constraint = new OxProjectConstraint();
+void OxProjectModel::AppendPlanOf(OxProjectModel& read) {
+    // Nothing reads read's tree: it goes with its tasks.
+    read.ForgetOwedTree();
+    const unsigned int kept = m_arrTaskColl.Size();
+    // Nothing before the rebuild allocates, so the plan moves in, and back out, whole.
+    const auto swapOwnParts = [this, &read] {
+        std::swap(m_objGUID, read.m_objGUID);
+        m_strName.swap(read.m_strName);
+        std::swap(m_objStart, read.m_objStart);
+        std::swap(m_objEnd, read.m_objEnd);
+    };
+    read.m_arrTaskColl.MoveItemsTo(0, m_arrTaskColl);
+    SetParentOfTasks(m_arrTaskColl, kept, this);
+    swapOwnParts();
+    try {
+        UpdateSyncModel();
+    } catch (const std::bad_alloc&) {
+        m_arrTaskColl.MoveItemsTo(kept, read.m_arrTaskColl);
+        SetParentOfTasks(read.m_arrTaskColl, 0, &read);
+        swapOwnParts();
+        DeleteAllIndexes();
+        OweTree(nullptr);
+        throw;
+    }
+}
+
+OxProjectTask* OxProjectModel::TakeSubTask(int index) {
+    if (index < 0 || index >= CountSubTasks())
+        return nullptr;
+    SettleTree();
+    OxProjectTask* task = m_arrTaskColl.At(static_cast<unsigned int>(index));
+    m_arrTaskColl.RemoveAt(static_cast<unsigned int>(index));
+    return task;
+}
+
+int OxProjectModel::InsertSubTask(int index, OxProjectTask* task) {
+    if (!task || index < 0 || index > CountSubTasks())
+        return 0;
+    if (task->Get_ptrParent() != this)
+        task->Set_ptrParent(this);
+    m_arrTaskColl.InsertAt(static_cast<unsigned int>(index), task);
+    // Not owed for a new task: this one may bring subtasks along.
+    OweTree(nullptr);
+    return 1;
+}
+
+int OxProjectModel::FindSubTask(const OxProjectTask* task) {
+    int position = 0;
+    m_arrTaskColl.MoveFirst();
+    for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
+         node = m_arrTaskColl.MoveNext(), ++position)
+        if (node->Get_objData() == task)
+            return position;
+    return -1;
+}
+
+OxProjectConstraint* OxProjectModel::TakeConstraint(int index) {
+    if (index < 0 || index >= CountConstraints())
+        return nullptr;
+    OxProjectConstraint* constraint = m_arrConstraintColl.At(static_cast<unsigned int>(index));
+    m_arrConstraintColl.RemoveAt(static_cast<unsigned int>(index));
+    if (constraint && constraint->m_ptrOwnerModel == this)
+        constraint->m_ptrOwnerModel = nullptr;
+    return constraint;
+}
+
+int OxProjectModel::InsertConstraint(int index, OxProjectConstraint* constraint) {
+    if (!constraint || index < 0 || index > CountConstraints())
+        return 0;
     constraint->m_ptrOwnerModel = this;
-    m_arrConstraintColl.Append(constraint);
+    m_arrConstraintColl.InsertAt(static_cast<unsigned int>(index), constraint);
+    OweTree(nullptr);
+    return 1;
+}
+
+int OxProjectModel::FindConstraint(const OxProjectConstraint* constraint) {
+    int position = 0;
+    m_arrConstraintColl.MoveFirst();
+    for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext();
+         node && node != m_arrConstraintColl.End(); node = m_arrConstraintColl.MoveNext(), ++position)
+        if (node->Get_objData() == constraint)
+            return position;
+    return -1;
+}
+
+OxProjectConstraint* OxProjectModel::CreateConstraint() {
+    std::unique_ptr<OxProjectConstraint> made(new OxProjectConstraint());
+    made->m_ptrOwnerModel = this;
+    m_arrConstraintColl.Append(made.get());
+    OxProjectConstraint* constraint = made.release();
     OweTree(nullptr);
     return constraint;
 }

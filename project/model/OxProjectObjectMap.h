@@ -9,6 +9,9 @@
 // entries point at it. It also holds the index of which constraints name which task GUID as their
 // task B (GetTaskRefIndex), which task deletion consults.
 //
+// Running out of memory while an entry is made passes std::bad_alloc on and leaves the registry as it
+// was.
+//
 // Locking: the changing operations (ClearRegistry included, which also empties the reverse index) hold
 // the registry lock with the registry's own GUID as owner key, and the map's operations take the map's
 // lock inside it. The look-ups take no lock: every caller runs on the one event thread.
@@ -63,12 +66,17 @@ public:
     void ClearRegistry();
     /// Number of entries.
     unsigned int CountProjObjects() const { return m_objMap.Size(); }
+    /// The key and the object of the entry at position, in entry order (a null GUID and null from
+    /// CountProjObjects on). Reading consecutive positions costs constant time each.
+    YON::YonGUID128 GetEntryKey(unsigned int position);
+    OxProjectObject* GetEntryObject(unsigned int position);
 
     /// Which constraints name which task GUID as their task B.
     OxTaskRefIndex& GetTaskRefIndex() { return m_objTaskRefIndex; }
 
 private:
-    /// Inserts (guid, object) into the map, keeping the reverse index in step. Registry lock held.
+    /// Inserts (guid, object) into the map, keeping the reverse index in step. Registry lock held. When
+    /// memory runs out, std::bad_alloc passes on and nothing has changed.
     int InsertEntry(const YON::YonGUID128& guid, OxProjectObject* object);
     /// Erases the entry keyed guid, keeping the reverse index in step. Registry lock held.
     int EraseEntry(const YON::YonGUID128& guid);

@@ -7,6 +7,7 @@
 #include "OxTreeModelIndex.h"
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace OX::OxProject {
@@ -93,17 +94,21 @@ void OxProjectTask::Set_blnVisible(bool visible) {
 
 OxProjectTask* OxProjectTask::CreateSubTask(const std::string& name) {
     NoteTreeChange(false);
-    auto* task = new OxProjectTask(this);
-    task->Set_strName(name);
-    m_arrSubTasks.Append(task);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this));
+    made->Set_strName(name);
+    m_arrSubTasks.Append(made.get());
+    OxProjectTask* task = made.release();
     return task;
 }
 
 OxProjectTask* OxProjectTask::CreateSubTaskToBeRead(const std::string& name) {
     NoteTreeChange(false);
-    auto* task = new OxProjectTask(this, ToBeRead{});
-    task->Set_strName(name);
-    m_arrSubTasks.Append(task);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this, ToBeRead{}));
+    made->Set_strName(name);
+    m_arrSubTasks.Append(made.get());
+    OxProjectTask* task = made.release();
     return task;
 }
 
@@ -163,9 +168,9 @@ void OxProjectTask::DeleteAllSubTasks() {
 void OxProjectTask::AddConstraint(OxProjectConstraint* constraint) {
     if (!constraint)
         return;
+    m_arrConstraints.Append(constraint); // first: running out of memory here leaves constraint untouched
     constraint->SetTaskAPtr(this);
     constraint->m_ptrOwnerTask = this;
-    m_arrConstraints.Append(constraint);
 }
 
 OxProjectConstraint* OxProjectTask::GetConstPtr(int index) {
@@ -264,6 +269,75 @@ void OxProjectTask::ForgetOldIdentity(const YON::YonGUID128& oldGuid) {
     for (OxProjectConstraint* constraint : registry->GetTaskRefIndex().GetHolders(oldGuid))
         if (constraint->m_ptrTaskB.Get_ptrObject() == this)
             constraint->m_ptrTaskB.SyncObjPtr();
+}
+
+OxProjectTask* OxProjectTask::TakeSubTask(int index) {
+    if (index < 0 || index >= CountSubTasks())
+        return nullptr;
+    NoteTreeChange(false);
+    OxProjectTask* task = m_arrSubTasks.At(static_cast<unsigned int>(index));
+    m_arrSubTasks.RemoveAt(static_cast<unsigned int>(index));
+    return task;
+}
+
+int OxProjectTask::InsertSubTask(int index, OxProjectTask* task) {
+    if (!task || index < 0 || index > CountSubTasks())
+        return 0;
+    NoteTreeChange(false);
+    if (task->Get_ptrParent() != this)
+        task->Set_ptrParent(this);
+    m_arrSubTasks.InsertAt(static_cast<unsigned int>(index), task);
+    return 1;
+}
+
+int OxProjectTask::FindSubTask(const OxProjectTask* task) {
+    const int count = CountSubTasks();
+    for (int index = 0; index < count; ++index)
+        if (m_arrSubTasks.At(static_cast<unsigned int>(index)) == task)
+            return index;
+    return -1;
+}
+
+OxProjectConstraint* OxProjectTask::TakeConstraint(int index) {
+    if (index < 0 || index >= CountConstraints())
+        return nullptr;
+    OxProjectConstraint* constraint = m_arrConstraints.At(static_cast<unsigned int>(index));
+    m_arrConstraints.RemoveAt(static_cast<unsigned int>(index));
+    if (constraint && constraint->m_ptrOwnerTask == this)
+        constraint->m_ptrOwnerTask = nullptr;
+    return constraint;
+}
+
+int OxProjectTask::InsertConstraint(int index, OxProjectConstraint* constraint) {
+    if (!constraint || index < 0 || index > CountConstraints())
+        return 0;
+    constraint->m_ptrOwnerTask = this;
+    m_arrConstraints.InsertAt(static_cast<unsigned int>(index), constraint);
+    return 1;
+}
+
+int OxProjectTask::FindConstraint(const OxProjectConstraint* constraint) {
+    const int count = CountConstraints();
+    for (int index = 0; index < count; ++index)
+        if (m_arrConstraints.At(static_cast<unsigned int>(index)) == constraint)
+            return index;
+    return -1;
+}
+
+OxProjectConstraint* OxProjectTask::GetRefConstraintPtr(int index) {
+    if (index < 0 || index >= CountRefConstraints())
+        return nullptr;
+    return static_cast<OxProjectConstraint*>(
+        m_arrRefConstraints.At(static_cast<unsigned int>(index)).GetObjPtr());
+}
+
+int OxProjectTask::InsertRefConstraint(int index, OxProjectConstraint* constraint) {
+    if (!constraint || index < 0 || index > CountRefConstraints())
+        return 0;
+    OxProjObjectAggPtr reference;
+    reference.SetObjPtr(constraint);
+    m_arrRefConstraints.InsertAt(static_cast<unsigned int>(index), reference);
+    return 1;
 }
 
 void OxProjectTask::TreeLoadTask(OX::OxCore::OxTreeItemModel* model,

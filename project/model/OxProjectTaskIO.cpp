@@ -1,14 +1,17 @@
 // Writing and reading a task with its subtree and its owned constraints. Reading creates the subtasks
-// and constraints and re-keys the task in the registry to the GUID it was saved with, so that
-// references by GUID find it.
+// and constraints and re-keys the task in the registry to the GUID it was saved with (a new task takes a
+// fresh one instead when another live task holds it), so that references by GUID find it.
 #include "OxProjectTask.h"
 
 #include "OxMemberElements.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectObjectMap.h"
+#include "OxReadIdentities.h"
 #include "YonElement.h"
 #include "YonMemberIO.h"
 
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -46,7 +49,8 @@ int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool 
     // Depth first with a stack of the tasks being written. Each subtask goes as the subtask collection's
     // member routine would write it: its item element with its type information, the subtask into it,
     // the item marked complete after it (so that a writer streaming the tree writes it out then). An
-    // exception while one subtask is written ends that subtask only, as it ends the item routine.
+    // exception while one subtask is written ends that subtask only, as it ends the item routine; running
+    // out of memory (std::bad_alloc) ends the whole save, as it passes through the member routines.
     struct Level {
         OxProjectTask* task;
         YON::YonElement* element;
@@ -79,6 +83,8 @@ int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool 
                 std::string itemName;
                 try {
                     itemName = "IT_" + std::to_string(position);
+                } catch (const std::bad_alloc&) {
+                    throw;
                 } catch (...) {
                     // As the collection's own Save: the items end here.
                     level.result &= -1;
@@ -99,6 +105,8 @@ int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool 
                 }
                 try {
                     begin(subtask, item, item->Get_strName(), true, done);
+                } catch (const std::bad_alloc&) {
+                    throw;
                 } catch (...) {
                     if (done)
                         done->MarkComplete();
@@ -107,6 +115,8 @@ int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool 
             }
             level.result &=
                 YON::YonWriteMember(level.element, kArrConstraints, level.task->m_arrConstraints, true);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             if (path.size() == 1)
                 throw;
@@ -144,6 +154,8 @@ YON::YonElement* OxProjectTask::BeginSubTasks(YON::YonElement* element, int& res
         m_arrSubTasks.SaveContainerPart(items, items->Get_strName(), true);
         append = items->CountSubElements() == 0;
         return items;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (...) {
         result &= -1;
         return nullptr;
@@ -209,12 +221,13 @@ void OxProjectTask::LoadOwnMembers(YON::YonElement* element, const std::string& 
     NoteTreeChange(true);
     const YON::YonGUID128 before = Get_objGUID();
     OxObject::Load(element, name);
-    // Re-keying a task that has no entry yet only enters it under its GUID.
+    // Re-keying a task that has no entry yet only enters it under its GUID, or under a fresh one when
+    // another live task holds that.
     if (OxProjectObjectMap* registry = GetProjObjRegistry()) {
         if (registered)
             registry->UpdateProjObject(this, Get_objGUID());
         else
-            registry->RegisterProjObject(this, Get_objGUID());
+            OxReadIdentities::Admit(*registry, *this);
     }
     // A task that was not registered yet cannot have been reached under its old GUID.
     if (registered && Get_objGUID() != before)
@@ -233,9 +246,11 @@ void OxProjectTask::LoadOwnMembers(YON::YonElement* element, const std::string& 
 
 void OxProjectTask::LoadConstraints(YON::YonElement* constraints, int& result) {
     ReadItems(constraints, result, [this](YON::YonElement* item) {
-        auto* constraint = new OxProjectConstraint(this);
+        // Held until this task owns it, so that running out of memory while it reads frees it.
+        auto constraint = std::make_unique<OxProjectConstraint>(this);
         const int itemResult = constraint->Load(item, item->Get_strName());
-        AddConstraint(constraint);
+        AddConstraint(constraint.get());
+        constraint.release();
         return itemResult;
     });
 }

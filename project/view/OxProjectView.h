@@ -4,6 +4,10 @@
 // along its bottom and, in the remaining area, the Gantt chart that it paints itself. It carries out every
 // menu command. The view owns its project model (one for its whole life); its menus, actions, ruler,
 // scroll bar and tree are owned through the toolkit's widget tree and never deleted here.
+//
+// Every command that changes the plan is recorded in the view's history (OxHistory, owned) as one step,
+// which the "Undo" and "Redo" entries after the "Task" menu's own take back and make again. The history's
+// clean point marks the plan as last saved or opened.
 
 #include "OxDateTime.h"
 #include "OxFrame.h"
@@ -25,6 +29,7 @@ class OxTreeView;
 namespace OX::OxProject {
 
 class OxDateRuler;
+class OxHistory;
 class OxProjectModel;
 class OxProjectTask;
 
@@ -65,6 +70,12 @@ public:
     void SetProjectEnd(const OxDateTime& end);
     /// Owned by the view; never null after construction (unless it could not be made).
     OxProjectModel* GetModelPtr() const { return m_ptrModel.get(); }
+    /// The undo history of the plan, owned by the view; never null after construction (unless it could
+    /// not be made). Whoever changes the plan outside the view's commands records the change here.
+    OxHistory* GetHistoryPtr() const { return m_ptrHistory.get(); }
+    /// After an undo or a redo, or any change recorded in the history from outside: the tree is rebuilt
+    /// from the model, the chart repainted and the menu entries brought up to date.
+    void RefreshAfterChange();
     /// Path of the plan file last opened or saved as; empty until then.
     std::string Get_strFilePath() const { return m_strFilePath; }
     void Set_strFilePath(const std::string& path);
@@ -83,15 +94,30 @@ public:
     OX::OxGui::OxAction* Get_ptrActFileSaveAs() const { return m_ptrActFileSaveAs; }
     OX::OxGui::OxAction* Get_ptrActFileClose() const { return m_ptrActFileClose; }
     OX::OxGui::OxAction* Get_ptrActFileProperties() const { return m_ptrActFileProperties; }
+    OX::OxGui::OxAction* Get_ptrActFileExportImage() const { return m_ptrActFileExportImage; }
+    OX::OxGui::OxAction* Get_ptrActFileExportPdf() const { return m_ptrActFileExportPdf; }
+    OX::OxGui::OxAction* Get_ptrActFilePrint() const { return m_ptrActFilePrint; }
+    OX::OxGui::OxAction* Get_ptrActFileImportMSPDI() const { return m_ptrActFileImportMSPDI; }
+    OX::OxGui::OxAction* Get_ptrActFileExportMSPDI() const { return m_ptrActFileExportMSPDI; }
+    OX::OxGui::OxAction* Get_ptrActFileExportCSV() const { return m_ptrActFileExportCSV; }
     OX::OxGui::OxAction* Get_ptrActTaskProperties() const { return m_ptrActTaskProperties; }
     OX::OxGui::OxAction* Get_ptrActTaskAdd() const { return m_ptrActTaskAdd; }
     OX::OxGui::OxAction* Get_ptrActTaskAddSubTask() const { return m_ptrActTaskAddSubTask; }
     OX::OxGui::OxAction* Get_ptrActTaskDelete() const { return m_ptrActTaskDelete; }
     OX::OxGui::OxAction* Get_ptrActTaskDeleteAll() const { return m_ptrActTaskDeleteAll; }
+    OX::OxGui::OxAction* Get_ptrActTaskUndo() const { return m_ptrActTaskUndo; }
+    OX::OxGui::OxAction* Get_ptrActTaskRedo() const { return m_ptrActTaskRedo; }
+    OX::OxGui::OxAction* Get_ptrActTaskCheckPlan() const { return m_ptrActTaskCheckPlan; }
+    OX::OxGui::OxAction* Get_ptrActTaskReschedule() const { return m_ptrActTaskReschedule; }
     OX::OxGui::OxAction* Get_ptrActConstProperties() const { return m_ptrActConstProperties; }
     OX::OxGui::OxAction* Get_ptrActConstAdd() const { return m_ptrActConstAdd; }
     OX::OxGui::OxAction* Get_ptrActConstDelete() const { return m_ptrActConstDelete; }
     OX::OxGui::OxAction* Get_ptrActConstDeleteAll() const { return m_ptrActConstDeleteAll; }
+
+    /// OPEN of the plan at path, as the "OPEN Project" entry does once its dialog has given the path
+    /// (a file named on the command line comes this way): true when the plan was read; otherwise a
+    /// message names the file and the reason, and nothing changes.
+    bool OpenFile(const std::string& path);
 
     // "Project" menu.
     void OnFileNew_Clicked();
@@ -103,18 +129,59 @@ public:
     void OnFileSaveAs_Clicked();
     void OnFileClose_Clicked();
     void OnFileProperties_Clicked();
+    /// "Export Image…": the whole plan, every row, over the ruler's range at its scale, as a PNG or an SVG
+    /// picture by the extension of the name chosen in a save dialog. A failure is said in a message naming
+    /// the file and the reason; the file is then as it was.
+    void OnFileExportImage_Clicked();
+    /// "Export PDF…": the same chart on pages, of the paper and orientation of the filter chosen in the save
+    /// dialog (A4 landscape first). A failure is said as for images.
+    void OnFileExportPdf_Clicked();
+    /// "Print…" (Ctrl+P): the print preview of the same pages as the PDF, whose print button asks with the
+    /// system's print dialog and prints.
+    void OnFilePrint_Clicked();
+    /// "Import MS Project XML…": asks for a file and imports it (ImportFile).
+    void OnFileImportMSPDI_Clicked();
+    /// Adds the tasks and links of the MS Project XML file at path after the plan's own, as OPEN adds a plan,
+    /// takes the project's name and dates from it where it names them (the ruler's range too), all as one
+    /// step, and shows the import's summary. A file that is refused adds nothing; its reason is shown. The
+    /// plan's file path stays. true when imported.
+    bool ImportFile(const std::string& path);
+    /// "Export MS Project XML…" and "Export CSV…": ask for a file and write the plan there; a failure, or
+    /// what the format could not take, is shown.
+    void OnFileExportMSPDI_Clicked();
+    void OnFileExportCSV_Clicked();
     // "Task" menu.
     void OnTaskProperties_Clicked();
     void OnTaskAdd_Clicked();
     void OnTaskAddSubTask_Clicked();
     void OnTaskDelete_Clicked();
     void OnTaskDeleteAll_Clicked();
+    /// "Undo" and "Redo": take back the newest step of the history, make the one undone last again.
+    void OnTaskUndo_Clicked();
+    void OnTaskRedo_Clicked();
+    /// Lists what is wrong with the plan's dates in a dialog whose lines select their tasks.
+    void OnTaskCheckPlan_Clicked();
+    /// Moves the tasks whose constraints are broken forward and lets parents span their subtasks, as one
+    /// undo step "Reschedule"; nothing (and no step) when nothing moves.
+    void OnTaskReschedule_Clicked();
+    /// Selects task's row in the tree (opening its parents and scrolling it into view): 1; 0 when the
+    /// task has no row.
+    int SelectTask(OxProjectTask* task);
     /// The ruler's scale changed: the chart and the ruler are repainted.
     void OnSelMode_Changed(int index);
 
 private:
-    /// NEW and CLOSE: empties the model and the registry under the view's lock.
-    void ClearProject();
+    /// NEW and CLOSE: empties the model and the registry under the view's lock, as one step named
+    /// stepName.
+    void ClearProject(const std::string& stepName);
+    /// The history changed: the "Undo" and "Redo" entries name their steps, or are disabled.
+    void OnHistory_Changed();
+    /// Rebuilds the model's tree and resets the tree view.
+    void RebuildTree();
+    /// The ruler's range (the default date without a ruler), and setting it without touching the model.
+    OxDateTime RulerStart() const;
+    OxDateTime RulerEnd() const;
+    void SetRulerRange(const OxDateTime& start, const OxDateTime& end);
     /// Writes the model to path; a failure is reported in a message naming the file and the reason.
     void SaveTo(const std::string& path);
     /// Resets the tree (if any) after the model's tree was rebuilt.
@@ -125,6 +192,8 @@ private:
 
     std::string m_strFilePath;
     std::unique_ptr<OxProjectModel> m_ptrModel;
+    /// Destroyed before the model: the steps hold tasks taken out of it.
+    std::unique_ptr<OxHistory> m_ptrHistory;
     OX::OxGui::OxTreeView* m_ptrTreeView = nullptr;
     OX::OxGui::OxMenu* m_ptrMenuProject = nullptr;
     OX::OxGui::OxAction* m_ptrActFileNew = nullptr;
@@ -133,12 +202,22 @@ private:
     OX::OxGui::OxAction* m_ptrActFileSaveAs = nullptr;
     OX::OxGui::OxAction* m_ptrActFileClose = nullptr;
     OX::OxGui::OxAction* m_ptrActFileProperties = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportImage = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportPdf = nullptr;
+    OX::OxGui::OxAction* m_ptrActFilePrint = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileImportMSPDI = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportMSPDI = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportCSV = nullptr;
     OX::OxGui::OxMenu* m_ptrMenuTask = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskProperties = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskAdd = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskAddSubTask = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskDelete = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskDeleteAll = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskUndo = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskRedo = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskCheckPlan = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskReschedule = nullptr;
     /// Built but never shown: its entries are connected to nothing.
     OX::OxGui::OxMenu* m_ptrMenuConstraint = nullptr;
     OX::OxGui::OxAction* m_ptrActConstProperties = nullptr;

@@ -84,6 +84,24 @@ TYPED_TEST(YonOneDimensional, RemoveOutOfRangeRemovesNothingAndReleasesTheLock) 
     EXPECT_EQ(collection.At(2), &d);
 }
 
+TYPED_TEST(YonOneDimensional, InsertPutsTheItemAtItsPositionAndRefusesOneBeyondTheEnd) {
+    int a = 1, b = 2, c = 3, d = 4;
+    TypeParam collection;
+    EXPECT_EQ(collection.InsertAt(1, &a), -1);
+    EXPECT_EQ(collection.InsertAt(0, &b), 1); // into an empty collection
+    EXPECT_EQ(collection.InsertAt(0, &a), 1); // before the first
+    EXPECT_EQ(collection.InsertAt(2, &d), 1); // at the end
+    EXPECT_EQ(collection.InsertAt(2, &c), 1); // before the last
+    EXPECT_EQ(collection.InsertAt(5, &c), -1);
+    ASSERT_EQ(collection.Size(), 4u);
+    EXPECT_EQ(collection.At(0), &a);
+    EXPECT_EQ(collection.At(1), &b);
+    EXPECT_EQ(collection.At(2), &c);
+    EXPECT_EQ(collection.At(3), &d);
+    collection.Append(&a); // the lock was released by the refused insertion
+    EXPECT_EQ(collection.Size(), 5u);
+}
+
 TEST(YonOneDimensional, ClearKeepsThePointedObjects) {
     std::vector<YonTestItem> items(3);
     const int live = YonTestItem::s_intLive;
@@ -148,6 +166,53 @@ TEST(Yon1DList, RemovingTheWalkedItemContinuesWithTheNextOne) {
     EXPECT_EQ(list.At(1), 2);
 }
 
+// Moving the tail of a list behind another's relinks the nodes: both lists then read, walk and take new
+// items as if each had been built item by item.
+TEST(Yon1DList, MoveItemsToHandsTheTailToTheOtherList) {
+    struct Case {
+        const char* name;
+        std::vector<int> from;
+        std::vector<int> to;
+        unsigned int position;
+        std::vector<int> fromAfter;
+        std::vector<int> toAfter;
+    };
+    const std::vector<Case> cases = {
+        {"tail behind items", {1, 2, 3, 4}, {9}, 2, {1, 2}, {9, 3, 4}},
+        {"all into an empty list", {1, 2}, {}, 0, {}, {1, 2}},
+        {"position past the end", {1, 2}, {9}, 2, {1, 2}, {9}},
+        {"from an empty list", {}, {9}, 0, {}, {9}},
+    };
+    const auto items = [](Yon1DList<int, -1>& list) {
+        std::vector<int> walked;
+        list.MoveFirst();
+        for (auto* node = list.MoveNext(); node && node != list.End(); node = list.MoveNext())
+            walked.push_back(node->Get_objData());
+        for (unsigned int position = 0; position < list.Size(); ++position)
+            EXPECT_EQ(list.At(position), walked[position]);
+        return walked;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Yon1DList<int, -1> from;
+        Yon1DList<int, -1> to;
+        for (int item : c.from)
+            from.Append(item);
+        for (int item : c.to)
+            to.Append(item);
+        from.At(static_cast<unsigned int>(c.from.size()) - 1); // a remembered position must not survive
+        from.MoveItemsTo(c.position, to);
+        EXPECT_EQ(items(from), c.fromAfter);
+        EXPECT_EQ(items(to), c.toAfter);
+        EXPECT_EQ(from.Size(), c.fromAfter.size());
+        EXPECT_EQ(to.Size(), c.toAfter.size());
+        from.Append(7);
+        to.Append(8);
+        EXPECT_EQ(from.At(from.Size() - 1), 7);
+        EXPECT_EQ(to.At(to.Size() - 1), 8);
+    }
+}
+
 /// Exposes the count so that a test can make it wrong.
 class MiscountedList : public Yon1DList<int, -1> {
 public:
@@ -164,8 +229,8 @@ TEST(Yon1DList, SyncSizeRestoresTheTrueCount) {
     EXPECT_EQ(list.Size(), 2u);
 }
 
-// Random appends, removals, reads in every direction and clears, checked against a std::vector: the
-// list remembers where it read last, and that memory must never give a stale item.
+// Random appends, insertions, removals, reads in every direction and clears, checked against a std::vector:
+// the list remembers where it read last, and that memory must never give a stale item.
 TEST(Yon1DList, PositionalReadsAgreeWithAPlainVectorUnderRandomChanges) {
     std::mt19937 random(20160101);
     Yon1DList<int, -1> list;
@@ -182,7 +247,14 @@ TEST(Yon1DList, PositionalReadsAgreeWithAPlainVectorUnderRandomChanges) {
             ASSERT_EQ(list.RemoveAt(position), expected) << "step " << step;
             if (expected == 1)
                 reference.erase(reference.begin() + position);
-        } else if (action < 51) {
+        } else if (action < 60) {
+            const unsigned int position = static_cast<unsigned int>(random() % (reference.size() + 2));
+            const int expected = position <= reference.size() ? 1 : -1;
+            ASSERT_EQ(list.InsertAt(position, next), expected) << "step " << step;
+            if (expected == 1)
+                reference.insert(reference.begin() + position, next);
+            ++next;
+        } else if (action < 61) {
             list.Clear();
             reference.clear();
         } else {

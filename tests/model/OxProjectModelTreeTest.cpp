@@ -1,6 +1,6 @@
 // The tree a project model mirrors its tasks into, held against a tree rebuilt at once: whatever the
-// order of calls, nothing may tell that the model makes the rebuilds of CreateSubTask and
-// CreateConstraint later, when the tree is read or a task it shows changes.
+// order of calls, nothing may tell that the model makes the rebuilds of CreateSubTask, CreateConstraint
+// and InsertSubTask later, when the tree is read or a task it shows changes.
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectTask.h"
@@ -190,13 +190,14 @@ TEST(OxProjectModelTreeTest, RandomCallsLeaveTheTreeOfAnImmediateRebuild) {
             return tasks;
         };
         std::string log;
+        OxProjectTask* held = nullptr; ///< a task taken out, with its subtree; owned here meanwhile
         for (int step = 0; step < 120; ++step) {
             const std::vector<OxProjectTask*> tasks = liveTasks();
             OxProjectTask* some =
                 tasks.empty() ? nullptr
                               : tasks[static_cast<std::size_t>(below(static_cast<int>(tasks.size())))];
             const std::string name = "t" + std::to_string(step);
-            const int kind = below(15);
+            const int kind = below(17);
             log += std::to_string(kind) + " ";
             if (kind <= 2) {
                 model.CreateSubTask(name);
@@ -245,8 +246,24 @@ TEST(OxProjectModelTreeTest, RandomCallsLeaveTheTreeOfAnImmediateRebuild) {
                     parent->DeleteSubTask(some);
                 else
                     model.DeleteSubTask(some);
+            } else if (kind == 15 && some && !held) {
+                // Taken out whole, as an undo step keeps it: as deleting for the tree.
+                if (auto* parent = dynamic_cast<OxProjectTask*>(some->Get_ptrParent()))
+                    held = parent->TakeSubTask(parent->FindSubTask(some));
+                else
+                    held = model.TakeSubTask(model.FindSubTask(some));
+            } else if (kind == 16 && held) {
+                // Put back somewhere: into the model it rebuilds the tree, into a task it does not.
+                if (!some || below(2)) {
+                    model.InsertSubTask(below(model.CountSubTasks() + 1), held);
+                    rebuilt();
+                } else {
+                    some->InsertSubTask(below(some->CountSubTasks() + 1), held);
+                }
+                held = nullptr;
             }
         }
         EXPECT_EQ(Describe(model), Describe(immediate)) << "seed " << seed << ": " << log;
+        delete held;
     }
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 namespace OxTest {
 
@@ -24,18 +25,19 @@ OxTestPicture OxTestPicture::FromPng(const std::string& path) {
     return image.load(QString::fromStdString(path), "PNG") ? OxTestPicture(image) : OxTestPicture();
 }
 
-OxTestPicture OxTestPicture::FromScreen(const OX::OxCore::OxRectI& area) {
+OxTestPicture OxTestPicture::FromScreen(const std::string& title) {
     // Expose events, posted repaints and the repaints they cause: a few rounds leave nothing waiting.
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    const QPixmap shot =
-        screen->grabWindow(0, area.Get_intLeft(), area.Get_intTop(), area.Width(), area.Height());
-    return shot.isNull() ? OxTestPicture() : OxTestPicture(shot.toImage());
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isExposed() || window->title() != QString::fromStdString(title) || !window->screen())
+            continue;
+        const QPixmap shot = window->screen()->grabWindow(window->winId());
+        return shot.isNull() ? OxTestPicture() : OxTestPicture(shot.toImage());
+    }
+    return {};
 }
 
 std::string OxTestPicture::At(int x, int y) const {

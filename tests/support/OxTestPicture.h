@@ -3,8 +3,6 @@
 // or what the offscreen screen shows of a window once the event loop has done what was asked of it (a
 // repaint that was never asked for leaves the old picture there, as on a real screen).
 
-#include "OxRectI.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,10 +15,10 @@ class OxTestPicture {
 public:
     /// The picture in a PNG file; null when the file cannot be read as one.
     static OxTestPicture FromPng(const std::string& path);
-    /// Runs the events waiting in the event loop (posted repaints included), then takes the part area
-    /// (screen coordinates) of the shown window that holds it: what was painted there last. Null when no
-    /// shown window holds area.
-    static OxTestPicture FromScreen(const OX::OxCore::OxRectI& area);
+    /// Runs the events waiting in the event loop (posted repaints included), then takes what the screen
+    /// shows inside the shown window titled title (a toolkit window's text): what was painted there last,
+    /// in the window's own coordinates. Null when no such window is shown.
+    static OxTestPicture FromScreen(const std::string& title);
 
     bool IsNull() const { return m_intWidth == 0 || m_intHeight == 0; }
     int Width() const { return m_intWidth; }

@@ -147,6 +147,39 @@ TEST_F(OxDateRulerTest, DatePositionsAtEachScale) {
     }
 }
 
+TEST_F(OxDateRulerTest, DatePositionsNeverPassTheRightEdge) {
+    // Frame 250 to 650: the last cell of each scale reaches past R (day cells end at 650 exactly, month and
+    // year cells at 700), and a date inside that cell lies at R once its share of the cell reaches R.
+    struct Case {
+        const char* name;
+        int entry;
+        int right;
+        OxDateTime date;
+        float x;
+    };
+    const Case cases[] = {
+        {"day: the last whole cell", kDays, 650, Date(2016, 1, 8), 600.0f},
+        {"day: the cell that starts at R", kDays, 650, Date(2016, 1, 9), 650.0f},
+        {"day: past the last cell", kDays, 650, Date(2016, 1, 20), 650.0f},
+        {"month: inside the last cell, left of R", kMonths, 650, Date(2016, 3, 16),
+         550.0f + 16.0f / 31.0f * 150.0f},
+        {"month: the last day of the last cell, past R", kMonths, 650, Date(2016, 3, 31), 650.0f},
+        {"month: the share that just passes R", kMonths, 650, Date(2016, 3, 21), 650.0f},
+        {"month: the last day exactly on R", kMonths, 700, Date(2016, 3, 31), 700.0f},
+        {"month: the cell that starts at R", kMonths, 700, Date(2016, 4, 15), 700.0f},
+        {"year: inside the last cell, left of R", kYears, 650, Date(2018, 7, 1), 637.5f},
+        {"year: December of the last cell, past R", kYears, 650, Date(2018, 12, 1), 650.0f},
+        {"year: December exactly on R", kYears, 700, Date(2018, 12, 31), 700.0f},
+        {"year: the cell that starts at R", kYears, 700, Date(2019, 3, 1), 700.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ruler->Set_objFrame(OxRectI(250, c.right, 0, 50));
+        Choose(c.entry);
+        EXPECT_FLOAT_EQ(ruler->GetDatePos(c.date), c.x);
+    }
+}
+
 TEST_F(OxDateRulerTest, DatePositionsAtTheEndsOfTheIntRangeLieFromLToR) {
     struct Case {
         const char* name;

@@ -30,9 +30,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,8 +162,9 @@ TEST_F(OxProjectViewTest, ConstructionBuildsMenusRulerScrollBarAndTree) {
          "Task",
          "(75, 125, 0, 25)",
          {fresh.Get_ptrActTaskProperties(), fresh.Get_ptrActTaskAdd(), fresh.Get_ptrActTaskAddSubTask(),
-          fresh.Get_ptrActTaskDelete(), fresh.Get_ptrActTaskDeleteAll()},
-         {"Task Properties", "Add Task", "Add SubTask", "Delete Task", "Delete ALL Tasks"}},
+          fresh.Get_ptrActTaskDelete(), fresh.Get_ptrActTaskDeleteAll(), fresh.Get_ptrActTaskUndo(),
+          fresh.Get_ptrActTaskRedo()},
+         {"Task Properties", "Add Task", "Add SubTask", "Delete Task", "Delete ALL Tasks", "Undo", "Redo"}},
         {fresh.Get_ptrMenuConstraint(),
          "Constraint",
          "(125, 225, 0, 25)",
@@ -419,6 +426,39 @@ TEST_F(OxProjectViewTest, AChainOfAHundredThousandSubtasksOpensPaintsScrollsAndI
     ASSERT_EQ(view.OnPaint(&painter), 1);
 }
 
+TEST_F(OxProjectViewTest, OpeningAPlanTwiceGivesTwoIndependentCopies) {
+    const fs::path path = folder / "plan.xml";
+    MakePlan();
+    auto* link = new OX::OxProject::OxProjectConstraint(nullptr);
+    TaskAtRow(0)->AddConstraint(link);
+    link->SetTaskBPtr(TaskAtRow(2));
+    {
+        ModalScript script;
+        script.Then<OxFileSaveDialog>([&](OxFileSaveDialog& dialog) { dialog.ChooseFile(path.string()); });
+        view.Get_ptrActFileSaveAs()->Trigger();
+    }
+    view.Get_ptrActFileNew()->Trigger();
+    for (int open = 0; open < 2; ++open) {
+        ModalScript script;
+        script.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(path.string()); });
+        view.Get_ptrActFileOpen()->Trigger();
+    }
+    ASSERT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B", "A", "A1", "B"}));
+    for (unsigned row = 0; row < Rows(); ++row)
+        EXPECT_EQ(OxProjectObject::Get_ProjRefPtr(TaskAtRow(row)->Get_objGUID()), TaskAtRow(row)) << row;
+    for (unsigned copy = 0; copy < 2; ++copy)
+        EXPECT_EQ(TaskAtRow(3 * copy)->GetConstPtr(0)->GetTaskBPtr(), TaskAtRow(3 * copy + 2)) << copy;
+
+    // Deleting the second copy's B leaves the first copy's link.
+    OxProjectTask* firstA = TaskAtRow(0);
+    OxProjectTask* firstB = TaskAtRow(2);
+    ASSERT_EQ(view.Get_ptrTreeView()->SelectRow(5), 1);
+    view.Get_ptrActTaskDelete()->Trigger();
+    ASSERT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B", "A", "A1"}));
+    ASSERT_EQ(firstA->CountConstraints(), 1);
+    EXPECT_EQ(firstA->GetConstPtr(0)->GetTaskBPtr(), firstB);
+}
+
 /// A view that counts the repaints asked of it.
 class RepaintCountingView : public OxProjectView {
 public:
@@ -501,6 +541,83 @@ TEST_F(OxProjectViewTest, FailedOpenAndSaveAreReportedAndLoseNothing) {
         EXPECT_EQ(view.Get_strFilePath(), c.open ? (folder / "kept.xml").string() : c.path.string());
         EXPECT_EQ(fs::exists(c.path), c.path == notAPlan);
     }
+}
+
+TEST_F(OxProjectViewTest, SaveWithoutAPathWhoseDialogIsCancelledWritesNothing) {
+    MakePlan();
+    ModalScript script;
+    script.Then<OxFileSaveDialog>([](OxFileSaveDialog& dialog) { dialog.Reject(); });
+    view.Get_ptrActFileSave()->Trigger();
+    EXPECT_EQ(script.Get_intOpened(), 1) << "only the save dialog, no message";
+    EXPECT_EQ(view.Get_strFilePath(), "");
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B"}));
+}
+
+TEST_F(OxProjectViewTest, OpenOfAFolderIsReportedAndLosesNothing) {
+    const fs::path chosen = folder / "plans";
+    fs::create_directories(chosen);
+    MakePlan();
+    view.Set_strFilePath((folder / "kept.xml").string());
+    std::string title, message;
+    ModalScript script;
+    script.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(chosen.string()); })
+        .Then<OxMessageBox>([&](OxMessageBox& box) {
+            title = box.Get_strTitle();
+            message = box.Get_strText();
+            box.Accept();
+        });
+    view.Get_ptrActFileOpen()->Trigger();
+    EXPECT_EQ(title, "OPEN Project");
+    EXPECT_EQ(message, "Could not open \"" + chosen.string() + "\": " + std::strerror(EISDIR) + ".");
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B"}));
+    EXPECT_EQ(view.Get_strFilePath(), (folder / "kept.xml").string());
+    EXPECT_TRUE(fs::is_empty(chosen));
+}
+
+TEST_F(OxProjectViewTest, SaveFailingOnTheRememberedPathIsReportedAndKeepsTheFile) {
+    const fs::path path = folder / "plan.xml";
+    MakePlan();
+    view.Set_strFilePath(path.string());
+    {
+        ModalScript silent;
+        view.Get_ptrActFileSave()->Trigger();
+        ASSERT_EQ(silent.Get_intOpened(), 0);
+    }
+    const std::string first = ReadFile(path);
+    ASSERT_NE(first.find("A1"), std::string::npos);
+    view.Get_ptrActTaskAdd()->Trigger();
+
+    // A file size limit makes the write fail part-way, as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    std::string title, message;
+    {
+        ModalScript script;
+        script.Then<OxMessageBox>([&](OxMessageBox& box) {
+            title = box.Get_strTitle();
+            message = box.Get_strText();
+            box.Accept();
+        });
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        view.Get_ptrActFileSave()->Trigger();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(script.Get_intOpened(), 1) << "no save dialog: the remembered path is used";
+    }
+    EXPECT_EQ(title, "SAVE Project");
+    EXPECT_EQ(message, "Could not save \"" + path.string() + "\": " + std::strerror(EFBIG) + ".");
+    EXPECT_EQ(ReadFile(path), first) << "the previous file stays whole";
+    EXPECT_EQ(view.Get_strFilePath(), path.string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no temporary file is left";
+
+    ModalScript silent;
+    view.Get_ptrActFileSave()->Trigger();
+    EXPECT_EQ(silent.Get_intOpened(), 0);
+    EXPECT_NE(ReadFile(path).find("NewTask"), std::string::npos) << "the next SAVE writes the plan";
 }
 
 TEST_F(OxProjectViewTest, TaskPropertiesNeedsASelectedRow) {
