@@ -6,11 +6,13 @@
 #include "OxColor.h"
 #include "OxFrame.h"
 #include "OxMenu.h"
+#include "OxMessageBox.h"
 #include "OxProjectModel.h"
 #include "OxProjectView.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <new>
 
@@ -95,6 +97,21 @@ void FrmProjectApp::InitializeControls() {
             m_ptrViewFrame->AddSubWidget(m_ptrProjectView);
         }
     }
+    // "Recent Plans" goes after the entries of the view's "Project" menu; its own button is never shown.
+    if (m_ptrProjectView && m_ptrProjectView->Get_ptrMenuProject()) {
+        m_ptrMenuRecent = new (std::nothrow) OxMenu(this);
+        if (m_ptrMenuRecent) {
+            m_ptrMenuRecent->Set_strText("Recent Plans");
+            m_ptrMenuRecent->Set_chrMnemonic('e');
+            m_ptrProjectView->Get_ptrMenuProject()->AddSubMenu(m_ptrMenuRecent);
+            for (OxAction*& entry : m_arrActRecent)
+                entry = MakeAction(m_ptrMenuRecent, "");
+            m_ptrActRecentNone = MakeAction(m_ptrMenuRecent, "No Recent Plans");
+            if (m_ptrActRecentNone)
+                m_ptrActRecentNone->Set_blnEnabled(false);
+        }
+    }
+    UpdateRecentPlans();
     // The window never becomes smaller than its own layout, which does not follow a resize.
     SetMinimumSize(c_objWindowFrame.Width(), c_objWindowFrame.Height());
     if (m_ptrMenuFile)
@@ -119,7 +136,60 @@ void FrmProjectApp::InitializeActions() {
     }
     if (m_ptrProjectView) {
         m_ptrProjectView->sigStateChanged.Connect(this, &FrmProjectApp::UpdateTitle);
+        m_ptrProjectView->sigPlanFileUsed.Connect(this, &FrmProjectApp::OnPlanFile_Used);
     }
+    ConnectRecentEntries(std::make_integer_sequence<int, OX::OxProject::OxRecentPlans::Max>());
+}
+
+template <int... index> void FrmProjectApp::ConnectRecentEntries(std::integer_sequence<int, index...>) {
+    ((m_arrActRecent[index]
+          ? m_arrActRecent[index]->sigClicked.Connect(this, &FrmProjectApp::OnRecentPlan_Clicked<index>)
+          : void()),
+     ...);
+}
+
+OxAction* FrmProjectApp::Get_ptrActRecent(int index) const {
+    return index >= 0 && index < static_cast<int>(m_arrActRecent.size())
+               ? m_arrActRecent[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void FrmProjectApp::UpdateRecentPlans() {
+    const std::vector<std::string> paths = m_objRecentPlans.Get_arrPaths();
+    for (std::size_t i = 0; i < m_arrActRecent.size(); ++i) {
+        OxAction* entry = m_arrActRecent[i];
+        if (!entry)
+            continue;
+        const bool shown = i < paths.size();
+        // Numbered 1 to 9, then 0 for the tenth, each number its entry's mnemonic.
+        const char number = static_cast<char>('0' + (i + 1) % 10);
+        entry->Set_strText(shown ? std::string(1, number) + " " + paths[i] : "");
+        entry->Set_chrMnemonic(shown ? number : 0);
+        entry->Set_blnVisible(shown);
+    }
+    if (m_ptrActRecentNone)
+        m_ptrActRecentNone->Set_blnVisible(paths.empty());
+}
+
+void FrmProjectApp::OnPlanFile_Used(std::string path) {
+    m_objRecentPlans.Add(path);
+    UpdateRecentPlans();
+}
+
+void FrmProjectApp::OpenRecentPlan(int index) {
+    const std::vector<std::string> paths = m_objRecentPlans.Get_arrPaths();
+    if (index < 0 || index >= static_cast<int>(paths.size()) || !m_ptrProjectView)
+        return;
+    const std::string path = paths[static_cast<std::size_t>(index)];
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        OX::OxGui::OxMessageBox::Show(
+            this, "Recent Plans", "The plan \"" + path + "\" is no longer there; it is taken off the list.");
+        m_objRecentPlans.Remove(path);
+        UpdateRecentPlans();
+        return;
+    }
+    m_ptrProjectView->OpenFile(path);
 }
 
 std::string FrmProjectApp::GetTitle() const {

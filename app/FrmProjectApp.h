@@ -6,8 +6,11 @@
 
 #include "OxBitmap.h"
 #include "OxMainWindow.h"
+#include "OxRecentPlans.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace OX::OxGui {
 class OxAction;
@@ -41,6 +44,16 @@ public:
     void UpdateTitle();
     /// The title UpdateTitle shows.
     std::string GetTitle() const;
+
+    /// The "Recent Plans" submenu at the end of the view's "Project" menu, and its entries: one per plan
+    /// of the list, numbered from 1 (the rest hidden), or a disabled "No Recent Plans".
+    OX::OxGui::OxMenu* Get_ptrMenuRecent() const { return m_ptrMenuRecent; }
+    OX::OxGui::OxAction* Get_ptrActRecent(int index) const;
+    /// Choosing an entry opens its plan as OPEN does; a file that is gone is reported and taken off the
+    /// list.
+    void OpenRecentPlan(int index);
+    /// The entries show the list as the user's settings hold it now.
+    void UpdateRecentPlans();
     /// Does nothing.
     void OnEvaluate_Clicked();
 
@@ -63,4 +76,14 @@ private:
     OX::OxGui::OxBitmap m_objBackBitmap; ///< the background, resource 101 scaled to the window
     /// The user has agreed to end the program: closing the window asks nothing more.
     bool m_blnEnding = false;
+    OX::OxGui::OxMenu* m_ptrMenuRecent = nullptr;
+    std::array<OX::OxGui::OxAction*, OX::OxProject::OxRecentPlans::Max> m_arrActRecent{};
+    OX::OxGui::OxAction* m_ptrActRecentNone = nullptr;
+    OX::OxProject::OxRecentPlans m_objRecentPlans;
+
+    /// Slot of the entry index of "Recent Plans".
+    template <int index> void OnRecentPlan_Clicked() { OpenRecentPlan(index); }
+    /// A plan was opened or saved: it goes first in the list.
+    void OnPlanFile_Used(std::string path);
+    template <int... index> void ConnectRecentEntries(std::integer_sequence<int, index...>);
 };

@@ -581,6 +581,7 @@ bool OxProjectView::OpenFile(const std::string& path) {
     }
     ResetTree();
     PostPaint();
+    sigPlanFileUsed.Emit(path);
     return true;
 }
 
@@ -621,6 +622,7 @@ bool OxProjectView::SaveTo(const std::string& path) {
     }
     if (m_ptrHistory)
         m_ptrHistory->MarkClean();
+    sigPlanFileUsed.Emit(path);
     return true;
 }
 

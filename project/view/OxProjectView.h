@@ -13,6 +13,7 @@
 #include "OxFrame.h"
 #include "YonGUID128.h"
 #include "YonSignal00.h"
+#include "YonSignal01.h"
 #include "YonSpinLock.h"
 
 #include <memory>
@@ -133,6 +134,8 @@ public:
     /// Emitted when what the window title shows may have changed: the file path, the project's name,
     /// whether there are unsaved changes.
     YON::YonSignal00 sigStateChanged;
+    /// Emitted with the path after a plan was opened from a file or saved to one.
+    YON::YonSignal01<std::string> sigPlanFileUsed;
 
     /// OPEN of the plan at path, as the "OPEN Project" entry does once its dialog has given the path
     /// (a file named on the command line comes this way): true when the plan was read; otherwise a
