@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: a plain build with g++, then a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer (clang), which also runs the XDL reader fuzzer for a minute.
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang), which also runs the XDL reader fuzzer and, beside it,
+# the fuzzer of the whole open path for a minute.
 # Ends with ctest's summary of the sanitizer run.
 set -euo pipefail
 cd "$(dirname "$0")"
