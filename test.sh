@@ -2,10 +2,15 @@
 # Installs what is missing, builds, and runs every test twice: a plain build with g++, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang), which also runs the XDL reader fuzzer and, beside it,
 # the fuzzer of the whole open path for a minute.
-# Ends with ctest's summary of the sanitizer run.
+# Ends with ctest's summary of the sanitizer run. Everything the tests write outside the build folders goes
+# into a temporary folder of this run's own, removed at the end whether the run passed or not.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
+
+run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/ox-test-run-XXXXXX")
+trap 'chmod -R u+rwX "$run_tmp" 2>/dev/null; rm -rf "$run_tmp"' EXIT
+export TMPDIR=$run_tmp
 
 scripts/install-deps.sh
 

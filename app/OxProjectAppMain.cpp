@@ -10,6 +10,9 @@ namespace {
 int RunPlanner() {
     OX::OxGui::OxApplicationInit(0);
     if (OX::OxGui::OxApplication* app = OX::OxGui::GetAppInstancePtr()) {
+        // The desktop entry and icon that packaging/ installs under this name.
+        app->SetDesktopFileName("org.oxproject.Planner");
+        app->SetWindowIcon(":/icons/org.oxproject.Planner.png");
         FrmProjectApp window(nullptr);
         window.Show();
         app->Set_winID(window.Get_winID());

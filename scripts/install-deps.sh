@@ -8,6 +8,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xauth xdotool x11-utils imagemagick
+    desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin dpkg-dev binutils
 )
 
 missing=()

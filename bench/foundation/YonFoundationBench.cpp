@@ -1,12 +1,15 @@
 // Scale of the foundation templates: the registry-sized GUID map (100,000 inserts, then a look-up of
-// every key, and its memory per entry), reading a list of 100,000 items by position, and writing a
-// list of 100,000 pointer items into an element (the collection's side of saving a large plan).
+// every key, and its memory per entry), reading a list of 100,000 items by position, writing a list of
+// 100,000 pointer items into an element (the collection's side of saving a large plan), and one
+// emission of a signal with 1,000 to 64,000 connections.
 
 #include "Yon1DList.h"
 #include "YonBase.h"
 #include "YonElement.h"
 #include "YonGUID128.h"
+#include "YonHasSlots.h"
 #include "YonListMap.h"
+#include "YonSignal00.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -97,6 +100,29 @@ void BM_ListSaveIntoElement(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
 BENCHMARK(BM_ListSaveIntoElement)->Unit(benchmark::kMillisecond);
+
+/// A slot owner whose slot counts its calls.
+class CountingSlots : public YON::YonHasSlots {
+public:
+    void OnFired() { ++m_intCalls; }
+
+    long m_intCalls = 0;
+};
+
+/// One Emit over state.range(0) connections: the time per emission grows with the count, not its
+/// square.
+void BM_SignalEmit(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<CountingSlots> owners(count);
+    YON::YonSignal00 signal;
+    for (CountingSlots& owner : owners)
+        signal.Connect(&owner, &CountingSlots::OnFired);
+    for (auto _ : state)
+        signal.Emit();
+    benchmark::DoNotOptimize(owners.front().m_intCalls);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SignalEmit)->Unit(benchmark::kMicrosecond)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000);
 
 } // namespace
 

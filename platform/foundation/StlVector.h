@@ -63,6 +63,16 @@ public:
         YonSpinLockGuard guard(this->m_objLock);
         m_arrItems.push_back(item);
     }
+    /// Puts a copy of item at position (0 = first; count = at the end); the items from there on move down
+    /// by one. 1 inserted; -1 for a position > count (nothing inserted).
+    int InsertAt(unsigned int position, const T& item) {
+        YonSpinLockGuard guard(this->m_objLock);
+        if (position > m_arrItems.size()) {
+            return -1;
+        }
+        m_arrItems.insert(m_arrItems.begin() + position, item);
+        return 1;
+    }
     /// Removes the item at position; later items move up by one. 1 removed; -1 for a position >= count
     /// (nothing removed).
     int RemoveAt(unsigned int position) {

@@ -82,6 +82,31 @@ public:
         m_objTail.m_ptrPrev = node;
         ++m_intCount;
     }
+    /// Puts a copy of item at position (0 = first; count = at the end); the items from there on move down
+    /// by one. 1 inserted; -1 for a position > count (nothing inserted). A walk in progress ends.
+    int InsertAt(unsigned int position, const T& item) {
+        if (position > m_intCount)
+            return -1;
+        if (position == m_intCount) {
+            Append(item);
+            return 1;
+        }
+        YonSpinLockGuard guard(this->m_objLock);
+        Node* next = NodeAt(position);
+        if (!next)
+            return -1;
+        Node* node = new Node(item);
+        node->m_ptrPrev = next->m_ptrPrev;
+        node->m_ptrNext = next;
+        next->m_ptrPrev->m_ptrNext = node;
+        next->m_ptrPrev = node;
+        ++m_intCount;
+        m_ptrCursor = nullptr;
+        // NodeAt remembered the node now one further on.
+        m_ptrKnown = node;
+        m_intKnown = position;
+        return 1;
+    }
     /// Removes the item at position; later items move up by one. 1 removed; -1 for a position >= count
     /// or beyond the last node (nothing removed). A walk standing on the removed node steps back to its
     /// predecessor, so the next MoveNext gives the item that followed it.

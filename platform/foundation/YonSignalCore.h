@@ -3,7 +3,7 @@
 // YonSignal02: the signal lock, the connection list and the three disconnect operations, and the
 // snapshot emission. The connection list owns its connection objects; slot owners are not owned.
 // Connect, disconnect and the destructor hold the signal lock (owner key: the null GUID) for their
-// whole work; emission takes no lock.
+// whole work; emission takes no lock. An emission costs time linear in the number of connections.
 
 #include "Yon1DList.h"
 #include "YonGUID128.h"
@@ -12,6 +12,7 @@
 #include "YonSpinLock.h"
 #include "YonSpinLockGuard.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace YON {
@@ -23,7 +24,9 @@ public:
     ~YonSignalCore() override {
         for (EmitGuard* guard = m_ptrEmitGuard; guard; guard = guard->m_ptrOuter)
             guard->m_blnAlive = false;
+        m_ptrEmitGuard = nullptr;
         SlotDisconnectAll();
+        DeleteRetired();
     }
 
     /// Removes the first connection (in list order) of owner and tells owner once. No connection of
@@ -43,7 +46,7 @@ public:
                 continue;
             if (YonHasSlots* owner = connection->Get_ptrObj())
                 owner->SignalDisconnectNR(this);
-            delete connection;
+            Release(connection);
         }
         m_arrConnections.Clear();
     }
@@ -61,7 +64,8 @@ protected:
 
     /// Calls the connections that exist now, in list order. A connection removed by an earlier slot of
     /// the same emission is skipped, so a slot may disconnect itself or others, or destroy another slot
-    /// owner; when a slot destroys the signal itself, the emission stops.
+    /// owner; when a slot destroys the signal itself, the emission stops. A connection made by a slot is
+    /// not called before the next emission.
     template <typename... Args> void EmitSnapshot(Args... args) {
         if (m_arrConnections.IsEmpty())
             return;
@@ -71,9 +75,9 @@ protected:
         for (unsigned int i = 0; i < count; ++i)
             snapshot.push_back(m_arrConnections.At(i));
 
-        EmitGuard guard(m_ptrEmitGuard);
+        EmitGuard guard(*this);
         for (Connection* connection : snapshot) {
-            if (!connection || !IsConnected(connection))
+            if (!connection || IsRetired(connection))
                 continue;
             connection->Emit(args...);
             if (!guard.m_blnAlive)
@@ -82,21 +86,25 @@ protected:
     }
 
 private:
-    /// One per emission in progress (on its stack); the destructor marks them all, so that an emission
-    /// whose slot destroyed the signal does not touch it again.
+    /// One per emission in progress (on its stack). The signal's destructor marks them all, so that an
+    /// emission whose slot destroyed the signal does not touch it again; the outermost one deletes, when
+    /// it ends, the connections removed while it ran.
     struct EmitGuard {
-        explicit EmitGuard(EmitGuard*& innermost) : m_ptrInnermost(innermost), m_ptrOuter(innermost) {
-            innermost = this;
+        explicit EmitGuard(YonSignalCore& signal) : m_objSignal(signal), m_ptrOuter(signal.m_ptrEmitGuard) {
+            signal.m_ptrEmitGuard = this;
         }
         ~EmitGuard() {
-            if (m_blnAlive)
-                m_ptrInnermost = m_ptrOuter;
+            if (!m_blnAlive)
+                return;
+            m_objSignal.m_ptrEmitGuard = m_ptrOuter;
+            if (!m_ptrOuter)
+                m_objSignal.DeleteRetired();
         }
         EmitGuard(const EmitGuard&) = delete;
         EmitGuard& operator=(const EmitGuard&) = delete;
 
         bool m_blnAlive = true;
-        EmitGuard*& m_ptrInnermost; ///< the signal's m_ptrEmitGuard; not touched once the signal is gone
+        YonSignalCore& m_objSignal; ///< not touched once the signal is gone
         EmitGuard* m_ptrOuter;
     };
 
@@ -108,8 +116,8 @@ private:
         for (unsigned int i = 0; i < count; ++i) {
             Connection* connection = m_arrConnections.At(i);
             if (connection && connection->Get_ptrObj() == owner) {
-                delete connection;
                 m_arrConnections.RemoveAt(i);
+                Release(connection);
                 if (tellOwner && owner)
                     owner->SignalDisconnectNR(this);
                 return;
@@ -117,17 +125,31 @@ private:
         }
     }
 
-    bool IsConnected(const Connection* connection) {
-        const unsigned int count = m_arrConnections.Count();
-        for (unsigned int i = 0; i < count; ++i)
-            if (m_arrConnections.At(i) == connection)
-                return true;
-        return false;
+    /// Deletes a connection that has left the list; while an emission runs, keeps it until the
+    /// outermost emission ends instead, so that no snapshot holds a freed connection (or one whose memory
+    /// a new connection took over).
+    void Release(Connection* connection) {
+        if (m_ptrEmitGuard)
+            m_setRetired.insert(connection);
+        else
+            delete connection;
+    }
+
+    /// True when connection left the list during the emissions in progress.
+    bool IsRetired(Connection* connection) const {
+        return !m_setRetired.empty() && m_setRetired.count(connection) != 0;
+    }
+
+    void DeleteRetired() {
+        for (Connection* connection : m_setRetired)
+            delete connection;
+        m_setRetired.clear();
     }
 
     YonSpinLock m_objLock;
-    Yon1DList<Connection*, -1> m_arrConnections; ///< owns the connections
-    EmitGuard* m_ptrEmitGuard = nullptr;         ///< innermost emission in progress, or null
+    Yon1DList<Connection*, -1> m_arrConnections;  ///< owns the connections
+    EmitGuard* m_ptrEmitGuard = nullptr;          ///< innermost emission in progress, or null
+    std::unordered_set<Connection*> m_setRetired; ///< owned: removed during the emissions in progress
 };
 
 } // namespace YON

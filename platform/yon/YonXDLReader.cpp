@@ -128,6 +128,92 @@ const char* PlainEnd(const char* p, const char* end) {
     return p;
 }
 
+// Of the text read as if its line ends were removed: whether the run of name bytes that ends just before
+// out is a start tag's name (it follows a '<'). gluedAt, gluedTagName: the last place where line ends
+// between name bytes were taken out, and what this function said of the run there.
+bool IsTagNameRun(const char* text, std::size_t out, std::size_t gluedAt, bool gluedTagName) {
+    std::size_t q = out;
+    while (q > 0 && Is(text[q - 1], kNameByte)) {
+        if (q == gluedAt)
+            return gluedTagName;
+        --q;
+    }
+    return q > 0 && text[q - 1] == '<';
+}
+
+// Whether the name bytes at from (with line ends between them) are an attribute's name: '=' follows,
+// after blanks. noSplitBefore caches a negative answer: every offset before it answers no.
+bool IsAttributeAt(const char* text, std::size_t from, std::size_t size, std::size_t& noSplitBefore) {
+    if (from < noSplitBefore)
+        return false;
+    std::size_t p = from;
+    for (;;) {
+        while (p < size && Is(text[p], kNameByte))
+            ++p;
+        std::size_t q = p;
+        while (q < size && text[q] == '\n')
+            ++q;
+        if (q == p || q == size || !Is(text[q], kNameByte))
+            break;
+        p = q; // the name goes on after its line ends
+    }
+    while (p < size && Is(text[p], kBlank))
+        ++p;
+    if (p < size && text[p] == '=')
+        return true;
+    noSplitBefore = p;
+    return false;
+}
+
+// Takes out of text[0, size) the line ends that would change the reading if they were blanks: those
+// between two name bytes (but not between a start tag's name and a following attribute's name) and those
+// after '<', '/', '!', '?', '[', ']' or '-', and those before anything else; the others stay (a blank
+// reads as nothing there). Returns the new size; removed gets the offset, in the new text, of each line
+// end taken out. Linear in size; text is changed only from its first line end taken out on.
+std::size_t UnwrapLineEnds(char* text, std::size_t size, std::vector<std::size_t>& removed) {
+    std::size_t in = 0;
+    std::size_t out = 0;
+    std::size_t gluedAt = 0; // 0: none yet (a glue never happens at offset 0)
+    bool gluedTagName = false;
+    std::size_t noSplitBefore = 0;
+    for (;;) {
+        const void* hit = std::memchr(text + in, '\n', size - in);
+        const std::size_t at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text) : size;
+        if (out != in)
+            std::memmove(text + out, text + in, at - in);
+        out += at - in;
+        if (!hit)
+            return out;
+        std::size_t runEnd = at;
+        while (runEnd < size && text[runEnd] == '\n')
+            ++runEnd;
+        bool remove = false;
+        if (out == 0) {
+            remove = true; // nothing before them: a byte order mark may follow
+        } else if (runEnd < size) {
+            const char prev = text[out - 1];
+            if (Is(prev, kNameByte) && Is(text[runEnd], kNameByte)) {
+                const bool tagName = IsTagNameRun(text, out, gluedAt, gluedTagName);
+                remove = !tagName || !IsAttributeAt(text, runEnd, size, noSplitBefore);
+                if (remove) {
+                    gluedAt = out;
+                    gluedTagName = tagName;
+                }
+            } else {
+                remove = std::strchr("</!?[]-", prev) != nullptr;
+            }
+        }
+        if (remove) {
+            removed.insert(removed.end(), runEnd - at, out);
+        } else {
+            if (out != at)
+                std::memmove(text + out, text + at, runEnd - at);
+            out += runEnd - at;
+        }
+        in = runEnd;
+    }
+}
+
 } // namespace
 
 // Reads the text in one pass into the element tree, keeping the open elements on a stack of its own.
@@ -136,9 +222,12 @@ class YonXDLReader::Parser {
 public:
     /// adoptable: the text lies at the start of a block of YonLargeMemory units that the tree may take
     /// over unit by unit once they are read (the parser then owns the block; see FreeRest).
-    Parser(YonElementIndex& index, const char* text, std::size_t size, bool adoptable)
+    /// removed: null when line ends are read as blanks; else the offsets of those taken out of the text
+    /// (the others are left out of values as they are read).
+    Parser(YonElementIndex& index, const char* text, std::size_t size, bool adoptable,
+           const std::vector<std::size_t>* removed)
         : m_objIndex(index), m_ptrText(text), m_ptrEnd(text + size),
-          m_ptrAdoptNext(adoptable ? const_cast<char*>(text) : nullptr) {}
+          m_ptrAdoptNext(adoptable ? const_cast<char*>(text) : nullptr), m_ptrRemoved(removed) {}
 
     void Parse(YonElement& root) {
         const char* p = m_ptrText;
@@ -173,20 +262,29 @@ public:
             throw Refusal{nullptr, "the text has no root element"};
     }
 
-    /// "line L, column C: " of the byte at offset (at most the text's size).
+    /// "line L, column C: " of the byte at offset (at most the text's size), in the text as given (with
+    /// the line ends taken out before parsing counted back in).
     std::string Place(std::size_t offset) const {
         offset = std::min(offset, static_cast<std::size_t>(m_ptrEnd - m_ptrText));
         const char* at = m_ptrText + offset;
         // Text given to the tree is gone; its line ends were counted when it was given.
         const char* kept = m_ptrAdoptNext && m_ptrAdoptNext < at ? m_ptrAdoptNext : m_ptrText;
-        const std::size_t line = 1 + m_intAdoptedLines + static_cast<std::size_t>(std::count(kept, at, '\n'));
+        std::size_t line = 1 + m_intAdoptedLines + static_cast<std::size_t>(std::count(kept, at, '\n'));
         const char* lineStart = at;
         while (lineStart > kept && lineStart[-1] != '\n')
             --lineStart;
-        std::size_t column = static_cast<std::size_t>(at - lineStart);
+        // Where the line starts, as an offset (it may lie in text given to the tree).
+        std::size_t lineStartOffset = static_cast<std::size_t>(lineStart - m_ptrText);
         if (lineStart == kept && kept != m_ptrText)
-            column += m_intAdoptedColumn;
-        return "line " + std::to_string(line) + ", column " + std::to_string(column + 1) + ": ";
+            lineStartOffset -= m_intAdoptedColumn;
+        if (m_ptrRemoved) {
+            const auto after = std::upper_bound(m_ptrRemoved->begin(), m_ptrRemoved->end(), offset);
+            line += static_cast<std::size_t>(after - m_ptrRemoved->begin());
+            if (after != m_ptrRemoved->begin())
+                lineStartOffset = std::max(lineStartOffset, after[-1]);
+        }
+        return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStartOffset + 1) +
+               ": ";
     }
 
     /// Gives back the part of an adoptable block that the tree did not take; nothing otherwise.
@@ -405,7 +503,8 @@ private:
         std::string_view value(raw, static_cast<std::size_t>(rawEnd - raw));
         const char* reason = nullptr;
         const char* failedAt = nullptr;
-        if (!plain && !YonXDLText::ReadValue(raw, rawEnd, m_strValueScratch, value, reason, failedAt))
+        if (!plain && !YonXDLText::ReadValue(raw, rawEnd, m_ptrRemoved != nullptr, m_strValueScratch, value,
+                                             reason, failedAt))
             throw Refusal{failedAt, std::string("an attribute value holds ") + reason};
         if (xmlNameEnd - xmlName == 1 && xmlName[0] == YonXDLText::kValueAttribute[0]) {
             if (valueSeen)
@@ -608,8 +707,9 @@ private:
     const char* m_ptrText;
     const char* m_ptrEnd; ///< the NUL after the text
     char* m_ptrAdoptNext; ///< the first unit not given to the tree; null when the text is not adoptable
-    std::size_t m_intAdoptedLines = 0;  ///< line ends in the text given to the tree
-    std::size_t m_intAdoptedColumn = 0; ///< bytes after the last of them in that text
+    const std::vector<std::size_t>* m_ptrRemoved; ///< not owned; see the constructor
+    std::size_t m_intAdoptedLines = 0;            ///< line ends in the text given to the tree
+    std::size_t m_intAdoptedColumn = 0;           ///< bytes after the last of them in that text
     std::vector<Open> m_arrOpen;
     std::string m_strOpenNames; ///< the names of the open elements, one after the other
     std::string m_strScratch;
@@ -628,13 +728,15 @@ private:
 };
 
 int YonXDLReader::LoadXDLTree(YonElement* root, const std::string& text, YonElementIndex& index) {
-    return Load(root, text.c_str(), text.size(), index, 0);
+    if (m_blnLineEndsRemoved && text.find('\n') != std::string::npos)
+        return LoadXDLTree(root, std::string(text), index); // a copy to take line ends out of
+    return Load(root, text.c_str(), text.size(), index, 0, nullptr);
 }
 
 int YonXDLReader::LoadXDLTree(YonElement* root, std::string&& text, YonElementIndex& index) {
     std::string owned = std::move(text);
     text.clear();
-    return Load(root, owned.c_str(), owned.size(), index, 0);
+    return Load(root, owned.c_str(), owned.size(), index, 0, owned.data());
 }
 
 int YonXDLReader::LoadXDLTree(YonElement* root, YonTextBuffer&& text, YonElementIndex& index) {
@@ -644,14 +746,24 @@ int YonXDLReader::LoadXDLTree(YonElement* root, YonTextBuffer&& text, YonElement
     char* block = std::exchange(text.m_ptrBlock, nullptr);
     const std::size_t blockSize = std::exchange(text.m_intBlockSize, 0);
     const std::size_t size = std::exchange(text.m_intSize, 0);
-    return Load(root, block, size, index, blockSize);
+    return Load(root, block, size, index, blockSize, block);
 }
 
 int YonXDLReader::Load(YonElement* root, const char* text, std::size_t size, YonElementIndex& index,
-                       std::size_t blockSize) {
+                       std::size_t blockSize, char* writable) {
     index.Reset();
     m_strError.clear();
-    Parser parser(index, text, size, blockSize != 0);
+    m_arrRemovedLineEnds.clear();
+    bool unwrapped = true;
+    if (m_blnLineEndsRemoved && writable) {
+        try {
+            size = UnwrapLineEnds(writable, size, m_arrRemovedLineEnds);
+            writable[size] = '\0';
+        } catch (const std::bad_alloc&) {
+            unwrapped = false; // refused below, once the parser can give back the text
+        }
+    }
+    Parser parser(index, text, size, blockSize != 0, m_blnLineEndsRemoved ? &m_arrRemovedLineEnds : nullptr);
     if (!root) {
         m_strError = "there is no element to read into";
         parser.FreeRest(blockSize);
@@ -660,6 +772,8 @@ int YonXDLReader::Load(YonElement* root, const char* text, std::size_t size, Yon
     const std::string rootName = root->Get_strName();
     root->Clear();
     try {
+        if (!unwrapped)
+            throw std::bad_alloc();
         if (const void* nul = std::memchr(text, '\0', size))
             throw Refusal{static_cast<const char*>(nul), "the text holds a NUL byte"};
         parser.Parse(*root);

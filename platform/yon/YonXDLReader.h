@@ -2,14 +2,16 @@
 // YonXDLReader: parses XDL text (XML 1.0 in UTF-8, as YonXDLWriter writes it) into an element tree. The
 // text's single top element becomes the root element itself (name, value, attributes, sub-elements).
 // A text that is not well-formed XML, that holds character data, or that nests elements deeper than
-// kMaxDepth levels is refused whole: the root is left empty and Get_strError tells why and where.
-// Comments, processing instructions (the XML declaration among them) and a document type declaration
-// outside the root are skipped. The text is read in one pass, without recursion and without a copy,
-// straight into the root's store. The reader keeps nothing of the text or the tree; the caller owns both
-// (a text handed over in a YonTextBuffer goes, as far as it was read, to the tree's store).
+// kMaxDepth levels is refused whole: the root is left empty and Get_strError tells why and where (line
+// and column of the text as given). Comments, processing instructions (the XML declaration among them)
+// and a document type declaration outside the root are skipped. The text is read in one pass, without
+// recursion and without a copy, straight into the root's store. The reader
+// keeps nothing of the text or the tree; the caller owns both (a text handed over in a YonTextBuffer
+// goes, as far as it was read, to the tree's store).
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace YON {
 
@@ -21,6 +23,14 @@ class YonXDLReader {
 public:
     /// The deepest nesting read: the root is level 1.
     static constexpr std::size_t kMaxDepth = 1000;
+
+    /// How line ends ('\n') are read. false (the default): as XML reads them, as blanks. true: as if the
+    /// text had none (inside names, values and markup keywords, after '<'), except where XML takes them
+    /// for the blank that separates a start tag's name from a following attribute or one attribute from
+    /// the next; where a blank and nothing read alike (between tags, around '=') it makes no difference.
+    /// Either way errors name the line and column of the text as given.
+    void Set_blnLineEndsRemoved(bool removed) { m_blnLineEndsRemoved = removed; }
+    bool Get_blnLineEndsRemoved() const { return m_blnLineEndsRemoved; }
 
     /// Empties root, then reads text into it. Returns 1, or 0 when refused (root empty, its name as it
     /// was; index reset) or when root is null. index is reset, then counts the elements read.
@@ -41,10 +51,14 @@ private:
 
     /// Parses the size bytes at text (text[size] is a NUL that ends them) into root. blockSize: 0, or
     /// the size of the YonLargeMemory block that text starts, which Load then owns and gives away.
+    /// writable: text itself when Load may change it (to take line ends out), else null.
     int Load(YonElement* root, const char* text, std::size_t size, YonElementIndex& index,
-             std::size_t blockSize);
+             std::size_t blockSize, char* writable);
 
     std::string m_strError;
+    bool m_blnLineEndsRemoved = false;
+    /// Offsets, in the text as parsed, of the line ends taken out of it (see Set_blnLineEndsRemoved).
+    std::vector<std::size_t> m_arrRemovedLineEnds;
 };
 
 } // namespace YON

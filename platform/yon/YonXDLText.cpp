@@ -310,8 +310,34 @@ bool YonXDLText::ReadName(const char* begin, const char* end, std::string& scrat
     return true;
 }
 
-bool YonXDLText::ReadValue(const char* begin, const char* end, std::string& scratch, std::string_view& value,
-                           const char*& reason, const char*& failedAt) {
+bool YonXDLText::ReadValue(const char* begin, const char* end, bool dropLineFeeds, std::string& scratch,
+                           std::string_view& value, const char*& reason, const char*& failedAt) {
+    if (dropLineFeeds && std::memchr(begin, '\n', static_cast<std::size_t>(end - begin))) {
+        // Read as if the line feeds were not there (a reference may be split by one, too).
+        std::string joined;
+        joined.reserve(static_cast<std::size_t>(end - begin));
+        for (const char* q = begin; q != end; ++q)
+            if (*q != '\n')
+                joined.push_back(*q);
+        const char* joinedFailed = nullptr;
+        if (!ReadValue(joined.data(), joined.data() + joined.size(), false, scratch, value, reason,
+                       joinedFailed)) {
+            // The same byte in the value as given: count the bytes kept up to it.
+            std::size_t kept = static_cast<std::size_t>(joinedFailed - joined.data());
+            failedAt = begin;
+            while (failedAt != end && (*failedAt == '\n' || kept > 0)) {
+                if (*failedAt != '\n')
+                    --kept;
+                ++failedAt;
+            }
+            return false;
+        }
+        if (value.data() == joined.data()) {
+            scratch.assign(value);
+            value = scratch;
+        }
+        return true;
+    }
     const auto* p = reinterpret_cast<const unsigned char*>(begin);
     const auto* last = reinterpret_cast<const unsigned char*>(end);
     for (;;) {

@@ -42,10 +42,11 @@ public:
     static bool ReadName(const char* begin, const char* end, std::string& scratch, std::string_view& name);
     /// Decodes the raw attribute value held in [begin, end) (the text between its quotes) as XML 1.0
     /// reads it (references, blanks of tab and line ends turned into spaces) and then the backslash
-    /// layer. Sets value to a view of that text or of scratch. On a fault returns false with reason set
-    /// and failedAt pointing into [begin, end].
-    static bool ReadValue(const char* begin, const char* end, std::string& scratch, std::string_view& value,
-                          const char*& reason, const char*& failedAt);
+    /// layer. dropLineFeeds: raw line feeds are left out instead, as if the text had none (a carriage
+    /// return still reads as a space). Sets value to a view of that text or of scratch. On a fault
+    /// returns false with reason set and failedAt pointing into [begin, end].
+    static bool ReadValue(const char* begin, const char* end, bool dropLineFeeds, std::string& scratch,
+                          std::string_view& value, const char*& reason, const char*& failedAt);
 
     /// The length (2 to 4) of the valid UTF-8 sequence of a character XML may carry that starts at p,
     /// reading no further than end; 0 when there is none.

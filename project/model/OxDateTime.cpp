@@ -21,9 +21,10 @@ std::int64_t LeapYearsThrough(std::int64_t year) { return year / 4 - year / 100 
 std::int64_t DayNumber(int year, int month, int day) {
     std::int64_t number =
         365 * (std::int64_t{year} - 1900) + LeapYearsThrough(std::int64_t{year} - 1) - LeapYearsThrough(1899);
-    const int monthsBefore = std::clamp(month - 1, 0, 12);
+    // In 64 bits: the month before a month of INT_MIN is below the int range.
+    const std::int64_t monthsBefore = std::clamp(std::int64_t{month} - 1, std::int64_t{0}, std::int64_t{12});
     const bool leap = OxDateTime::IsLeapYear(year, 1);
-    for (int i = 0; i < monthsBefore; ++i)
+    for (std::int64_t i = 0; i < monthsBefore; ++i)
         number += kMonthLengths[i] + ((i == 1 && leap) ? 1 : 0);
     return number + day;
 }
@@ -91,6 +92,10 @@ void OxDateTime::Set_intHour(int hour) {
 void OxDateTime::Set_intMinute(int minute) {
     m_intMinute = minute;
     SetModified(true);
+}
+
+bool OxDateTime::IsSameValue(const OxDateTime& other) const {
+    return *this == other && m_intHour == other.m_intHour && m_intMinute == other.m_intMinute;
 }
 
 bool OxDateTime::operator==(const OxDateTime& other) const {

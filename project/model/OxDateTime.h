@@ -56,6 +56,8 @@ public:
     bool operator<=(const OxDateTime& other) const;
     bool operator>(const OxDateTime& other) const;
     bool operator>=(const OxDateTime& other) const;
+    /// True when all five fields are equal (the comparisons above look at the date only).
+    bool IsSameValue(const OxDateTime& other) const;
 
     /// calendar 1: Gregorian rules; any other value: Julian rules (every fourth year).
     static bool IsLeapYear(int year, int calendar);

@@ -52,6 +52,19 @@ void OxProjectConstraint::ReindexTaskB() {
         index->File(m_ptrTaskB.Get_objGUID(), m_objRefEntry);
 }
 
+void OxProjectConstraint::LeaveTaskRefIndex() {
+    if (OxTaskRefIndex* index = TaskRefIndex())
+        index->Unfile(m_objRefEntry);
+}
+
+void OxProjectConstraint::EnterTaskRefIndex() { ReindexTaskB(); }
+
+void OxProjectConstraint::ForgetTasks() {
+    LeaveTaskRefIndex();
+    m_ptrTaskA.SetNull();
+    m_ptrTaskB.SetNull();
+}
+
 OxProjectObject* OxProjectConstraint::GetTaskAPtr() { return m_ptrTaskA.GetObjPtr(); }
 
 OxProjectObject* OxProjectConstraint::GetTaskBPtr() { return m_ptrTaskB.GetObjPtr(); }

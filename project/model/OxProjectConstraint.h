@@ -9,6 +9,13 @@
 // of its task B, so that deleting a task can delete the constraints of other owners that point at it.
 // When a constraint goes, it also takes the references that its task B keeps to it (the task's
 // referencing-constraint collection) with it, so that none of them outlives it.
+//
+// What the kinds mean for the dates (in calendar days; a task's end date is its last day, as the dialogs
+// show it), checked and enforced by the scheduling layer (project/scheduling):
+//   OxEndToBegin    B begins after A ends             B.start >= A.end + 1 day
+//   OxBeginToBegin  B begins no earlier than A        B.start >= A.start
+//   OxEndToEnd      B ends no earlier than A          B.end   >= A.end
+//   OxBeginToEnd    B ends no earlier than A begins   B.end   >= A.start
 
 #include "OxColor.h"
 #include "OxProjObjectAggPtr.h"
@@ -57,6 +64,16 @@ public:
     OxProjectTask* Get_ptrOwnerTask() const { return m_ptrOwnerTask; }
     /// The model whose project-level collection holds this constraint; null when it does not.
     OxProjectModel* Get_ptrOwnerModel() const { return m_ptrOwnerModel; }
+
+    // A constraint held out of the plan by an undo step stays out of the task reference index, so that no
+    // deletion of a task in the plan finds it; it is filed again when it is put back.
+    /// Leaves the task reference index.
+    void LeaveTaskRefIndex();
+    /// Files the constraint again under the GUID its task B reference holds.
+    void EnterTaskRefIndex();
+    /// Empties both references without filing anything or telling any task: for a constraint out of the
+    /// plan that is destroyed together with the tasks it names, which may already be gone.
+    void ForgetTasks();
 
     /// Writes the toolkit part, "m_strName", "m_enmConstraintType" (its text form), "m_ptrTaskA" and
     /// "m_ptrTaskB", passing contents on. 0 for a null element.

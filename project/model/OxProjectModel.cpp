@@ -78,6 +78,64 @@ void OxProjectModel::DeleteAllSubTasks() {
     m_arrTaskColl.Clear();
 }
 
+OxProjectTask* OxProjectModel::TakeSubTask(int index) {
+    if (index < 0 || index >= CountSubTasks())
+        return nullptr;
+    SettleTree();
+    OxProjectTask* task = m_arrTaskColl.At(static_cast<unsigned int>(index));
+    m_arrTaskColl.RemoveAt(static_cast<unsigned int>(index));
+    return task;
+}
+
+int OxProjectModel::InsertSubTask(int index, OxProjectTask* task) {
+    if (!task || index < 0 || index > CountSubTasks())
+        return 0;
+    if (task->Get_ptrParent() != this)
+        task->Set_ptrParent(this);
+    m_arrTaskColl.InsertAt(static_cast<unsigned int>(index), task);
+    RebuildOrOwe();
+    return 1;
+}
+
+int OxProjectModel::FindSubTask(const OxProjectTask* task) {
+    int position = 0;
+    m_arrTaskColl.MoveFirst();
+    for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
+         node = m_arrTaskColl.MoveNext(), ++position)
+        if (node->Get_objData() == task)
+            return position;
+    return -1;
+}
+
+OxProjectConstraint* OxProjectModel::TakeConstraint(int index) {
+    if (index < 0 || index >= CountConstraints())
+        return nullptr;
+    OxProjectConstraint* constraint = m_arrConstraintColl.At(static_cast<unsigned int>(index));
+    m_arrConstraintColl.RemoveAt(static_cast<unsigned int>(index));
+    if (constraint && constraint->m_ptrOwnerModel == this)
+        constraint->m_ptrOwnerModel = nullptr;
+    return constraint;
+}
+
+int OxProjectModel::InsertConstraint(int index, OxProjectConstraint* constraint) {
+    if (!constraint || index < 0 || index > CountConstraints())
+        return 0;
+    constraint->m_ptrOwnerModel = this;
+    m_arrConstraintColl.InsertAt(static_cast<unsigned int>(index), constraint);
+    RebuildOrOwe();
+    return 1;
+}
+
+int OxProjectModel::FindConstraint(const OxProjectConstraint* constraint) {
+    int position = 0;
+    m_arrConstraintColl.MoveFirst();
+    for (ConstraintColl::Node* node = m_arrConstraintColl.MoveNext();
+         node && node != m_arrConstraintColl.End(); node = m_arrConstraintColl.MoveNext(), ++position)
+        if (node->Get_objData() == constraint)
+            return position;
+    return -1;
+}
+
 OxProjectConstraint* OxProjectModel::CreateConstraint() {
     auto* constraint = new OxProjectConstraint();
     constraint->m_ptrOwnerModel = this;

@@ -57,6 +57,24 @@ public:
     /// Deletes every top-level task in order, then empties the list.
     void DeleteAllSubTasks();
 
+    // Taking a top-level task or a project-level constraint out of the model without destroying it, and
+    // putting it back (as OxProjectTask's operations of the same names). Taking out leaves the tree as
+    // deleting does; putting back rebuilds it as creating does.
+    /// Takes the top-level task at index out of the list; null outside 0 .. count - 1.
+    OxProjectTask* TakeSubTask(int index);
+    /// Puts task into the list at index (0 .. count); the model becomes its owner and toolkit parent. 1; 0
+    /// for a null task or an index outside 0 .. count.
+    int InsertSubTask(int index, OxProjectTask* task);
+    /// The position of task among the top-level tasks; -1 when it is none of them.
+    int FindSubTask(const OxProjectTask* task);
+    /// Takes the project-level constraint at index out (it then has no owner); null outside 0 .. count - 1.
+    OxProjectConstraint* TakeConstraint(int index);
+    /// Puts constraint into the project-level list at index (0 .. count) with the model as its owner. 1;
+    /// 0 for a null constraint or an index outside 0 .. count.
+    int InsertConstraint(int index, OxProjectConstraint* constraint);
+    /// The position of constraint in the project-level list; -1 when the model does not hold it.
+    int FindConstraint(const OxProjectConstraint* constraint);
+
     /// Creates a project-level constraint with neither task set, appends it and returns it; the tree is
     /// rebuilt (see above).
     OxProjectConstraint* CreateConstraint();
@@ -92,8 +110,9 @@ public:
     /// (always with contents). 0 for a null element.
     int Save(YON::YonElement* element, const std::string& name, bool contents) override;
     /// Reads the toolkit part and the dates, and appends a top-level task per "IT_" element of
-    /// "m_arrTaskColl" to the tasks already held. Project-level constraints are not read. 0 for a null
-    /// element.
+    /// "m_arrTaskColl" to the tasks already held. Project-level constraints are not read. A task whose
+    /// saved GUID a live task holds takes a fresh one, and the plan's references follow it
+    /// (OxReadIdentities). 0 for a null element.
     int Load(YON::YonElement* element, const std::string& name) override;
 
 private:

@@ -1,10 +1,11 @@
 // Writing and reading a plan: the model's toolkit part, the project dates, the top-level tasks and the
 // project-level constraints. Reading appends the tasks read to those already held and does not read
-// the project-level constraints back.
+// the project-level constraints back; tasks read with GUIDs that live tasks hold take fresh ones.
 #include "OxProjectModel.h"
 
 #include "OxProjectConstraint.h"
 #include "OxProjectTask.h"
+#include "OxReadIdentities.h"
 #include "YonElement.h"
 #include "YonMemberIO.h"
 
@@ -40,6 +41,9 @@ int OxProjectModel::Load(YON::YonElement* element, const std::string& name) {
     result &= YON::YonReadMember(element, kObjStart, m_objStart);
     result &= YON::YonReadMember(element, kObjEnd, m_objEnd);
     if (YON::YonElement* tasks = element->GetSubElement(kArrTaskColl)) {
+        // Tasks whose GUIDs live tasks hold already take fresh ones, and the plan's references follow.
+        OxReadIdentities identities(OxProjectObject::GetProjObjRegistry());
+        const int first = CountSubTasks();
         const std::size_t count = tasks->CountSubElements();
         for (std::size_t position = 0; position < count; ++position) {
             YON::YonElement* item = tasks->GetSubElement(position);
@@ -48,6 +52,7 @@ int OxProjectModel::Load(YON::YonElement* element, const std::string& name) {
             OxProjectTask* task = CreateSubTaskToBeRead("NewTask");
             result &= task->LoadNew(item, item->Get_strName());
         }
+        identities.Redirect(*this, first);
     }
     return result;
 }

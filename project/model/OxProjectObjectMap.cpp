@@ -91,6 +91,18 @@ bool OxProjectObjectMap::DoesProjObjectExist(const YON::YonGUID128& guid) {
     return GetProjObjectPtr(guid) != nullptr;
 }
 
+YON::YonGUID128 OxProjectObjectMap::GetEntryKey(unsigned int position) {
+    if (position >= m_objMap.Size())
+        return YON::YonGUID128();
+    return m_objMap.KeyAt(position);
+}
+
+OxProjectObject* OxProjectObjectMap::GetEntryObject(unsigned int position) {
+    if (position >= m_objMap.Size())
+        return nullptr;
+    return m_objMap.ItemAt(position);
+}
+
 void OxProjectObjectMap::ClearRegistry() {
     RegistryLock lock(m_objLock, m_objRegistryGUID);
     m_objMap.Clear();

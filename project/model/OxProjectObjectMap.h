@@ -63,6 +63,10 @@ public:
     void ClearRegistry();
     /// Number of entries.
     unsigned int CountProjObjects() const { return m_objMap.Size(); }
+    /// The key and the object of the entry at position, in entry order (a null GUID and null from
+    /// CountProjObjects on). Reading consecutive positions costs constant time each.
+    YON::YonGUID128 GetEntryKey(unsigned int position);
+    OxProjectObject* GetEntryObject(unsigned int position);
 
     /// Which constraints name which task GUID as their task B.
     OxTaskRefIndex& GetTaskRefIndex() { return m_objTaskRefIndex; }

@@ -218,6 +218,73 @@ void OxProjectTask::ForgetOldIdentity(const YON::YonGUID128& oldGuid) {
             constraint->m_ptrTaskB.SyncObjPtr();
 }
 
+OxProjectTask* OxProjectTask::TakeSubTask(int index) {
+    if (index < 0 || index >= CountSubTasks())
+        return nullptr;
+    OxProjectTask* task = m_arrSubTasks.At(static_cast<unsigned int>(index));
+    m_arrSubTasks.RemoveAt(static_cast<unsigned int>(index));
+    return task;
+}
+
+int OxProjectTask::InsertSubTask(int index, OxProjectTask* task) {
+    if (!task || index < 0 || index > CountSubTasks())
+        return 0;
+    if (task->Get_ptrParent() != this)
+        task->Set_ptrParent(this);
+    m_arrSubTasks.InsertAt(static_cast<unsigned int>(index), task);
+    return 1;
+}
+
+int OxProjectTask::FindSubTask(const OxProjectTask* task) {
+    const int count = CountSubTasks();
+    for (int index = 0; index < count; ++index)
+        if (m_arrSubTasks.At(static_cast<unsigned int>(index)) == task)
+            return index;
+    return -1;
+}
+
+OxProjectConstraint* OxProjectTask::TakeConstraint(int index) {
+    if (index < 0 || index >= CountConstraints())
+        return nullptr;
+    OxProjectConstraint* constraint = m_arrConstraints.At(static_cast<unsigned int>(index));
+    m_arrConstraints.RemoveAt(static_cast<unsigned int>(index));
+    if (constraint && constraint->m_ptrOwnerTask == this)
+        constraint->m_ptrOwnerTask = nullptr;
+    return constraint;
+}
+
+int OxProjectTask::InsertConstraint(int index, OxProjectConstraint* constraint) {
+    if (!constraint || index < 0 || index > CountConstraints())
+        return 0;
+    constraint->m_ptrOwnerTask = this;
+    m_arrConstraints.InsertAt(static_cast<unsigned int>(index), constraint);
+    return 1;
+}
+
+int OxProjectTask::FindConstraint(const OxProjectConstraint* constraint) {
+    const int count = CountConstraints();
+    for (int index = 0; index < count; ++index)
+        if (m_arrConstraints.At(static_cast<unsigned int>(index)) == constraint)
+            return index;
+    return -1;
+}
+
+OxProjectConstraint* OxProjectTask::GetRefConstraintPtr(int index) {
+    if (index < 0 || index >= CountRefConstraints())
+        return nullptr;
+    return static_cast<OxProjectConstraint*>(
+        m_arrRefConstraints.At(static_cast<unsigned int>(index)).GetObjPtr());
+}
+
+int OxProjectTask::InsertRefConstraint(int index, OxProjectConstraint* constraint) {
+    if (!constraint || index < 0 || index > CountRefConstraints())
+        return 0;
+    OxProjObjectAggPtr reference;
+    reference.SetObjPtr(constraint);
+    m_arrRefConstraints.InsertAt(static_cast<unsigned int>(index), reference);
+    return 1;
+}
+
 void OxProjectTask::TreeLoadTask(OX::OxCore::OxTreeItemModel* model,
                                  OX::OxCore::OxTreeModelIndex* parentIndex) {
     if (!model || !parentIndex)

@@ -50,6 +50,9 @@ public:
     void Set_objStart(const OxDateTime& start);
     OxDateTime Get_objEnd() const { return m_objEnd; }
     void Set_objEnd(const OxDateTime& end);
+    /// The dates themselves, without a copy, for walks over many tasks.
+    const OxDateTime& StartRef() const { return m_objStart; }
+    const OxDateTime& EndRef() const { return m_objEnd; }
     OX::OxCore::OxColor Get_objColor() const { return m_objColor; }
     void Set_objColor(const OX::OxCore::OxColor& color);
     /// The bar's rectangle in the last paint pass (not saved).
@@ -102,6 +105,32 @@ public:
     void RemoveRefConstraint(OxProjectConstraint* constraint);
     /// Empties the references; the constraints are untouched.
     void RemoveAllRefConstraints();
+
+    // Taking a subtask or a constraint out of the task without destroying it, and putting it back: for
+    // whoever keeps it alive meanwhile (an undo step). What is taken out is the caller's until it is put
+    // back; nothing else about it changes (a subtask keeps its toolkit parent, its registration and its
+    // subtree; a constraint keeps its references).
+    /// Takes the subtask at index out of the collection. Null (nothing taken) outside 0 .. count - 1.
+    OxProjectTask* TakeSubTask(int index);
+    /// Puts task into the collection at index (0 .. count; count appends); this task becomes its owner
+    /// and toolkit parent. 1; 0 (nothing changes) for a null task or an index outside 0 .. count.
+    int InsertSubTask(int index, OxProjectTask* task);
+    /// The position of task among the subtasks; -1 when it is not a direct subtask.
+    int FindSubTask(const OxProjectTask* task);
+    /// Takes the constraint at index out of the collection; it then has no owner. Null outside
+    /// 0 .. count - 1.
+    OxProjectConstraint* TakeConstraint(int index);
+    /// Puts constraint into the collection at index (0 .. count) with this task as its owner; its task
+    /// A reference is left as it is. 1; 0 for a null constraint or an index outside 0 .. count.
+    int InsertConstraint(int index, OxProjectConstraint* constraint);
+    /// The position of constraint in the collection; -1 when this task does not hold it.
+    int FindConstraint(const OxProjectConstraint* constraint);
+    /// The constraint that the reference at index names (resolved as the reference resolves); null
+    /// outside 0 .. count - 1.
+    OxProjectConstraint* GetRefConstraintPtr(int index);
+    /// Puts a reference to constraint at index (0 .. count) of the references. 1; 0 for a null
+    /// constraint or an index outside 0 .. count.
+    int InsertRefConstraint(int index, OxProjectConstraint* constraint);
 
     /// Adds one index per subtask below parentIndex, recursively, in pre-order: each index's row is the
     /// model's Size() when it is created, its text the subtask's name, its data the subtask. Nothing

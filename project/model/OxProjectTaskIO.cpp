@@ -1,11 +1,12 @@
 // Writing and reading a task with its subtree and its owned constraints. Reading creates the subtasks
-// and constraints and re-keys the task in the registry to the GUID it was saved with, so that
-// references by GUID find it.
+// and constraints and re-keys the task in the registry to the GUID it was saved with (a new task takes a
+// fresh one instead when another live task holds it), so that references by GUID find it.
 #include "OxProjectTask.h"
 
 #include "OxMemberElements.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectObjectMap.h"
+#include "OxReadIdentities.h"
 #include "YonElement.h"
 #include "YonMemberIO.h"
 
@@ -71,12 +72,13 @@ int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, b
         return 0;
     const YON::YonGUID128 before = Get_objGUID();
     OxObject::Load(element, name);
-    // Re-keying a task that has no entry yet only enters it under its GUID.
+    // Re-keying a task that has no entry yet only enters it under its GUID, or under a fresh one when
+    // another live task holds that.
     if (OxProjectObjectMap* registry = GetProjObjRegistry()) {
         if (registered)
             registry->UpdateProjObject(this, Get_objGUID());
         else
-            registry->RegisterProjObject(this, Get_objGUID());
+            OxReadIdentities::Admit(*registry, *this);
     }
     // A task that was not registered yet cannot have been reached under its old GUID.
     if (registered && Get_objGUID() != before)

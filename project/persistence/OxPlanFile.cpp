@@ -11,10 +11,8 @@
 #include "YonXDLWriter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -38,42 +36,10 @@ std::string Failure(const std::string& verb, const std::string& path, const std:
     return "Could not " + verb + " \"" + path + "\": " + reason + ".";
 }
 
-// Copies the bytes [from, to) to out without their line ends ('\n'); returns the end of the copy. out
-// must not overlap [from, to) and must have room for to - from bytes.
-char* CopyWithoutLineEnds(const char* from, const char* to, char* out) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kLineEnds = kOnes * '\n';
-    constexpr std::uint64_t kHighBits = kOnes * 0x80;
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes at a time: each word is copied whole, and out moves on by the bytes before its
-        // first line end (the bytes after it are written again from the next word on).
-        while (to - from >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, from, 8);
-            const std::uint64_t marked = word ^ kLineEnds; // a zero byte where a line end is
-            const std::uint64_t lineEnds = (marked - kOnes) & ~marked & kHighBits; // exact for the first
-            std::memcpy(out, &word, 8);
-            if (!lineEnds) {
-                out += 8;
-                from += 8;
-                continue;
-            }
-            const int kept = std::countr_zero(lineEnds) / 8;
-            out += kept;
-            from += kept + 1;
-        }
-    }
-    for (; from != to; ++from) {
-        *out = *from;
-        out += *from != '\n';
-    }
-    return out;
-}
-
-// Reads the whole file into text, with every line end removed. Returns 0 on success, else the errno
-// value. The text is read in pieces and copied into one buffer sized from the file's size, in large
-// memory that the reader hands on to the element tree (a plan's text runs to hundreds of megabytes).
-int ReadTextWithoutLineEnds(const std::string& path, YON::YonTextBuffer& text) {
+// Reads the whole file into text. Returns 0 on success, else the errno value. The text is read in pieces
+// into one buffer sized from the file's size, in large memory that the reader hands on to the element
+// tree (a plan's text runs to hundreds of megabytes).
+int ReadText(const std::string& path, YON::YonTextBuffer& text) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno;
@@ -102,11 +68,13 @@ int ReadTextWithoutLineEnds(const std::string& path, YON::YonTextBuffer& text) {
                 error = errno;
                 break;
             }
-            // A file that grew since it was measured gets more room.
-            if (text.Capacity() - size < static_cast<std::size_t>(n))
+            // A file that grew since it was measured gets more room (the text so far moves with it).
+            if (text.Capacity() - size < static_cast<std::size_t>(n)) {
+                text.Resize(size);
                 text.Reserve(std::max(2 * text.Capacity(), size + static_cast<std::size_t>(n)));
-            size = static_cast<std::size_t>(CopyWithoutLineEnds(buffer, buffer + n, text.Data() + size) -
-                                            text.Data());
+            }
+            std::memcpy(text.Data() + size, buffer, static_cast<std::size_t>(n));
+            size += static_cast<std::size_t>(n);
         }
         text.Resize(size);
     } catch (const std::bad_alloc&) {
@@ -156,9 +124,8 @@ std::string FolderOf(const std::string& file) {
 } // namespace
 
 bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::string& error) {
-    // Plans carry no meaning in their line breaks: the reader gets the text with every line end removed.
     YON::YonTextBuffer text;
-    if (const int readError = ReadTextWithoutLineEnds(path, text); readError != 0) {
+    if (const int readError = ReadText(path, text); readError != 0) {
         error = Failure("open", path, Reason(readError));
         return false;
     }
@@ -167,6 +134,10 @@ bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::strin
         YON::YonElement root;
         YON::YonElementIndex index;
         YON::YonXDLReader reader;
+        // Plans carry no meaning in their line breaks: the text reads as if it had none, but where XML takes
+        // a line end for a blank (between a tag's name and an attribute, between attributes). Errors name
+        // the lines and columns of the file itself.
+        reader.Set_blnLineEndsRemoved(true);
         // The text is handed over: it is parsed where it lies, and its memory, as far as it was read, holds
         // the element tree from then on.
         if (reader.LoadXDLTree(&root, std::move(text), index) != 1) {

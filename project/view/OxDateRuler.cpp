@@ -10,6 +10,7 @@
 #include "OxRectI.h"
 #include "gRound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -86,7 +87,7 @@ bool InCell(const OxRulerMath::Date& cell, const OxRulerMath::Date& date, OxProj
 
 /// The x of date inside the cell of that width that begins at x: the cell's start for a day, the first
 /// of a month or January; further in by the month's share of days passed (month scale) or of the months
-/// of the year (year scale), but never beyond right.
+/// of the year (year scale), but never beyond right (a day or month below 1 gives a place before x).
 float PlaceInCell(const OxDateTime& date, OxProjDateView scale, float x, float width, float right) {
     switch (scale) {
     case OxDayScale:
@@ -107,6 +108,15 @@ float PlaceInCell(const OxDateTime& date, OxProjDateView scale, float x, float w
     }
     }
     return x;
+}
+
+/// True when first comes before second by year, month and day.
+bool IsBefore(const OxRulerMath::Date& first, const OxRulerMath::Date& second) {
+    if (first.year != second.year)
+        return first.year < second.year;
+    if (first.month != second.month)
+        return first.month < second.month;
+    return first.day < second.day;
 }
 
 /// x of cell k of a walk from left: computed from k rather than summed, so that the walk ends for any
@@ -322,15 +332,17 @@ float OxDateRuler::FindDatePos(OxProjDateView scale, const OxDateTime& date) {
     const OxRectI frame = Get_objFrame();
     const float left = static_cast<float>(frame.Get_intLeft());
     const float right = static_cast<float>(frame.Get_intRight());
-    if (date <= m_dtViewStart)
-        return left;
     const OxRulerMath::Date wanted = ToRulerDate(date);
+    // Compared with the view start the walk begins at, which may lie beyond the int range that
+    // m_dtViewStart is kept in.
+    if (!IsBefore(cell, wanted))
+        return left;
     for (std::int64_t k = 0;; ++k) {
         const float x = CellX(frame.Get_intLeft(), m_sngUnitWidth, k);
         if (!(x < right))
             break;
         if (InCell(cell, wanted, scale))
-            return PlaceInCell(date, scale, x, m_sngUnitWidth, right);
+            return std::max(PlaceInCell(date, scale, x, m_sngUnitWidth, right), left);
         cell = NextCell(cell, scale);
     }
     return right;

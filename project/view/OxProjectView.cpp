@@ -2,16 +2,20 @@
 
 #include "OxAction.h"
 #include "OxBrush.h"
+#include "OxCallbackStep.h"
 #include "OxColor.h"
 #include "OxComboBox.h"
+#include "OxConstraintSetStep.h"
 #include "OxDateRuler.h"
 #include "OxFileOpenDialog.h"
 #include "OxFileSaveDialog.h"
+#include "OxHistory.h"
 #include "OxHorizScrollBar.h"
 #include "OxMenu.h"
 #include "OxMessageBox.h"
 #include "OxPainter.h"
 #include "OxPen.h"
+#include "OxPlanEditor.h"
 #include "OxPlanFile.h"
 #include "OxPoint3DI.h"
 #include "OxProjectConstraint.h"
@@ -19,8 +23,10 @@
 #include "OxProjectObjectMap.h"
 #include "OxProjectProperties.h"
 #include "OxProjectTask.h"
+#include "OxProjectValuesStep.h"
 #include "OxRectI.h"
 #include "OxTaskProperties.h"
+#include "OxTaskValuesStep.h"
 #include "OxTreeModelIndex.h"
 #include "OxTreeSelection.h"
 #include "OxTreeView.h"
@@ -136,6 +142,7 @@ OxProjectView::~OxProjectView() {
     // The tree must not show the model after it is gone.
     if (m_ptrTreeView)
         m_ptrTreeView->SetTreeModel(nullptr);
+    m_ptrHistory.reset();
     m_ptrModel.reset();
 }
 
@@ -156,6 +163,8 @@ void OxProjectView::InitializeControls() {
     m_ptrActTaskAddSubTask = MakeAction(m_ptrMenuTask, "Add SubTask");
     m_ptrActTaskDelete = MakeAction(m_ptrMenuTask, "Delete Task");
     m_ptrActTaskDeleteAll = MakeAction(m_ptrMenuTask, "Delete ALL Tasks");
+    m_ptrActTaskUndo = MakeAction(m_ptrMenuTask, "Undo");
+    m_ptrActTaskRedo = MakeAction(m_ptrMenuTask, "Redo");
 
     m_ptrMenuConstraint = MakeMenu(this, OxRectI(125, 225, 0, 25), "Constraint", false);
     m_ptrActConstProperties = MakeAction(m_ptrMenuConstraint, "Constraint Props.");
@@ -207,6 +216,8 @@ void OxProjectView::InitializeActions() {
         {m_ptrActTaskAddSubTask, &OxProjectView::OnTaskAddSubTask_Clicked},
         {m_ptrActTaskDelete, &OxProjectView::OnTaskDelete_Clicked},
         {m_ptrActTaskDeleteAll, &OxProjectView::OnTaskDeleteAll_Clicked},
+        {m_ptrActTaskUndo, &OxProjectView::OnTaskUndo_Clicked},
+        {m_ptrActTaskRedo, &OxProjectView::OnTaskRedo_Clicked},
     };
     for (const Wiring& wiring : wirings)
         if (wiring.action)
@@ -221,6 +232,23 @@ void OxProjectView::InitializeModels() {
     if (m_ptrModel && m_ptrTreeView) {
         m_ptrTreeView->SetTreeModel(m_ptrModel.get());
         m_ptrTreeView->Reset();
+    }
+    m_ptrHistory.reset(new (std::nothrow) OxHistory());
+    if (m_ptrHistory)
+        m_ptrHistory->sigChanged.Connect(this, &OxProjectView::OnHistory_Changed);
+    OnHistory_Changed();
+}
+
+void OxProjectView::OnHistory_Changed() {
+    const bool canUndo = m_ptrHistory && m_ptrHistory->CanUndo();
+    const bool canRedo = m_ptrHistory && m_ptrHistory->CanRedo();
+    if (m_ptrActTaskUndo) {
+        m_ptrActTaskUndo->Set_strText(canUndo ? "Undo " + m_ptrHistory->GetUndoName() : "Undo");
+        m_ptrActTaskUndo->Set_blnEnabled(canUndo);
+    }
+    if (m_ptrActTaskRedo) {
+        m_ptrActTaskRedo->Set_strText(canRedo ? "Redo " + m_ptrHistory->GetRedoName() : "Redo");
+        m_ptrActTaskRedo->Set_blnEnabled(canRedo);
     }
 }
 
@@ -402,25 +430,46 @@ void OxProjectView::ResetTree() {
         m_ptrTreeView->Reset();
 }
 
-void OxProjectView::ClearProject() {
-    if (!m_ptrModel)
+void OxProjectView::RebuildTree() {
+    if (m_ptrModel)
+        m_ptrModel->UpdateSyncModel();
+    ResetTree();
+}
+
+void OxProjectView::RefreshAfterChange() {
+    // A task the cache named may be out of the plan now.
+    m_ptrSelTask = nullptr;
+    RebuildTree();
+    OnHistory_Changed();
+    PostPaint();
+}
+
+void OxProjectView::ClearProject(const std::string& stepName) {
+    if (!m_ptrModel || !m_ptrHistory)
         return;
     YON::YonGUID128 owner;
     owner.newID();
     m_objLock.lock(owner);
-    m_ptrModel->DeleteAllConstraints();
-    m_ptrModel->DeleteAllSubTasks();
+    OxPlanEditor(*m_ptrModel, *m_ptrHistory).ClearPlan(stepName);
     m_ptrSelTask = nullptr;
-    if (OxProjectObjectMap* registry = OxProjectObject::GetProjObjRegistry())
-        registry->ClearRegistry();
     m_ptrModel->UpdateSyncModel();
     ResetTree();
     m_objLock.unlock(owner);
 }
 
-void OxProjectView::OnFileNew_Clicked() { ClearProject(); }
+void OxProjectView::OnFileNew_Clicked() { ClearProject("NEW Project"); }
 
-void OxProjectView::OnFileClose_Clicked() { ClearProject(); }
+void OxProjectView::OnFileClose_Clicked() { ClearProject("CLOSE Project"); }
+
+void OxProjectView::OnTaskUndo_Clicked() {
+    if (m_ptrHistory && m_ptrHistory->Undo())
+        RefreshAfterChange();
+}
+
+void OxProjectView::OnTaskRedo_Clicked() {
+    if (m_ptrHistory && m_ptrHistory->Redo())
+        RefreshAfterChange();
+}
 
 void OxProjectView::OnFileOpen_Clicked() {
     if (!m_ptrModel || !m_ptrTreeView)
@@ -433,14 +482,43 @@ void OxProjectView::OnFileOpen_Clicked() {
         return;
     const std::string path = dialog.Get_strFilePath();
     std::string error;
+    // The project's values, the appended tasks and the path change together: one step.
+    const int first = m_ptrModel->CountSubTasks();
+    auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>("OPEN Project", *m_ptrModel) : nullptr;
     // A file that cannot be read or is not a plan adds nothing and keeps the current path, so that the next
     // SAVE never overwrites a file that was never a plan.
     if (!OxPlanFile::Open(*m_ptrModel, path, error)) {
         OxMessageBox::Show(this, "OPEN Project", error);
         return;
     }
+    const std::string pathBefore = m_strFilePath;
     Set_strFilePath(path);
+    // The ruler shows the dates of the plan just read, as the project properties would set them.
+    const OxDateTime rulerStart = RulerStart();
+    const OxDateTime rulerEnd = RulerEnd();
+    SetProjectStart(m_ptrModel->Get_objStart());
+    SetProjectEnd(m_ptrModel->Get_objEnd());
+    if (m_ptrHistory) {
+        m_ptrHistory->BeginGroup("OPEN Project");
+        if (values->Finish())
+            m_ptrHistory->Push(std::move(values));
+        OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, "OPEN Project");
+        const OxDateTime newStart = RulerStart();
+        const OxDateTime newEnd = RulerEnd();
+        m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
+            "OPEN Project",
+            [this, pathBefore, rulerStart, rulerEnd] {
+                Set_strFilePath(pathBefore);
+                SetRulerRange(rulerStart, rulerEnd);
+            },
+            [this, path, newStart, newEnd] {
+                Set_strFilePath(path);
+                SetRulerRange(newStart, newEnd);
+            }));
+        m_ptrHistory->EndGroup();
+    }
     ResetTree();
+    PostPaint();
 }
 
 void OxProjectView::OnFileSave_Clicked() {
@@ -459,6 +537,8 @@ void OxProjectView::OnFileSaveAs_Clicked() {
     OxFileSaveDialog dialog(nullptr);
     dialog.AddFilter("All", "*");
     dialog.AddFilter("OxProject", "xml");
+    // The name under which the desktop knows plan files (any name still opens).
+    dialog.AddFilter("OxProject plan", "oxproject");
     dialog.Set_ptrParent(this);
     if (dialog.Exec() <= 0)
         return;
@@ -476,9 +556,40 @@ void OxProjectView::SaveTo(const std::string& path) {
 void OxProjectView::OnFileProperties_Clicked() {
     if (!m_ptrModel)
         return;
+    // The dialog sets the name in the model and the dates through SetProjectStart and SetProjectEnd, so
+    // the ruler's range moves with the model's dates.
+    auto values = std::make_unique<OxProjectValuesStep>("Proj. Properties", *m_ptrModel);
+    const OxDateTime rulerStart = RulerStart();
+    const OxDateTime rulerEnd = RulerEnd();
     OxProjectProperties dialog(nullptr);
     dialog.SetProjectView(this);
     dialog.Exec();
+    if (!m_ptrHistory || !values->Finish())
+        return;
+    m_ptrHistory->BeginGroup("Proj. Properties");
+    m_ptrHistory->Push(std::move(values));
+    const OxDateTime newStart = RulerStart();
+    const OxDateTime newEnd = RulerEnd();
+    m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
+        "Proj. Properties", [this, rulerStart, rulerEnd] { SetRulerRange(rulerStart, rulerEnd); },
+        [this, newStart, newEnd] { SetRulerRange(newStart, newEnd); }));
+    m_ptrHistory->EndGroup();
+}
+
+OxDateTime OxProjectView::RulerStart() const {
+    return m_ptrDateRuler ? m_ptrDateRuler->Get_dtStart() : OxDateTime();
+}
+
+OxDateTime OxProjectView::RulerEnd() const {
+    return m_ptrDateRuler ? m_ptrDateRuler->Get_dtEnd() : OxDateTime();
+}
+
+void OxProjectView::SetRulerRange(const OxDateTime& start, const OxDateTime& end) {
+    if (!m_ptrDateRuler)
+        return;
+    m_ptrDateRuler->Set_dtStart(start);
+    m_ptrDateRuler->Set_dtEnd(end);
+    m_ptrDateRuler->PostPaint();
 }
 
 void OxProjectView::OnTaskProperties_Clicked() {
@@ -487,11 +598,28 @@ void OxProjectView::OnTaskProperties_Clicked() {
     m_ptrSelTask = GetSelectedTask();
     if (!m_ptrSelTask)
         return;
+    OxProjectTask* task = m_ptrSelTask;
+    // Everything the dialog changes (the task's values on OK, its constraints at once) is one step; the
+    // dialog edits copies of the task's constraints, so that undo brings back the very objects.
+    auto values = std::make_unique<OxTaskValuesStep>("Task Properties");
+    values->Remember(task);
+    std::unique_ptr<OxConstraintSetStep> constraints;
+    if (m_ptrModel && m_ptrHistory)
+        constraints = std::make_unique<OxConstraintSetStep>("Task Properties", *m_ptrModel, *task);
     OxTaskProperties dialog(nullptr);
     dialog.Set_ptrModel(m_ptrModel.get());
-    dialog.Set_ptrTask(m_ptrSelTask);
+    dialog.Set_ptrTask(task);
     dialog.OnUpdateData();
-    if (!dialog.Exec())
+    const int accepted = dialog.Exec();
+    if (m_ptrHistory) {
+        m_ptrHistory->BeginGroup("Task Properties");
+        if (values->Finish())
+            m_ptrHistory->Push(std::move(values));
+        if (constraints && constraints->Finish())
+            m_ptrHistory->Push(std::move(constraints));
+        m_ptrHistory->EndGroup();
+    }
+    if (!accepted)
         return;
     // The names may have changed: the rows take them over in place, without a rebuild.
     const unsigned rows = m_ptrTreeView->CountRows();
@@ -507,8 +635,8 @@ void OxProjectView::OnTaskProperties_Clicked() {
 }
 
 void OxProjectView::OnTaskAdd_Clicked() {
-    if (m_ptrModel) {
-        m_ptrSelTask = m_ptrModel->CreateSubTask("NewTask");
+    if (m_ptrModel && m_ptrHistory) {
+        m_ptrSelTask = OxPlanEditor(*m_ptrModel, *m_ptrHistory).AddTask("NewTask");
         m_ptrModel->UpdateSyncModel();
     }
     if (m_ptrTreeView) {
@@ -518,33 +646,26 @@ void OxProjectView::OnTaskAdd_Clicked() {
 }
 
 void OxProjectView::OnTaskAddSubTask_Clicked() {
-    if (OxProjectTask* parent = GetSelectedTask())
-        m_ptrSelTask = parent->CreateSubTask("NewSubTask");
-    if (m_ptrModel)
-        m_ptrModel->UpdateSyncModel();
-    ResetTree();
+    if (OxProjectTask* parent = GetSelectedTask(); parent && m_ptrModel && m_ptrHistory)
+        m_ptrSelTask = OxPlanEditor(*m_ptrModel, *m_ptrHistory).AddSubTask(parent, "NewSubTask");
+    RebuildTree();
 }
 
 void OxProjectView::OnTaskDelete_Clicked() {
-    if (OxProjectTask* task = GetSelectedTask()) {
-        if (auto* parent = dynamic_cast<OxProjectTask*>(task->Get_ptrParent()))
-            parent->DeleteSubTask(task);
-        else if (m_ptrModel)
-            m_ptrModel->DeleteSubTask(task);
+    if (OxProjectTask* task = GetSelectedTask(); task && m_ptrModel && m_ptrHistory) {
+        // The task and its subtree stay alive in the step, out of the plan, as a deletion leaves it.
+        OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteTask(task);
         m_ptrSelTask = nullptr;
     }
-    if (m_ptrModel)
-        m_ptrModel->UpdateSyncModel();
-    ResetTree();
+    RebuildTree();
 }
 
 void OxProjectView::OnTaskDeleteAll_Clicked() {
-    if (!m_ptrModel)
+    if (!m_ptrModel || !m_ptrHistory)
         return;
-    m_ptrModel->DeleteAllSubTasks();
+    OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteAllTasks();
     m_ptrSelTask = nullptr;
-    m_ptrModel->UpdateSyncModel();
-    ResetTree();
+    RebuildTree();
 }
 
 void OxProjectView::OnSelMode_Changed(int) { PostPaint(); }

@@ -4,6 +4,10 @@
 // along its bottom and, in the remaining area, the Gantt chart that it paints itself. It carries out every
 // menu command. The view owns its project model (one for its whole life); its menus, actions, ruler,
 // scroll bar and tree are owned through the toolkit's widget tree and never deleted here.
+//
+// Every command that changes the plan is recorded in the view's history (OxHistory, owned) as one step,
+// which the "Undo" and "Redo" entries after the "Task" menu's own take back and make again. The history's
+// clean point marks the plan as last saved or opened.
 
 #include "OxDateTime.h"
 #include "OxFrame.h"
@@ -25,6 +29,7 @@ class OxTreeView;
 namespace OX::OxProject {
 
 class OxDateRuler;
+class OxHistory;
 class OxProjectModel;
 class OxProjectTask;
 
@@ -65,6 +70,12 @@ public:
     void SetProjectEnd(const OxDateTime& end);
     /// Owned by the view; never null after construction (unless it could not be made).
     OxProjectModel* GetModelPtr() const { return m_ptrModel.get(); }
+    /// The undo history of the plan, owned by the view; never null after construction (unless it could
+    /// not be made). Whoever changes the plan outside the view's commands records the change here.
+    OxHistory* GetHistoryPtr() const { return m_ptrHistory.get(); }
+    /// After an undo or a redo, or any change recorded in the history from outside: the tree is rebuilt
+    /// from the model, the chart repainted and the menu entries brought up to date.
+    void RefreshAfterChange();
     /// Path of the plan file last opened or saved as; empty until then.
     std::string Get_strFilePath() const { return m_strFilePath; }
     void Set_strFilePath(const std::string& path);
@@ -88,6 +99,8 @@ public:
     OX::OxGui::OxAction* Get_ptrActTaskAddSubTask() const { return m_ptrActTaskAddSubTask; }
     OX::OxGui::OxAction* Get_ptrActTaskDelete() const { return m_ptrActTaskDelete; }
     OX::OxGui::OxAction* Get_ptrActTaskDeleteAll() const { return m_ptrActTaskDeleteAll; }
+    OX::OxGui::OxAction* Get_ptrActTaskUndo() const { return m_ptrActTaskUndo; }
+    OX::OxGui::OxAction* Get_ptrActTaskRedo() const { return m_ptrActTaskRedo; }
     OX::OxGui::OxAction* Get_ptrActConstProperties() const { return m_ptrActConstProperties; }
     OX::OxGui::OxAction* Get_ptrActConstAdd() const { return m_ptrActConstAdd; }
     OX::OxGui::OxAction* Get_ptrActConstDelete() const { return m_ptrActConstDelete; }
@@ -95,6 +108,9 @@ public:
 
     // "Project" menu.
     void OnFileNew_Clicked();
+    /// Appends the plan of a chosen file; the ruler then takes the project dates read (as SetProjectStart
+    /// and SetProjectEnd give them) and the view repaints. A file that is not a plan is reported and
+    /// changes nothing.
     void OnFileOpen_Clicked();
     void OnFileSave_Clicked();
     void OnFileSaveAs_Clicked();
@@ -106,12 +122,24 @@ public:
     void OnTaskAddSubTask_Clicked();
     void OnTaskDelete_Clicked();
     void OnTaskDeleteAll_Clicked();
+    /// "Undo" and "Redo": take back the newest step of the history, make the one undone last again.
+    void OnTaskUndo_Clicked();
+    void OnTaskRedo_Clicked();
     /// The ruler's scale changed: the chart and the ruler are repainted.
     void OnSelMode_Changed(int index);
 
 private:
-    /// NEW and CLOSE: empties the model and the registry under the view's lock.
-    void ClearProject();
+    /// NEW and CLOSE: empties the model and the registry under the view's lock, as one step named
+    /// stepName.
+    void ClearProject(const std::string& stepName);
+    /// The history changed: the "Undo" and "Redo" entries name their steps, or are disabled.
+    void OnHistory_Changed();
+    /// Rebuilds the model's tree and resets the tree view.
+    void RebuildTree();
+    /// The ruler's range (the default date without a ruler), and setting it without touching the model.
+    OxDateTime RulerStart() const;
+    OxDateTime RulerEnd() const;
+    void SetRulerRange(const OxDateTime& start, const OxDateTime& end);
     /// Writes the model to path; a failure is reported in a message naming the file and the reason.
     void SaveTo(const std::string& path);
     /// Resets the tree (if any) after the model's tree was rebuilt.
@@ -122,6 +150,8 @@ private:
 
     std::string m_strFilePath;
     std::unique_ptr<OxProjectModel> m_ptrModel;
+    /// Destroyed before the model: the steps hold tasks taken out of it.
+    std::unique_ptr<OxHistory> m_ptrHistory;
     OX::OxGui::OxTreeView* m_ptrTreeView = nullptr;
     OX::OxGui::OxMenu* m_ptrMenuProject = nullptr;
     OX::OxGui::OxAction* m_ptrActFileNew = nullptr;
@@ -136,6 +166,8 @@ private:
     OX::OxGui::OxAction* m_ptrActTaskAddSubTask = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskDelete = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskDeleteAll = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskUndo = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskRedo = nullptr;
     /// Built but never shown: its entries are connected to nothing.
     OX::OxGui::OxMenu* m_ptrMenuConstraint = nullptr;
     OX::OxGui::OxAction* m_ptrActConstProperties = nullptr;

@@ -7,6 +7,7 @@
 #include "OxMenu.h"
 #include "OxProjectModel.h"
 #include "OxProjectView.h"
+#include "OxTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,8 @@ TEST(FrmProjectAppTest, EvaluateChangesNothing) {
 
 TEST(FrmProjectAppDeathTest, ExitAppEndsWithStatusZeroAndFlushesOutput) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string path = ::testing::TempDir() + "ox_exit_app_stdout.txt";
+    // The child that runs the statement works in this process's folder too (it inherits its path).
+    const std::string path = (OxTest::OxTestFolder::Root() / "exit-app-stdout.txt").string();
     std::remove(path.c_str());
     EXPECT_EXIT(
         {

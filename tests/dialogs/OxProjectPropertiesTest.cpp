@@ -13,6 +13,8 @@
 #include "OxProjectView.h"
 #include "OxSimpleTextEdit.h"
 #include "OxTestDate.h"
+#include "OxTestFolder.h"
+#include "OxTestPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +97,10 @@ TEST_F(ProjectPropertiesTest, OkWritesNameAndDatesToModelAndRuler) {
         EXPECT_EQ(Ymd(Model().Get_objEnd()), c.end);
         EXPECT_EQ(Ymd(m_objView.Get_ptrDateRuler()->Get_dtStart()), c.start);
         EXPECT_EQ(Ymd(m_objView.Get_ptrDateRuler()->Get_dtEnd()), c.end);
-        // Whatever was typed, the view still paints (the ruler takes any range).
-        EXPECT_EQ(m_objView.RenderToPng(::testing::TempDir() + "ox_view_after_properties.png"), 1);
+        // Whatever was typed, the view still paints its white chart (the ruler takes any range).
+        const std::string png = (OxTest::OxTestFolder::Fresh(c.name) / "view.png").string();
+        ASSERT_EQ(m_objView.RenderToPng(png), 1);
+        EXPECT_EQ(OxTest::OxTestPicture::FromPng(png).At(600, 400), "255,255,255");
     }
 }
 

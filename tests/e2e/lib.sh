@@ -1,8 +1,11 @@
 # lib.sh: bash functions for real-window tests: a private Xvfb display, xdotool input, screenshots and
-# pixel checks. Source it, call start_xvfb (which also arranges stop_xvfb at exit) and drive the program.
+# pixel checks. Source it, call start_xvfb and drive the program. Sourcing it makes a temporary folder of the
+# run's own (E2E_TMP; TMPDIR and the programs' runtime folder point into it) and arranges e2e_end at exit,
+# which ends the programs given to e2e_end_at_exit, stops Xvfb and removes that folder.
 #
-#   start_xvfb [WxHxD]              starts Xvfb on a free display; exports DISPLAY
+#   start_xvfb [WxHxD]              starts Xvfb on a display it picks free itself; exports DISPLAY
 #   stop_xvfb                       kills that Xvfb (runs by itself at exit)
+#   e2e_end_at_exit PID             kills PID at exit if it still runs
 #   wait_for_window NAME [SECONDS]  prints the id of the first visible window whose title matches NAME
 #   focus_window NAME               gives NAME's window the keyboard focus and moves the pointer into it
 #   wait_for_line FILE REGEX [SECONDS]  waits until a line of FILE matches REGEX
@@ -10,13 +13,25 @@
 #   type_text TEXT                  types TEXT into the window that has the focus
 #   press_key KEY...                presses xdotool key names (Return, Down, ctrl+a, ...)
 #   screenshot PATH                 writes the whole screen to PATH (PNG)
+#   screenshot_until PATH CHECK [ARG...]  takes screenshots to PATH until CHECK PATH ARG... passes, for
+#                                   at most E2E_WAIT_SECONDS (default 10); then CHECK's failure is the test's
 #   pixel_at PATH X Y               prints the pixel of a screenshot as R,G,B
 #   expect_pixel PATH X Y R,G,B [TOLERANCE]  fails unless each component is within TOLERANCE (default 0)
 #   wait_for_pixel X Y R,G,B [TOLERANCE] [SECONDS]  waits until the screen shows that colour at (X, Y)
 #   fail MESSAGE                    prints MESSAGE and exits with status 1
-# Every wait has a time limit; nothing here skips: a missing tool fails the test.
+# Every wait has a time limit; nothing here skips: a missing tool fails the test. A screenshot that a test
+# checks is taken with screenshot_until, never after a fixed pause.
 
 E2E_XVFB_PID=""
+E2E_END_PIDS=()
+E2E_WAIT_SECONDS=${E2E_WAIT_SECONDS:-10}
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/ox-e2e-$$-XXXXXX") || {
+    echo "E2E FAILURE: cannot make a temporary folder" >&2
+    exit 1
+}
+export TMPDIR=$E2E_TMP
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 fail() {
     echo "E2E FAILURE: $*" >&2
@@ -38,15 +53,27 @@ stop_xvfb() {
     fi
 }
 
+e2e_end_at_exit() {
+    E2E_END_PIDS+=("$1")
+}
+
+e2e_end() {
+    local pid
+    for pid in "${E2E_END_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    stop_xvfb
+    rm -rf "$E2E_TMP"
+}
+trap e2e_end EXIT
+
 start_xvfb() {
     local screen=${1:-1280x1024x24}
     e2e_require Xvfb xdotool import convert
-    local fdfile
-    fdfile=$(mktemp)
+    local fdfile=$E2E_TMP/displayfd
     # Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients.
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
-    trap stop_xvfb EXIT
     local waited=0
     while [ ! -s "$fdfile" ]; do
         kill -0 "$E2E_XVFB_PID" 2>/dev/null || fail "Xvfb did not start"
@@ -55,7 +82,6 @@ start_xvfb() {
         waited=$((waited + 1))
     done
     export DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
-    rm -f "$fdfile"
     # The program must use the X display, not a platform from the test environment.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
@@ -155,22 +181,24 @@ expect_pixel() {
     pixel_matches "$got" "$want" "$tolerance" || fail "pixel $x,$y of $path is $got, expected $want"
 }
 
-wait_for_pixel() {
-    local x=$1 y=$2 want=$3 tolerance=${4:-0} seconds=${5:-20} shot got=""
-    shot=$(mktemp --suffix=.png)
-    local deadline=$((SECONDS + seconds))
+screenshot_until() {
+    local path=$1 check=$2
+    shift 2
+    local deadline=$((SECONDS + E2E_WAIT_SECONDS))
     while :; do
-        if import -window root "$shot" 2>/dev/null; then
-            got=$(pixel_at "$shot" "$x" "$y") || exit 1
-            if pixel_matches "$got" "$want" "$tolerance"; then
-                rm -f "$shot"
-                return 0
-            fi
+        if import -window root "$path" 2>/dev/null && ("$check" "$path" "$@") 2>/dev/null; then
+            return 0
         fi
         if [ $SECONDS -ge $deadline ]; then
-            rm -f "$shot"
-            fail "pixel $x,$y of the screen is $got, expected $want within $seconds s"
+            screenshot "$path"
+            "$check" "$path" "$@"
+            fail "$check $* passed only once the wait of $E2E_WAIT_SECONDS s was over"
         fi
         sleep 0.2
     done
+}
+
+wait_for_pixel() {
+    local E2E_WAIT_SECONDS=${5:-20}
+    screenshot_until "$E2E_TMP/wait.png" expect_pixel "$1" "$2" "$3" "${4:-0}"
 }

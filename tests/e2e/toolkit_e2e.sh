@@ -16,21 +16,21 @@ saved="$artifacts/saved-plan.xml"
 start_xvfb 1280x1024x24
 "$program" "$log" >"$artifacts/program.out" 2>&1 &
 program_pid=$!
-trap 'kill $program_pid 2>/dev/null; stop_xvfb' EXIT
+e2e_end_at_exit $program_pid
 
+gallery_shown() {
+    expect_pixel "$1" 600 400 200,200,200 && # window background at its frame
+        expect_pixel "$1" 300 240 230,230,250 && # the frame's back brush
+        expect_pixel "$1" 275 45 255,255,200     # the label's back brush
+}
 wait_for_line "$log" '^ready$'
 wait_for_window OxGuiGallery >/dev/null
-sleep 0.5
-screenshot "$artifacts/01-start.png"
-expect_pixel "$artifacts/01-start.png" 600 400 200,200,200       # window background at its frame
-expect_pixel "$artifacts/01-start.png" 300 240 230,230,250       # the frame's back brush
-expect_pixel "$artifacts/01-start.png" 275 45 255,255,200        # the label's back brush
+screenshot_until "$artifacts/01-start.png" gallery_shown
 
 # Menu, then its first action (the open popup shows the actions' back brush).
 popup_colour=205,151,216
 click_at 40 12
-wait_for_pixel 120 38 $popup_colour 12
-screenshot "$artifacts/02-menu-open.png"
+screenshot_until "$artifacts/02-menu-open.png" expect_pixel 120 38 $popup_colour 12
 click_at 40 38
 wait_for_line "$log" '^action:Act$'
 
@@ -41,20 +41,17 @@ wait_for_line "$log" '^text:hello$'
 
 # Choosing the combo box's second entry with the open list.
 click_at 85 92
-wait_for_pixel 180 114 239,239,239 12
-screenshot "$artifacts/03-combo-open.png"
+screenshot_until "$artifacts/03-combo-open.png" expect_pixel 180 114 239,239,239 12
 press_key Down Return
 wait_for_line "$log" '^index:1$'
 
 # The modal dialog: it shows over the window, and its OK ends Exec with a non-zero result.
 click_at 60 135
 wait_for_window "Gallery Dialog" >/dev/null
-wait_for_pixel 500 320 120,160,220
-screenshot "$artifacts/04-dialog.png"
+screenshot_until "$artifacts/04-dialog.png" expect_pixel 500 320 120,160,220
 click_at 370 415
 wait_for_line "$log" '^dialog:1$'
-wait_for_pixel 500 320 200,200,200
-screenshot "$artifacts/05-dialog-closed.png"
+screenshot_until "$artifacts/05-dialog-closed.png" expect_pixel 500 320 200,200,200
 
 # The save dialog accepts a typed path.
 click_at 170 135

@@ -84,6 +84,24 @@ TYPED_TEST(YonOneDimensional, RemoveOutOfRangeRemovesNothingAndReleasesTheLock) 
     EXPECT_EQ(collection.At(2), &d);
 }
 
+TYPED_TEST(YonOneDimensional, InsertPutsTheItemAtItsPositionAndRefusesOneBeyondTheEnd) {
+    int a = 1, b = 2, c = 3, d = 4;
+    TypeParam collection;
+    EXPECT_EQ(collection.InsertAt(1, &a), -1);
+    EXPECT_EQ(collection.InsertAt(0, &b), 1); // into an empty collection
+    EXPECT_EQ(collection.InsertAt(0, &a), 1); // before the first
+    EXPECT_EQ(collection.InsertAt(2, &d), 1); // at the end
+    EXPECT_EQ(collection.InsertAt(2, &c), 1); // before the last
+    EXPECT_EQ(collection.InsertAt(5, &c), -1);
+    ASSERT_EQ(collection.Size(), 4u);
+    EXPECT_EQ(collection.At(0), &a);
+    EXPECT_EQ(collection.At(1), &b);
+    EXPECT_EQ(collection.At(2), &c);
+    EXPECT_EQ(collection.At(3), &d);
+    collection.Append(&a); // the lock was released by the refused insertion
+    EXPECT_EQ(collection.Size(), 5u);
+}
+
 TEST(YonOneDimensional, ClearKeepsThePointedObjects) {
     std::vector<YonTestItem> items(3);
     const int live = YonTestItem::s_intLive;
@@ -164,8 +182,8 @@ TEST(Yon1DList, SyncSizeRestoresTheTrueCount) {
     EXPECT_EQ(list.Size(), 2u);
 }
 
-// Random appends, removals, reads in every direction and clears, checked against a std::vector: the
-// list remembers where it read last, and that memory must never give a stale item.
+// Random appends, insertions, removals, reads in every direction and clears, checked against a std::vector:
+// the list remembers where it read last, and that memory must never give a stale item.
 TEST(Yon1DList, PositionalReadsAgreeWithAPlainVectorUnderRandomChanges) {
     std::mt19937 random(20160101);
     Yon1DList<int, -1> list;
@@ -182,7 +200,14 @@ TEST(Yon1DList, PositionalReadsAgreeWithAPlainVectorUnderRandomChanges) {
             ASSERT_EQ(list.RemoveAt(position), expected) << "step " << step;
             if (expected == 1)
                 reference.erase(reference.begin() + position);
-        } else if (action < 51) {
+        } else if (action < 60) {
+            const unsigned int position = static_cast<unsigned int>(random() % (reference.size() + 2));
+            const int expected = position <= reference.size() ? 1 : -1;
+            ASSERT_EQ(list.InsertAt(position, next), expected) << "step " << step;
+            if (expected == 1)
+                reference.insert(reference.begin() + position, next);
+            ++next;
+        } else if (action < 61) {
             list.Clear();
             reference.clear();
         } else {

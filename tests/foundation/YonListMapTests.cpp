@@ -5,8 +5,9 @@
 #include "YonGUID128.h"
 #include "YonListMap.h"
 
+#include "OxTestFolder.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -207,17 +208,10 @@ class YonListMapTrace : public testing::Test {
 protected:
     void SetUp() override {
         m_objOldDir = std::filesystem::current_path();
-        m_objDir = std::filesystem::temp_directory_path() /
-                   ("YonListMapTrace-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_objDir);
-        std::filesystem::create_directories(m_objDir);
-        std::filesystem::current_path(m_objDir);
+        std::filesystem::current_path(
+            OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     }
-    void TearDown() override {
-        std::filesystem::current_path(m_objOldDir);
-        std::filesystem::remove_all(m_objDir);
-    }
+    void TearDown() override { std::filesystem::current_path(m_objOldDir); }
     static std::string TraceText() {
         std::ifstream file("YonListMap.txt", std::ios::binary);
         std::ostringstream text;
@@ -226,7 +220,6 @@ protected:
     }
 
     std::filesystem::path m_objOldDir;
-    std::filesystem::path m_objDir;
 };
 
 TEST_F(YonListMapTrace, DisabledPrinterWritesNothing) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -220,6 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
         EmitCase{"slot_disconnects_everything",
                  [](YonSignal00& s, Receiver&, std::unique_ptr<Receiver>&) { s.SlotDisconnectAll(); },
                  {"first"}},
+        EmitCase{"slot_reconnects_a_later_owner_not_called_in_this_emission",
+                 [](YonSignal00& s, Receiver&, std::unique_ptr<Receiver>& second) {
+                     s.SlotDisconnect(second.get());
+                     // The heap hands out the blocks just freed again: one of the list node's size
+                     // takes the node's, so that the new connection can take the removed one's.
+                     const auto nodeSized = std::make_unique<std::array<void*, 4>>();
+                     s.Connect(second.get(), &Receiver::OnFired);
+                 },
+                 {"first", "third"}},
         EmitCase{"slot_connects_a_new_owner_not_called_in_this_emission",
                  [](YonSignal00& s, Receiver&, std::unique_ptr<Receiver>& second) {
                      s.Connect(second.get(), &Receiver::OnFired);

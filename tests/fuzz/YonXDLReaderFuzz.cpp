@@ -43,6 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      referenceAccepted ? "accepted" : referenceReason.c_str());
         Check(false, "the reader and the reference disagree on accepting the text");
     }
+    // Read as if its line ends were removed, the text is accepted or refused whole, and a text without
+    // line ends reads as it does in XML.
+    YON::YonXDLReader unwrapping;
+    unwrapping.Set_blnLineEndsRemoved(true);
+    YON::YonElement unwrapped;
+    YON::YonElementIndex unwrappedIndex;
+    const bool unwrappedAccepted = unwrapping.LoadXDLTree(&unwrapped, text, unwrappedIndex) == 1;
+    if (!unwrappedAccepted)
+        Check(unwrapped.CountSubElements() == 0 && unwrapped.CountAttributes() == 0 &&
+                  !unwrapping.Get_strError().empty(),
+              "a text refused as unwrapped left something in the root or gave no reason");
+    if (text.find('\n') == std::string::npos)
+        Check(unwrappedAccepted == accepted && (!accepted || root.IsSameTree(unwrapped)),
+              "a text without line ends read otherwise as unwrapped");
     if (!accepted) {
         Check(root.CountSubElements() == 0 && root.CountAttributes() == 0 && root.Get_strValue().empty(),
               "a refused text left something in the root");
@@ -59,6 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     YON::YonElement back;
     Check(reader.LoadXDLTree(&back, written, index) == 1, "the written text was refused");
     Check(root.IsSameTree(back), "the written text read back to another tree");
+
+    YON::YonElement unwrappedBack;
+    Check(unwrapping.LoadXDLTree(&unwrappedBack, written, index) == 1 && root.IsSameTree(unwrappedBack),
+          "the written text read as unwrapped gave another tree");
 
     std::string joined = written;
     joined.erase(std::remove_if(joined.begin(), joined.end(), [](char c) { return c == '\n' || c == '\r'; }),

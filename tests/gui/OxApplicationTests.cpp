@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,13 +67,46 @@ TEST(Application, WithoutADisplayNoApplicationIsMadeAndOneLineSaysWhy) {
     EXPECT_NE(child.strStderr.find("xvfb-run"), std::string::npos);
 }
 
+/// A display that no X server can answer for as long as this object lives: display N of 127.0.0.1 is TCP
+/// port 6000 + N, and this object holds a port the system chose free, bound but never listening, so a
+/// connection there is refused at once and no server can take the port meanwhile.
+class RefusingDisplay {
+public:
+    RefusingDisplay() : m_intSocket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_intSocket < 0 || ::bind(m_intSocket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::getsockname(m_intSocket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        const int port = ntohs(address.sin_port);
+        if (port > 6000)
+            m_strName = "127.0.0.1:" + std::to_string(port - 6000);
+    }
+    ~RefusingDisplay() {
+        if (m_intSocket >= 0)
+            ::close(m_intSocket);
+    }
+    RefusingDisplay(const RefusingDisplay&) = delete;
+    RefusingDisplay& operator=(const RefusingDisplay&) = delete;
+
+    /// The display's name; empty when no port could be held.
+    const std::string& Name() const { return m_strName; }
+
+private:
+    int m_intSocket;
+    std::string m_strName;
+};
+
 TEST(Application, ADisplayThatDoesNotAnswerIsReportedInsteadOfAborting) {
-    const ChildResult child = RunProbeWithoutDisplay(":987");
+    const RefusingDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "no free port to stand for a display";
+    const ChildResult child = RunProbeWithoutDisplay(display.Name().c_str());
     EXPECT_EQ(child.intStatus, 0) << child.strStderr;
-    ASSERT_FALSE(child.strStderr.empty());
     EXPECT_EQ(child.strStderr.find('\n'), child.strStderr.size() - 1)
         << "not exactly one line: " << child.strStderr;
-    EXPECT_NE(child.strStderr.find(":987"), std::string::npos) << child.strStderr;
+    EXPECT_NE(child.strStderr.find(display.Name()), std::string::npos) << child.strStderr;
     EXPECT_NE(child.strStderr.find("xvfb-run"), std::string::npos);
 }
 

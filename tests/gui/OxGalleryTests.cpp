@@ -72,8 +72,9 @@ TEST(Gallery, EveryControlPaintsInItsFrame) {
     EXPECT_EQ(Rgb(image, 300, 200), "200,200,200") << "window background";
     EXPECT_EQ(Rgb(image, 12, 55), "255,255,200") << "label background";
     EXPECT_EQ(Rgb(image, 100, 240), "230,230,250") << "frame background";
-    EXPECT_NE(Rgb(image, 60, 92), "200,200,200") << "button did not paint";
-    EXPECT_NE(Rgb(image, 200, 52), "200,200,200") << "edit did not paint";
+    EXPECT_EQ(Rgb(image, 25, 92), "150,200,150") << "the OK button's face, left of its text";
+    EXPECT_EQ(Rgb(image, 115, 92), "200,200,200") << "the window between the buttons";
+    EXPECT_EQ(Rgb(image, 250, 52), "255,255,255") << "the edit, right of its text";
 
     OxDateDialog picker;
     picker.Set_intYear(2016);

@@ -11,15 +11,14 @@
 #include "OxMessageBox.h"
 #include "OxModalHook.h"
 #include "OxSimpleTextEdit.h"
+#include "OxTestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <fstream>
@@ -180,9 +179,7 @@ TEST(ModalHook, MessageBoxShowsTitleAndTextAndIsDismissedWithAccept) {
 }
 
 TEST(ModalHook, FileDialogsReturnTheChosenPath) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const std::string dir = folder.path().toStdString();
+    const std::string dir = OxTest::OxTestFolder::Fresh("file-dialogs").string();
     std::ofstream(dir + "/plan.xml") << "<x/>";
     HookScope scope([&](OxObject* dialog) {
         auto* files = dynamic_cast<OxFileDialog*>(dialog);
@@ -273,9 +270,10 @@ TEST(ModalLoop, MainWindowAndFileDialogRunModally) {
         EXPECT_EQ(finished.arrFlags, (std::vector<bool>{true, false}));
     }
     OxFileSaveDialog save;
-    QTimer::singleShot(0, [&] { save.ChooseFile(QDir::temp().filePath("typed.xml").toStdString()); });
+    const std::string typed = (OxTest::OxTestFolder::Root() / "typed.xml").string();
+    QTimer::singleShot(0, [&] { save.ChooseFile(typed); });
     EXPECT_EQ(save.Exec(), 1);
-    EXPECT_EQ(save.Get_strFilePath(), QDir::temp().filePath("typed.xml").toStdString());
+    EXPECT_EQ(save.Get_strFilePath(), typed);
 }
 
 } // namespace

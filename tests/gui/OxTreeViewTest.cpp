@@ -27,6 +27,14 @@
 
 namespace {
 
+/// "R" followed by i. Built by appending: g++ 12 warns falsely (-Wrestrict) about the inlined operator+ of a
+/// literal and a temporary string.
+std::string RowName(int i) {
+    std::string name = "R";
+    name += std::to_string(i);
+    return name;
+}
+
 using OX::OxCore::OxRectI;
 using OX::OxCore::OxTreeModelIndex;
 using OX::OxCore::OxVariant;
@@ -101,7 +109,7 @@ protected:
     /// A flat tree of count rows named R0, R1, ...
     void MakeFlat(int count) {
         for (int i = 0; i < count; ++i)
-            m_objModel.objRoot.Add("R" + std::to_string(i));
+            m_objModel.objRoot.Add(RowName(i));
         Rebuild();
     }
     /// A (A1 (A11), A2), B
@@ -293,7 +301,7 @@ protected:
 TEST(TreeViewParentTest, ScrollingExpandingAndCollapsingRepaintTheWholeParent) {
     TaskTreeModel model;
     for (int i = 0; i < 10; ++i)
-        model.objRoot.Add("R" + std::to_string(i))->Add("C");
+        model.objRoot.Add(RowName(i))->Add("C");
     model.UpdateSyncModel();
     OxWidget host;
     host.Set_objFrame(OxRectI(0, 300, 0, 200));

@@ -229,6 +229,28 @@ TEST(OxDateTimeTest, ExtremeFieldsDoNotOverflow) {
     EXPECT_EQ(MakeDate(2001, 1, INT_MAX).GetDifferenceDays(MakeDate(2001, 1, INT_MIN)), 2L * INT_MAX + 1);
 }
 
+TEST(OxDateTimeTest, DayDifferencesAtTheEndsOfTheIntRange) {
+    struct Case {
+        const char* name;
+        OxDateTime later;
+        OxDateTime earlier;
+        long days;
+    };
+    const Case cases[] = {
+        {"month INT_MIN adds no month", MakeDate(2001, INT_MIN, 1), MakeDate(2001, 1, 1), 0},
+        {"month INT_MIN on the other side", MakeDate(2001, 1, 5), MakeDate(2001, INT_MIN, 1), 4},
+        {"month INT_MAX adds the twelve", MakeDate(2001, INT_MAX, 1), MakeDate(2001, 12, 1), 31},
+        {"month INT_MIN + 1", MakeDate(2001, INT_MIN + 1, 1), MakeDate(2001, 0, 1), 0},
+        {"every field at its lowest in year INT_MAX", MakeDate(INT_MAX, INT_MIN, INT_MIN),
+         MakeDate(INT_MAX, 1, 1), static_cast<long>(INT_MIN) - 1},
+        {"every field at its highest", MakeDate(INT_MAX, INT_MAX, INT_MAX), MakeDate(INT_MAX, 1, 1),
+         365L + INT_MAX - 1},
+        {"year INT_MIN counts as unset", MakeDate(2001, 1, 1), MakeDate(INT_MIN, INT_MIN, INT_MIN), -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.later.GetDifferenceDays(c.earlier), c.days) << c.name;
+}
+
 TEST(OxDateTimeTest, DayDifferencesMatchTheStandardCalendar) {
     const int refs[][3] = {{1901, 1, 1}, {2016, 1, 1}, {2024, 2, 29}, {2100, 3, 1}};
     for (const auto& r : refs) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,9 @@ TEST(OxPlanElementTreeTest, TaskAndConstraintLayout) {
     EXPECT_EQ(stored->GetSubElement("m_ptrTaskA")->GetSubElement("m_objGUID")->Get_strValue(),
               task->Get_objGUID().toStdString());
 
+    // Read alone (the tasks saved are gone), the plan keeps its GUIDs.
+    const YON::YonGUID128 firstGuid = first->Get_objGUID();
+    model.DeleteAllSubTasks();
     OxProjectModel read;
     read.Load(&root, "m_objProject");
     ASSERT_EQ(read.CountSubTasks(), 1);
@@ -127,12 +131,11 @@ TEST(OxPlanElementTreeTest, TaskAndConstraintLayout) {
     ASSERT_EQ(parent->CountSubTasks(), 2);
     EXPECT_EQ(parent->GetSubTaskPtr(0)->Get_strName(), "First");
     EXPECT_EQ(parent->GetSubTaskPtr(1)->Get_strName(), "Second");
-    EXPECT_EQ(parent->GetSubTaskPtr(0)->Get_objGUID(), first->Get_objGUID());
+    EXPECT_EQ(parent->GetSubTaskPtr(0)->Get_objGUID(), firstGuid);
     ASSERT_EQ(parent->CountConstraints(), 1);
     EXPECT_EQ(parent->GetConstPtr(0)->Get_enmConstraintType(), OxEndToEnd);
     EXPECT_EQ(parent->GetConstPtr(0)->Get_strName(), "Parent_TO_Second");
-    EXPECT_EQ(parent->GetConstPtr(0)->GetTaskBPtr(), parent->GetSubTaskPtr(1))
-        << "resolved to the task read last";
+    EXPECT_EQ(parent->GetConstPtr(0)->GetTaskBPtr(), parent->GetSubTaskPtr(1)) << "resolved to the task read";
 }
 
 TEST(OxPlanElementTreeTest, ItemsAreReadInElementOrderWhereverTheirNameHoldsIT) {
@@ -303,21 +306,45 @@ TEST(OxPlanElementTreeTest, DateReadsItsFieldsWithoutSetters) {
 }
 
 TEST(OxPlanElementTreeTest, GeneratedPlansRoundTripToTheSameText) {
+    // What a row shows of its task, and the name of the task its constraint reaches.
+    const auto rows = [](OxProjectModel& model) {
+        model.UpdateSyncModel();
+        std::vector<std::string> shown;
+        for (unsigned row = 0; row < model.Size(); row += 7) {
+            auto* task = static_cast<OxProjectTask*>(model.GetDataPtr(row));
+            std::string line = task->Get_strName() + " " + task->Get_objEnd().GetYYYYMMDD() + " " +
+                               std::to_string(task->Get_objColor().Get_intRed()) + "," +
+                               std::to_string(task->Get_objColor().Get_intGreen()) + "," +
+                               std::to_string(task->Get_objColor().Get_intBlue()) + " " +
+                               std::to_string(task->CountConstraints());
+            if (task->CountConstraints() == 1)
+                line += " -> " + task->GetConstPtr(0)->GetTaskBPtr()->Get_strName();
+            shown.push_back(line);
+        }
+        return shown;
+    };
     for (const auto shape : {OxPlanGenerator::Tree, OxPlanGenerator::Flat}) {
         SCOPED_TRACE(shape == OxPlanGenerator::Tree ? "tree" : "flat");
-        OxProjectModel original;
-        original.Set_strName("Generated");
-        OxPlanGenerator(250, shape).BuildInto(original);
-        const std::string text = SaveToText(original);
+        // The plan is read back once its tasks are gone, as into a program just started: beside them its
+        // tasks would take fresh GUIDs.
+        auto original = std::make_unique<OxProjectModel>();
+        original->Set_strName("Generated");
+        OxPlanGenerator(250, shape).BuildInto(*original);
+        const std::string text = SaveToText(*original);
+        YonElement root("m_objProject");
+        original->Save(&root, "m_objProject", true);
+        const std::vector<std::string> originalRows = rows(*original);
+        ASSERT_EQ(original->Size(), 250u);
+        original.reset();
 
         // Through the element tree.
-        YonElement root("m_objProject");
-        original.Save(&root, "m_objProject", true);
-        OxProjectModel fromTree;
-        fromTree.Load(&root, "m_objProject");
-        YonElement again("m_objProject");
-        fromTree.Save(&again, "m_objProject", true);
-        EXPECT_TRUE(again.IsSameTree(root));
+        {
+            OxProjectModel fromTree;
+            fromTree.Load(&root, "m_objProject");
+            YonElement again("m_objProject");
+            fromTree.Save(&again, "m_objProject", true);
+            EXPECT_TRUE(again.IsSameTree(root));
+        }
 
         // Through the text, read back with every line end removed.
         std::string flattened;
@@ -332,21 +359,6 @@ TEST(OxPlanElementTreeTest, GeneratedPlansRoundTripToTheSameText) {
         fromText.Load(&parsed, "m_objProject");
         EXPECT_EQ(SaveToText(fromText), text);
         EXPECT_EQ(fromText.Get_strName(), "Generated");
-
-        fromText.UpdateSyncModel();
-        original.UpdateSyncModel();
-        ASSERT_EQ(fromText.Size(), 250u);
-        for (unsigned row = 0; row < 250; row += 7) {
-            auto* a = static_cast<OxProjectTask*>(original.GetDataPtr(row));
-            auto* b = static_cast<OxProjectTask*>(fromText.GetDataPtr(row));
-            EXPECT_EQ(b->Get_strName(), a->Get_strName());
-            EXPECT_EQ(b->Get_objEnd(), a->Get_objEnd());
-            EXPECT_EQ(b->Get_objColor(), a->Get_objColor());
-            ASSERT_EQ(b->CountConstraints(), a->CountConstraints());
-            if (b->CountConstraints() == 1) {
-                EXPECT_EQ(b->GetConstPtr(0)->GetTaskBPtr()->Get_strName(),
-                          a->GetConstPtr(0)->GetTaskBPtr()->Get_strName());
-            }
-        }
+        EXPECT_EQ(rows(fromText), originalRows);
     }
 }

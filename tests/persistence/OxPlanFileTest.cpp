@@ -1,5 +1,6 @@
 #include "OxPlanFile.h"
 #include "OxPlanGenerator.h"
+#include "OxTestFolder.h"
 
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -26,15 +28,9 @@ class PlanFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_folder =
-            fs::temp_directory_path() / ("ox-planfile-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
+            OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
-    void TearDown() override {
-        fs::remove_all(m_folder);
-        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
-    }
+    void TearDown() override { OxProjectObject::GetProjObjRegistry()->ClearRegistry(); }
 
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
 
@@ -221,6 +217,62 @@ TEST_F(PlanFileTest, TextWithItsLineBreaksMovedStillOpens) {
     std::string error;
     ASSERT_TRUE(OxPlanFile::Open(reopened, path, error)) << error;
     EXPECT_EQ(TextOf(reopened), text);
+}
+
+// Another XML tool may put every attribute on a line of its own: a line end after a tag's name and
+// between attributes separates them as a blank does.
+TEST_F(PlanFileTest, AttributesOnLinesOfTheirOwnOpen) {
+    OxProjectModel source;
+    FillSmallPlan(source);
+    const std::string text = TextOf(source);
+    std::string laidOut;
+    bool inTag = false;
+    bool inValue = false;
+    for (char c : text) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (c == '"' && inTag)
+            inValue = !inValue;
+        laidOut += inTag && !inValue && c == ' ' ? std::string("\n    ") : std::string(1, c);
+    }
+    ASSERT_NE(laidOut, text);
+    const std::string path = PathOf("laid-out.xml");
+    WriteFile(path, laidOut);
+    OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    OxProjectModel reopened;
+    std::string error;
+    ASSERT_TRUE(OxPlanFile::Open(reopened, path, error)) << error;
+    EXPECT_EQ(TextOf(reopened), text);
+}
+
+// A refused file names the line and column of the file itself, line ends counted, in a text large enough
+// to be read in many pieces.
+TEST_F(PlanFileTest, RefusedFileNamesTheLineAndColumnOfTheFileItself) {
+    OxProjectModel source;
+    OxPlanGenerator(3000, OxPlanGenerator::Tree).BuildInto(source);
+    std::string text = TextOf(source);
+    source.DeleteAllSubTasks();
+    OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    // A line end taken out inside an element's name, and after it a bad reference in the last task's name.
+    text.insert(text.find("m_objStart") + 5, "\n");
+    const std::size_t name = text.rfind("<m_strName ");
+    ASSERT_NE(name, std::string::npos);
+    const std::size_t value = text.find(" v=\"", name) + 4;
+    text.insert(value, "&oops;");
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + value, '\n'));
+    const std::size_t column = value - text.rfind('\n', value);
+    const std::string path = PathOf("bad.xml");
+    WriteFile(path, text);
+    OxProjectModel model;
+    std::string error;
+    ASSERT_FALSE(OxPlanFile::Open(model, path, error));
+    EXPECT_NE(error.find("line " + std::to_string(line) + ", column " + std::to_string(column) + ":"),
+              std::string::npos)
+        << error << " (expected line " << line << ", column " << column << ")";
+    EXPECT_EQ(model.CountSubTasks(), 0);
 }
 
 struct RefusedFile {

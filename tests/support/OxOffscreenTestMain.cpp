@@ -1,7 +1,10 @@
 // The entry of the test executables that drive the toolkit: makes the one toolkit application on the
 // offscreen platform (unless the environment names another), runs the tests and ends the application.
+// Qt's runtime folder goes into the process's test folder unless the environment names one, so that no
+// run leaves one behind in the temporary folder.
 
 #include "OxApplication.h"
+#include "OxTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 int main(int argc, char** argv) {
     using namespace OX::OxGui;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("XDG_RUNTIME_DIR", OxTest::OxTestFolder::Root().c_str(), 0);
     ::testing::InitGoogleTest(&argc, argv);
     if (!OxApplicationInit(0)) {
         return 2;

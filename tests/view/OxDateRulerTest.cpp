@@ -147,6 +147,87 @@ TEST_F(OxDateRulerTest, DatePositionsAtEachScale) {
     }
 }
 
+TEST_F(OxDateRulerTest, DatePositionsNeverPassTheRightEdge) {
+    // Frame 250 to 650: the last cell of each scale reaches past R (day cells end at 650 exactly, month and
+    // year cells at 700), and a date inside that cell lies at R once its share of the cell reaches R.
+    struct Case {
+        const char* name;
+        int entry;
+        int right;
+        OxDateTime date;
+        float x;
+    };
+    const Case cases[] = {
+        {"day: the last whole cell", kDays, 650, Date(2016, 1, 8), 600.0f},
+        {"day: the cell that starts at R", kDays, 650, Date(2016, 1, 9), 650.0f},
+        {"day: past the last cell", kDays, 650, Date(2016, 1, 20), 650.0f},
+        {"month: inside the last cell, left of R", kMonths, 650, Date(2016, 3, 16),
+         550.0f + 16.0f / 31.0f * 150.0f},
+        {"month: the last day of the last cell, past R", kMonths, 650, Date(2016, 3, 31), 650.0f},
+        {"month: the share that just passes R", kMonths, 650, Date(2016, 3, 21), 650.0f},
+        {"month: the last day exactly on R", kMonths, 700, Date(2016, 3, 31), 700.0f},
+        {"month: the cell that starts at R", kMonths, 700, Date(2016, 4, 15), 700.0f},
+        {"year: inside the last cell, left of R", kYears, 650, Date(2018, 7, 1), 637.5f},
+        {"year: December of the last cell, past R", kYears, 650, Date(2018, 12, 1), 650.0f},
+        {"year: December exactly on R", kYears, 700, Date(2018, 12, 31), 700.0f},
+        {"year: the cell that starts at R", kYears, 700, Date(2019, 3, 1), 700.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ruler->Set_objFrame(OxRectI(250, c.right, 0, 50));
+        Choose(c.entry);
+        EXPECT_FLOAT_EQ(ruler->GetDatePos(c.date), c.x);
+    }
+}
+
+TEST_F(OxDateRulerTest, DatePositionsAtTheEndsOfTheIntRangeLieFromLToR) {
+    struct Case {
+        const char* name;
+        int entry;
+        OxDateTime start;
+        OxDateTime end;
+        int value;
+        OxDateTime date;
+        float x;
+    };
+    // Each view start past the year INT_MAX is kept as INT_MAX in the view start date; the dates before it
+    // still lie before the window.
+    const Case cases[] = {
+        {"days: view start in the year past INT_MAX", kDays, Date(INT_MAX, 12, 31), Date(INT_MAX, 13, 31), 5,
+         Date(INT_MAX, 6, 1), 250.0f},
+        {"days: the start itself, scrolled past", kDays, Date(INT_MAX, 12, 31), Date(INT_MAX, 13, 31), 5,
+         Date(INT_MAX, 12, 31), 250.0f},
+        {"months: view start in the year past INT_MAX", kMonths, Date(INT_MAX, 1, 1), Date(INT_MAX, 12, 31),
+         13, Date(INT_MAX, 6, 1), 250.0f},
+        {"years: view start in the year past INT_MAX", kYears, Date(INT_MAX, 1, 1), Date(INT_MAX, 13, 31), 1,
+         Date(INT_MAX, 6, 1), 250.0f},
+        {"days: the lowest year, two cells in", kDays, Date(INT_MIN, 1, 1), Date(INT_MIN, 12, 31), 0,
+         Date(INT_MIN, 1, 3), 350.0f},
+        {"days: the lowest date of all", kDays, Date(INT_MIN, 1, 1), Date(INT_MIN, 12, 31), 0,
+         Date(INT_MIN, INT_MIN, INT_MIN), 250.0f},
+        {"days: the highest date of all", kDays, Date(INT_MIN, 1, 1), Date(INT_MIN, 12, 31), 0,
+         Date(INT_MAX, INT_MAX, INT_MAX), 700.0f},
+        {"months: day INT_MIN of a visible month", kMonths, Date(2016, 1, 1), Date(2017, 5, 25), 0,
+         Date(2016, 2, INT_MIN), 250.0f},
+        {"months: day INT_MAX of a visible month", kMonths, Date(2016, 1, 1), Date(2017, 5, 25), 0,
+         Date(2016, 2, INT_MAX), 700.0f},
+        {"years: month INT_MIN of a visible year", kYears, Date(2016, 1, 1), Date(2017, 5, 25), 0,
+         Date(2017, INT_MIN, 1), 250.0f},
+        {"years: month INT_MAX of a visible year", kYears, Date(2016, 1, 1), Date(2017, 5, 25), 0,
+         Date(2017, INT_MAX, 1), 700.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ruler->Set_dtStart(c.start);
+        ruler->Set_dtEnd(c.end);
+        Choose(c.entry);
+        ruler->OnUpdateRange(0);
+        scroll->Set_intValue(c.value);
+        ASSERT_EQ(scroll->Get_intValue(), c.value);
+        EXPECT_FLOAT_EQ(ruler->GetDatePos(c.date), c.x);
+    }
+}
+
 TEST_F(OxDateRulerTest, DatePositionOfAScaleOutsideTheThreeIsMinusOne) {
     ruler->Set_enmViewMode(static_cast<OxProjDateView>(7));
     EXPECT_FLOAT_EQ(ruler->GetDatePos(Date(2016, 1, 3)), -1.0f);

@@ -4,6 +4,7 @@
 #include "OxProjectView.h"
 #include "OxModalScript.h"
 #include "OxTestDate.h"
+#include "OxTestFolder.h"
 #include "OxViewTestSupport.h"
 
 #include "OxAction.h"
@@ -14,6 +15,9 @@
 #include "OxHorizScrollBar.h"
 #include "OxMenu.h"
 #include "OxMessageBox.h"
+#include "OxPaintLog.h"
+#include "OxPainter.h"
+#include "OxPlanFile.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectObjectMap.h"
@@ -42,6 +46,8 @@ using OX::OxGui::OxFileSaveDialog;
 using OX::OxGui::OxMenu;
 using OX::OxGui::OxMessageBox;
 using OX::OxGui::OxWidget;
+using OX::OxProject::OxDateRuler;
+using OX::OxProject::OxPlanFile;
 using OX::OxProject::OxProjectModel;
 using OX::OxProject::OxProjectObject;
 using OX::OxProject::OxProjectProperties;
@@ -57,14 +63,7 @@ namespace fs = std::filesystem;
 /// A view framed as the program frames it, and a scratch folder for plan files.
 class OxProjectViewTest : public ::testing::Test {
 protected:
-    OxProjectViewTest() {
-        view.Set_objFrame(OxRectI(0, 900, 0, 650));
-        folder = fs::temp_directory_path() /
-                 ("ox-view-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~OxProjectViewTest() override { fs::remove_all(folder); }
+    OxProjectViewTest() { view.Set_objFrame(OxRectI(0, 900, 0, 650)); }
 
     OxProjectModel& Model() { return *view.GetModelPtr(); }
     unsigned Rows() { return view.Get_ptrTreeView()->CountRows(); }
@@ -95,7 +94,8 @@ protected:
     }
 
     OxProjectView view{nullptr};
-    fs::path folder;
+    const fs::path folder =
+        OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(OxProjectViewTest, LayoutKeepsAtLeast500By500AndPlacesTheChildren) {
@@ -156,8 +156,9 @@ TEST_F(OxProjectViewTest, ConstructionBuildsMenusRulerScrollBarAndTree) {
          "Task",
          "(75, 125, 0, 25)",
          {fresh.Get_ptrActTaskProperties(), fresh.Get_ptrActTaskAdd(), fresh.Get_ptrActTaskAddSubTask(),
-          fresh.Get_ptrActTaskDelete(), fresh.Get_ptrActTaskDeleteAll()},
-         {"Task Properties", "Add Task", "Add SubTask", "Delete Task", "Delete ALL Tasks"}},
+          fresh.Get_ptrActTaskDelete(), fresh.Get_ptrActTaskDeleteAll(), fresh.Get_ptrActTaskUndo(),
+          fresh.Get_ptrActTaskRedo()},
+         {"Task Properties", "Add Task", "Add SubTask", "Delete Task", "Delete ALL Tasks", "Undo", "Redo"}},
         {fresh.Get_ptrMenuConstraint(),
          "Constraint",
          "(125, 225, 0, 25)",
@@ -316,7 +317,8 @@ TEST_F(OxProjectViewTest, SaveAsAsksForThePathAndSaveThenWritesSilently) {
     {
         ModalScript script;
         script.Then<OxFileSaveDialog>([&](OxFileSaveDialog& dialog) {
-            EXPECT_EQ(dialog.GetFilters(), (std::vector<std::string>{"All (*)", "OxProject (*.xml)"}));
+            EXPECT_EQ(dialog.GetFilters(), (std::vector<std::string>{"All (*)", "OxProject (*.xml)",
+                                                                     "OxProject plan (*.oxproject)"}));
             EXPECT_EQ(dialog.Get_ptrParent(), &view);
             dialog.ChooseFile(path.string());
         });
@@ -370,6 +372,84 @@ TEST_F(OxProjectViewTest, OpenAppendsThePlanAfterTheTasksAlreadyThere) {
     view.Get_ptrActFileOpen()->Trigger();
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B", "A", "A1", "B"}));
     EXPECT_EQ(view.Get_strFilePath(), path.string());
+}
+
+TEST_F(OxProjectViewTest, OpeningAPlanTwiceGivesTwoIndependentCopies) {
+    const fs::path path = folder / "plan.xml";
+    MakePlan();
+    auto* link = new OX::OxProject::OxProjectConstraint(nullptr);
+    TaskAtRow(0)->AddConstraint(link);
+    link->SetTaskBPtr(TaskAtRow(2));
+    {
+        ModalScript script;
+        script.Then<OxFileSaveDialog>([&](OxFileSaveDialog& dialog) { dialog.ChooseFile(path.string()); });
+        view.Get_ptrActFileSaveAs()->Trigger();
+    }
+    view.Get_ptrActFileNew()->Trigger();
+    for (int open = 0; open < 2; ++open) {
+        ModalScript script;
+        script.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(path.string()); });
+        view.Get_ptrActFileOpen()->Trigger();
+    }
+    ASSERT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B", "A", "A1", "B"}));
+    for (unsigned row = 0; row < Rows(); ++row)
+        EXPECT_EQ(OxProjectObject::Get_ProjRefPtr(TaskAtRow(row)->Get_objGUID()), TaskAtRow(row)) << row;
+    for (unsigned copy = 0; copy < 2; ++copy)
+        EXPECT_EQ(TaskAtRow(3 * copy)->GetConstPtr(0)->GetTaskBPtr(), TaskAtRow(3 * copy + 2)) << copy;
+
+    // Deleting the second copy's B leaves the first copy's link.
+    OxProjectTask* firstA = TaskAtRow(0);
+    OxProjectTask* firstB = TaskAtRow(2);
+    ASSERT_EQ(view.Get_ptrTreeView()->SelectRow(5), 1);
+    view.Get_ptrActTaskDelete()->Trigger();
+    ASSERT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B", "A", "A1"}));
+    ASSERT_EQ(firstA->CountConstraints(), 1);
+    EXPECT_EQ(firstA->GetConstPtr(0)->GetTaskBPtr(), firstB);
+}
+
+/// A view that counts the repaints asked of it.
+class RepaintCountingView : public OxProjectView {
+public:
+    using OxProjectView::OxProjectView;
+    void PostPaint() override {
+        ++m_intRepaints;
+        OxProjectView::PostPaint();
+    }
+    int m_intRepaints = 0;
+};
+
+TEST_F(OxProjectViewTest, OpenGivesTheRulerThePlansDatesAndRepaintsItsBars) {
+    const fs::path path = folder / "later.xml";
+    {
+        OxProjectModel plan;
+        plan.Set_objStart(Date(2030, 1, 1));
+        plan.Set_objEnd(Date(2030, 12, 31));
+        OxProjectTask* task = plan.CreateSubTask("Later");
+        task->Set_objStart(Date(2030, 1, 3));
+        task->Set_objEnd(Date(2030, 1, 6));
+        std::string error;
+        ASSERT_TRUE(OxPlanFile::Save(plan, path.string(), error)) << error;
+    }
+    RepaintCountingView fresh(nullptr);
+    fresh.Set_objFrame(OxRectI(0, 900, 0, 650));
+    fresh.Show();
+    ModalScript script;
+    script.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(path.string()); });
+    fresh.Get_ptrActFileOpen()->Trigger();
+
+    OxDateRuler* ruler = fresh.Get_ptrDateRuler();
+    EXPECT_EQ(Text(fresh.GetModelPtr()->Get_objStart()), "2030/1/1");
+    EXPECT_EQ(Text(ruler->Get_dtStart()), "2030/1/1");
+    EXPECT_EQ(Text(ruler->Get_dtEnd()), "2030/12/31");
+    EXPECT_GE(fresh.m_intRepaints, 1);
+    // The bar lies where the ruler puts its days: two and five days after the ruler's start at 250.
+    OX::OxGui::OxPaintLog log;
+    OX::OxGui::OxPainter painter(log);
+    ASSERT_EQ(fresh.OnPaint(&painter), 1);
+    OxProjectTask* later = fresh.GetModelPtr()->GetSubTaskPtr(0);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->Get_objDrawFrame().Get_intLeft(), 350);
+    EXPECT_EQ(later->Get_objDrawFrame().Get_intRight(), 500);
 }
 
 TEST_F(OxProjectViewTest, FailedOpenAndSaveAreReportedAndLoseNothing) {

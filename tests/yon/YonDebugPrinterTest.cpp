@@ -1,5 +1,7 @@
 #include "YonDebugPrinter.h"
 
+#include "OxTestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 using YON::YonDebugPrinter;
 
 namespace {
@@ -18,16 +18,14 @@ namespace {
 class YonDebugPrinterTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_strPath = (std::filesystem::temp_directory_path() /
-                     ("YonDebugPrinterTest-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt"))
-                        .string();
-        std::filesystem::remove(m_strPath);
+        m_strPath =
+            (OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name()) /
+             "trace.txt")
+                .string();
         m_objPrinter.Set_strFileName(m_strPath);
         m_objPrinter.Set_blnPrintToFile(true);
         m_objPrinter.Set_blnPrintToStream(false);
     }
-    void TearDown() override { std::filesystem::remove(m_strPath); }
 
     std::string FileText() const {
         std::ifstream file(m_strPath);

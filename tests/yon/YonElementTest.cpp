@@ -128,8 +128,11 @@ TEST(YonElement, AnAttributeNodeStaysTheAttribute) {
     YonElement root("root");
     root.SetAttribute("a", "1");
     YonNode* node = root.GetAttribute("a");
-    for (int i = 0; i < 20; ++i)
-        root.SetAttribute("n" + std::to_string(i), "v");
+    for (int i = 0; i < 20; ++i) {
+        std::string name = "n"; // appended, not "n" + ...: g++ 12 -O3 warns falsely (-Wrestrict) on that
+        name += std::to_string(i);
+        root.SetAttribute(name, "v");
+    }
     EXPECT_EQ(root.GetAttribute("a"), node) << "adding attributes moves no node";
     EXPECT_EQ(node->Get_strValue(), "1");
     node->Set_strValue("changed through the node");

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 using YON::YonElement;
 using YON::YonElementIndex;
@@ -365,14 +367,6 @@ TEST(YonXDL, MalformedTextIsRefusedWholeWithAReason) {
     }
 }
 
-TEST(YonXDL, TheReasonTellsWhere) {
-    YonElement root;
-    const ReadResult result = Read("<r>\n<a x=\"1\"/>\n<b y=\"&oops;\"/>\n</r>", root);
-    ASSERT_EQ(result.status, 0);
-    EXPECT_NE(result.error.find("line 3, column 7"), std::string::npos) << result.error;
-    EXPECT_NE(result.error.find("reference"), std::string::npos) << result.error;
-}
-
 TEST(YonXDL, NestingIsBoundedAndCheckedWithoutRecursion) {
     auto nested = [](std::size_t depth) {
         std::string text;
@@ -390,6 +384,102 @@ TEST(YonXDL, NestingIsBoundedAndCheckedWithoutRecursion) {
         EXPECT_EQ(result.status, 0) << depth;
         EXPECT_NE(result.error.find("deeper"), std::string::npos) << result.error;
         EXPECT_TRUE(IsEmpty(root));
+    }
+}
+
+// The tree a text reads to, as "name[attribute=value ...](children)", or "refused".
+std::string Shape(const std::string& text, bool lineEndsRemoved) {
+    YonElement root;
+    YonElementIndex index;
+    YonXDLReader reader;
+    reader.Set_blnLineEndsRemoved(lineEndsRemoved);
+    if (reader.LoadXDLTree(&root, text, index) != 1)
+        return "refused";
+    std::string shape;
+    std::vector<std::pair<const YonElement*, std::size_t>> path{{&root, 0}};
+    auto open = [&shape](const YonElement& element) {
+        shape += element.Get_strName() + "[";
+        for (std::size_t i = 0; i < element.CountAttributes(); ++i)
+            shape += (i ? " " : "") + element.AttributeName(i) + "=" + element.AttributeValue(i);
+        if (!element.Get_strValue().empty())
+            shape += " v=" + element.Get_strValue();
+        shape += "](";
+    };
+    open(root);
+    while (!path.empty()) {
+        auto& [element, next] = path.back();
+        if (next == element->CountSubElements()) {
+            shape += ")";
+            path.pop_back();
+            continue;
+        }
+        const YonElement* child = element->GetSubElement(next++);
+        open(*child);
+        path.emplace_back(child, 0);
+    }
+    return shape;
+}
+
+TEST(YonXDL, LineEndsReadAsIfRemovedButWhereXmlTakesThemForBlanks) {
+    const struct {
+        const char* fault;
+        std::string text;
+        const char* removed; ///< the tree with line ends read as if removed
+        const char* asXml;   ///< the tree with line ends read as blanks
+    } cases[] = {
+        {"each attribute on a line of its own", "<r\n  a=\"1\"\n  b='2'\n/>", "r[a=1 b=2]()", "r[a=1 b=2]()"},
+        {"attributes right after the name's line end", "<r\na=\"1\"\nb=\"2\"/>", "r[a=1 b=2]()",
+         "r[a=1 b=2]()"},
+        {"line ends around the equals sign", "<r\nb\n=\n\"1\"/>", "r[b=1]()", "r[b=1]()"},
+        {"a name with a hyphen before the line end", "<a-\nb=\"1\"/>", "a-[b=1]()", "a-[b=1]()"},
+        {"carriage returns too", "<r\r\n a=\"1\"\r\n/>\r\n", "r[a=1]()", "r[a=1]()"},
+        {"inside an element name", "<m_obj\nProject N=\"x\">\n</m_obj\nProject>", "m_objProject[N=x]()",
+         "refused"},
+        {"inside an attribute name", "<r na\nme=\"x\"/>", "r[name=x]()", "refused"},
+        {"after '<' and inside '/>'", "<\nr><\n/r\n>\n<!-- -->", "r[]()", "refused"},
+        {"inside an empty tag's end", "<r/\n>", "r[]()", "refused"},
+        {"inside a value and its reference", "<r a=\"x\ny\" b=\"&am\np;\" c=\"1 \n2\"/>",
+         "r[a=xy b=& c=1 2]()", "refused"},
+        {"inside the value attribute", "<r v=\"tw\no\"/>", "r[ v=two]()", "r[ v=tw o]()"},
+        {"inside markup keywords", "<?x\nml version=\"1.0\"?\n><!-\n- c -\n-><!DOC\nTYPE r><r/>", "r[]()",
+         "refused"},
+        {"before a byte order mark", "\n\n\xef\xbb\xbf<r/>", "r[]()", "refused"},
+        {"between elements", "\n<r>\n\n<c/>\n</r>\n", "r[](c[]())", "r[](c[]())"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shape(c.text, true), c.removed) << c.fault;
+        EXPECT_EQ(Shape(c.text, false), c.asXml) << c.fault;
+    }
+}
+
+TEST(YonXDL, TheReasonTellsTheLineAndColumnOfTheTextAsGiven) {
+    const struct {
+        const char* fault;
+        std::string text;
+        const char* place;
+        const char* placeRemoved; ///< where line ends are read as if removed; null: the same
+    } cases[] = {
+        {"bad reference on line 3", "<r>\n<a x=\"1\"/>\n<b y=\"&oops;\"/>\n</r>", "line 3, column 7",
+         nullptr},
+        {"attribute without value after a line end", "<r\n a=\"1\"\n b/>", "line 3, column 3", nullptr},
+        {"line end inside a value counts", "<r a=\"x\ny\"\n\n  <b>", "line 4, column 3", nullptr},
+        {"unclosed root after crlf lines", "<r>\r\n<a/>\r\n", "line 3, column 1", nullptr},
+        {"line ends taken out of names count", "<m_obj\nProj\nect>\n<b y=\"&oops;\"/>\n</m_objProject>",
+         "line 3, column 1", "line 4, column 7"},
+        {"a reference split by a line end", "<r>\n<b y=\"&am\np;&bad;\"/>", "line 2, column 7",
+         "line 3, column 3"},
+    };
+    for (const auto& c : cases) {
+        for (bool removed : {false, true}) {
+            YonElement root;
+            YonElementIndex index;
+            YonXDLReader reader;
+            reader.Set_blnLineEndsRemoved(removed);
+            ASSERT_EQ(reader.LoadXDLTree(&root, c.text, index), 0) << c.fault;
+            const char* place = removed && c.placeRemoved ? c.placeRemoved : c.place;
+            EXPECT_NE(reader.Get_strError().find(place), std::string::npos)
+                << c.fault << (removed ? " (removed)" : "") << ": " << reader.Get_strError();
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "OxWidget.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QWidget>
 
 namespace OX::OxGui {
 
@@ -31,7 +33,55 @@ OxAction::~OxAction() {
 void OxAction::Set_strText(const std::string& text) {
     m_strText = text;
     SetModified(true);
-    m_ptrImpl->ptrAction->setText(OxToQt(text));
+    m_ptrImpl->ptrAction->setText(OxToQtMnemonicText(text, m_chrMnemonic));
+}
+
+void OxAction::Set_blnEnabled(bool enabled) {
+    m_blnEnabled = enabled;
+    SetModified(true);
+    m_ptrImpl->ptrAction->setEnabled(enabled);
+}
+
+void OxAction::Set_blnVisible(bool visible) {
+    m_blnVisible = visible;
+    SetModified(true);
+    m_ptrImpl->ptrAction->setVisible(visible);
+}
+
+void OxAction::Set_chrMnemonic(char letter) {
+    m_chrMnemonic = letter;
+    SetModified(true);
+    m_ptrImpl->ptrAction->setText(OxToQtMnemonicText(m_strText, m_chrMnemonic));
+}
+
+void OxAction::Set_arrShortcuts(const std::vector<std::string>& keys) {
+    m_arrShortcuts = keys;
+    SetModified(true);
+    ApplyShortcuts();
+}
+
+void OxAction::Set_ptrShortcutScope(OxWidget* scope) {
+    m_ptrShortcutScope = scope;
+    SetModified(true);
+    ApplyShortcuts();
+}
+
+void OxAction::ApplyShortcuts() {
+    QAction* action = m_ptrImpl->ptrAction.get();
+    QList<QKeySequence> sequences;
+    for (const std::string& key : m_arrShortcuts)
+        sequences.append(OxToQtKeys(key));
+    action->setShortcuts(sequences);
+    // A shortcut works where a widget that holds the action is: the menu's button lies in the window
+    // (the popup does not), the scope is the widget whose focus it needs.
+    for (QObject* holder : action->associatedObjects())
+        if (auto* widget = qobject_cast<QWidget*>(holder); widget && !qobject_cast<QMenu*>(widget))
+            widget->removeAction(action);
+    QWidget* holder = m_ptrShortcutScope ? OxQtWidget(m_ptrShortcutScope) : OxQtWidget(m_ptrOwner);
+    if (!holder || sequences.isEmpty())
+        return;
+    action->setShortcutContext(m_ptrShortcutScope ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
+    holder->addAction(action);
 }
 
 void OxAction::Set_objBackBrush(const OX::OxCore::OxBrush& brush) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace OX::OxGui {
 
@@ -29,8 +30,28 @@ public:
     /// The background of the popup that shows the entry (see OxMenu::AddAction).
     void Set_objBackBrush(const OX::OxCore::OxBrush& brush);
     OX::OxCore::OxBrush Get_objBackBrush() const { return m_objBackBrush; }
-    /// Chooses the entry as the user would, through Qt's own trigger: sigClicked is emitted.
+    /// Chooses the entry as the user would, through Qt's own trigger: sigClicked is emitted (not while the
+    /// entry is disabled).
     void Trigger();
+
+    /// A disabled entry is shown greyed out and cannot be chosen, by the menu, its keys or Trigger.
+    void Set_blnEnabled(bool enabled);
+    bool Get_blnEnabled() const { return m_blnEnabled; }
+    /// A hidden entry takes no room in its menu and its keys do nothing.
+    void Set_blnVisible(bool visible);
+    bool Get_blnVisible() const { return m_blnVisible; }
+    /// The letter of the text that the menu underlines and that chooses the entry while the menu is
+    /// open (the first occurrence, either case); 0 for none. The text itself is unchanged.
+    void Set_chrMnemonic(char letter);
+    char Get_chrMnemonic() const { return m_chrMnemonic; }
+    /// Keys that choose the entry, in the portable text form ("Ctrl+Shift+Z", "Insert", "Alt+Return");
+    /// the menu shows the first. They work wherever the focus is in the window that shows the entry's
+    /// menu, or, with a scope, only while the focus is in the scope widget or one of its children.
+    void Set_arrShortcuts(const std::vector<std::string>& keys);
+    std::vector<std::string> Get_arrShortcuts() const { return m_arrShortcuts; }
+    /// scope: the widget (not owned; it must outlive the action or be the action's own widget tree),
+    /// or null for the whole window.
+    void Set_ptrShortcutScope(OxWidget* scope);
 
     /// Emitted each time the entry is chosen.
     YON::YonSignal00 sigClicked;
@@ -39,9 +60,17 @@ private:
     friend struct OxQtAccess;
     struct Impl;
 
+    /// Gives the Qt action its shortcuts, in the widget that decides where they work.
+    void ApplyShortcuts();
+
     std::string m_strText;
     OX::OxCore::OxBrush m_objBackBrush;
-    OxWidget* m_ptrOwner = nullptr; ///< releases this action; not owned
+    bool m_blnEnabled = true;
+    bool m_blnVisible = true;
+    char m_chrMnemonic = 0;
+    std::vector<std::string> m_arrShortcuts;
+    OxWidget* m_ptrShortcutScope = nullptr; ///< not owned
+    OxWidget* m_ptrOwner = nullptr;         ///< releases this action; not owned
     std::unique_ptr<Impl> m_ptrImpl;
 };
 

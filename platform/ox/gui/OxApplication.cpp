@@ -1,6 +1,8 @@
 #include "OxApplication.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -70,6 +72,18 @@ void OxApplication::Quit() {
     }
     g_ptrApplication = nullptr;
     delete this;
+}
+
+void OxApplication::SetDesktopFileName(const std::string& name) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
+int OxApplication::SetWindowIcon(const std::string& resourcePath) {
+    const QPixmap pixmap(QString::fromStdString(resourcePath));
+    if (pixmap.isNull())
+        return 0;
+    QApplication::setWindowIcon(QIcon(pixmap));
+    return 1;
 }
 
 void OxApplication::Set_winID(std::uintptr_t id) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace OX::OxGui {
 
@@ -32,6 +33,12 @@ public:
     /// Inside an event loop: every running loop returns (Execute returns 0). Outside one: the application
     /// is destroyed and GetAppInstancePtr returns null afterwards; this object is gone when Quit returns.
     void Quit();
+
+    /// How the desktop knows the program: its desktop entry's name without ".desktop" (so that windows are
+    /// grouped under the entry's icon) and the window icon, a bitmap of the program's compiled-in resources
+    /// (":/..." path). An icon that cannot be read leaves the previous one; returns 0 then, else 1.
+    void SetDesktopFileName(const std::string& name);
+    int SetWindowIcon(const std::string& resourcePath);
 
     void Set_winID(std::uintptr_t id);
     std::uintptr_t Get_winID() const { return m_intWinID; }

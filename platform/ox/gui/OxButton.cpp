@@ -2,15 +2,15 @@
 
 #include "OxQtBacking.h"
 #include "OxQtConvert.h"
+#include "OxQtPushButton.h"
 #include "OxQtWidget.h"
-
-#include <QPushButton>
 
 namespace OX::OxGui {
 
 namespace {
 OxQtBacking ButtonBacking() {
-    return OxQtBacking{[](OxWidget*) -> QWidget* { return new QPushButton(); }, QPalette::Button};
+    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new OxQtPushButton(owner); },
+                       QPalette::Button};
 }
 QPushButton* QtButton(OxButton* button) { return static_cast<QPushButton*>(OxQtWidget(button)); }
 } // namespace

@@ -33,7 +33,22 @@ OxMenu::OxMenu(OX::OxCore::OxObject* parent) : OxWidget(parent, MenuBacking()) {
 
 void OxMenu::Set_strText(const std::string& text) {
     OxWidget::Set_strText(text);
-    QtButton(this)->setText(OxToQt(text));
+    QtButton(this)->setText(OxToQtMnemonicText(text, m_chrMnemonic));
+    QtButton(this)->menu()->setTitle(OxToQtMnemonicText(text, m_chrMnemonic));
+}
+
+void OxMenu::Set_chrMnemonic(char letter) {
+    m_chrMnemonic = letter;
+    SetModified(true);
+    QtButton(this)->setText(OxToQtMnemonicText(Get_strText(), letter));
+    QtButton(this)->menu()->setTitle(OxToQtMnemonicText(Get_strText(), letter));
+}
+
+int OxMenu::AddSubMenu(OxMenu* menu) {
+    if (!menu || menu == this)
+        return 0;
+    QtButton(this)->menu()->addMenu(QtButton(menu)->menu());
+    return 1;
 }
 
 int OxMenu::AddAction(OxAction* action) {

@@ -1,6 +1,7 @@
 #include "OxQtConvert.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace OX::OxGui {
@@ -52,6 +53,29 @@ QString OxToQt(const std::string& text) {
 }
 
 std::string OxFromQt(const QString& text) { return text.toStdString(); }
+
+QString OxToQtMnemonicText(const std::string& text, char mnemonic) {
+    std::string marked;
+    marked.reserve(text.size() + 1);
+    bool placed = mnemonic == 0;
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    for (char c : text) {
+        if (c == '&') {
+            marked += "&&";
+            continue;
+        }
+        if (!placed && lower(c) == lower(mnemonic)) {
+            marked += '&';
+            placed = true;
+        }
+        marked += c;
+    }
+    return OxToQt(marked);
+}
+
+QKeySequence OxToQtKeys(const std::string& keys) {
+    return QKeySequence(OxToQt(keys), QKeySequence::PortableText);
+}
 
 QImage OxToQt(const OxBitmap& bitmap) {
     if (bitmap.IsNull())

@@ -12,6 +12,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QImage>
+#include <QKeySequence>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -33,6 +34,11 @@ QRect OxToQtGeometry(const OX::OxCore::OxRectI& frame);
 QPoint OxToQt(const OX::OxCore::OxPoint3DI& point);
 OX::OxCore::OxPoint3DI OxFromQt(const QPoint& point);
 QString OxToQt(const std::string& text);
+/// The label of a menu entry or button: every '&' of text doubled, and one '&' before the first
+/// occurrence of mnemonic (either case), if any; mnemonic 0 marks none.
+QString OxToQtMnemonicText(const std::string& text, char mnemonic);
+/// A key combination in the portable text form ("Ctrl+Shift+Z", "Delete", "Alt+Return").
+QKeySequence OxToQtKeys(const std::string& keys);
 std::string OxFromQt(const QString& text);
 /// A null bitmap gives a null image.
 QImage OxToQt(const OxBitmap& bitmap);

@@ -10,8 +10,7 @@ source "$here/app_lib.sh"
 app_start "$1" "$2"
 
 menu_entry $((WX + 50 + 100)) $((WY + 50 + 12)) 2   # "Task" menu, "Add Task"
-screenshot "$artifacts/01-with-task.png"
-expect_pixel "$artifacts/01-with-task.png" $((WX + 600)) $((WY + 113)) 255,0,0
+screenshot_until "$artifacts/01-with-task.png" expect_pixel $((WX + 600)) $((WY + 113)) 255,0,0
 python3 "$here/close_window.py" "$APP_MAIN" || fail "could not ask the window to close"
 app_expect_exit 0
 if grep -Eiq 'sanitizer|segmentation|abort|terminate' "$artifacts/program.out"; then

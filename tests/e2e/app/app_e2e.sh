@@ -29,20 +29,25 @@ row_top() { echo $((vy + 50 + 1 + 24 * $1)); }
 row_mid() { echo $(($(row_top "$1") + 12)); }
 day_x() { echo $((ruler_left + 50 * ($1 - 1))); } # day N of the first month shown, at the day scale
 
-screenshot "$artifacts/01-start.png"
-expect_pixel "$artifacts/01-start.png" $((vx + 550)) $((vy + 350)) 255,255,255  # the chart area
-expect_pixel "$artifacts/01-start.png" $((vx + 125)) $((vy + 350)) 255,255,255  # the empty tree
-expect_light "$artifacts/01-start.png" $((WX + 975)) $((WY + 780))                # marble around the container
+started() {
+    expect_pixel "$1" $((vx + 550)) $((vy + 350)) 255,255,255 && # the chart area
+        expect_pixel "$1" $((vx + 125)) $((vy + 350)) 255,255,255 && # the empty tree
+        expect_dark "$1" "$(day_x 2)" $((vy + 40)) &&             # the ruler's tick of 2 January
+        expect_pixel "$1" $(($(day_x 2) + 25)) $((vy + 40)) 200,200,200 &&
+        expect_light "$1" $((WX + 975)) $((WY + 780)) # marble around the container
+}
+screenshot_until "$artifacts/01-start.png" started
 
 # --- A task and a subtask from the "Task" menu ("Add Task" is entry 2, "Add SubTask" entry 3).
 menu_entry $task_menu 2
-screenshot "$artifacts/02-task.png"
-expect_pixel "$artifacts/02-task.png" $((vx + 550)) "$(row_mid 0)" 255,0,0        # a leaf: red
+screenshot_until "$artifacts/02-task.png" expect_pixel $((vx + 550)) "$(row_mid 0)" 255,0,0 # a leaf: red
 click_at $((vx + 60)) "$(row_mid 0)"
 menu_entry $task_menu 3
-screenshot "$artifacts/03-subtask.png"
-expect_pixel "$artifacts/03-subtask.png" $((vx + 550)) "$(row_mid 0)" 0,0,255     # now with a child: blue
-expect_pixel "$artifacts/03-subtask.png" $((vx + 550)) "$(row_mid 1)" 255,0,0
+with_subtask() {
+    expect_pixel "$1" $((vx + 550)) "$(row_mid 0)" 0,0,255 && # now with a child: blue
+        expect_pixel "$1" $((vx + 550)) "$(row_mid 1)" 255,0,0
+}
+screenshot_until "$artifacts/03-subtask.png" with_subtask
 
 # --- Project dates in "Proj. Properties" (entry 6): 1 January 2024 to 31 March 2024.
 menu_entry $project_menu 6
@@ -57,10 +62,15 @@ set_edit $((DX + 450)) $((DY + 137)) 31
 screenshot "$artifacts/04-project-properties.png"
 click_at $((DX + 62)) $((DY + 200))   # OK
 app_wait_dialog_gone
-screenshot "$artifacts/05-project-dates.png"
-# The ruler now starts in 2024: both tasks (still in 2016) shrink to the ruler's left edge.
-expect_pixel "$artifacts/05-project-dates.png" $((vx + 550)) "$(row_mid 0)" 255,255,255
-expect_pixel "$artifacts/05-project-dates.png" $((vx + 550)) "$(row_mid 1)" 255,255,255
+# The ruler now starts in 2024: both tasks (still in 2016) shrink to the ruler's left edge, and the ruler
+# still shows its days.
+bars_at_the_left_edge() {
+    expect_pixel "$1" $((vx + 550)) "$(row_mid 0)" 255,255,255 &&
+        expect_pixel "$1" $((vx + 550)) "$(row_mid 1)" 255,255,255 &&
+        expect_dark "$1" "$(day_x 8)" $((vy + 40)) &&
+        expect_pixel "$1" $(($(day_x 8) + 25)) $((vy + 40)) 200,200,200
+}
+screenshot_until "$artifacts/05-project-dates.png" bars_at_the_left_edge
 
 # --- The subtask in "Task Properties" (entry 1): Build, 8 to 11 January 2024.
 click_at $((vx + 90)) "$(row_mid 1)"
@@ -71,13 +81,11 @@ set_task_dates 2024 1 8 2024 1 11
 screenshot "$artifacts/06-task-properties-build.png"
 click_at $((DX + 62)) $((DY + 537))   # OK
 app_wait_dialog_gone
-screenshot "$artifacts/07-build-dates.png"
 # Accepting shows the new dates at once, without any further input.
 soft_check "Build's bar right after its dialog was accepted" \
-    expect_pixel "$artifacts/07-build-dates.png" $(($(day_x 8) + 75)) "$(row_mid 1)" 255,0,0
+    screenshot_until "$artifacts/07-build-dates.png" expect_pixel $(($(day_x 8) + 75)) "$(row_mid 1)" 255,0,0
 click_at $((vx + 600)) $((vy + 500))   # into an empty part of the chart
-screenshot "$artifacts/07b-build-dates.png"
-expect_pixel "$artifacts/07b-build-dates.png" $(($(day_x 8) + 75)) "$(row_mid 1)" 255,0,0
+screenshot_until "$artifacts/07b-build-dates.png" expect_pixel $(($(day_x 8) + 75)) "$(row_mid 1)" 255,0,0
 
 # --- The task: Design, 2 to 6 January 2024, with a constraint to Build chosen through "SEL Target".
 click_at $((vx + 60)) "$(row_mid 0)"
@@ -97,36 +105,38 @@ app_wait_dialog_gone 350x600
 screenshot "$artifacts/09-task-properties-design.png"
 click_at $((task_dialog[0] + 62)) $((task_dialog[1] + 537))  # OK
 app_wait_dialog_gone
-screenshot "$artifacts/10-plan.png"
 soft_check "the plan right after the task dialog was accepted" \
-    expect_plan_at_day_scale "$artifacts/10-plan.png" 0
+    screenshot_until "$artifacts/10-plan.png" expect_plan_at_day_scale 0
 click_at $((vx + 600)) $((vy + 500))
-screenshot "$artifacts/10b-plan.png"
-expect_plan_at_day_scale "$artifacts/10b-plan.png" 0
+screenshot_until "$artifacts/10b-plan.png" expect_plan_at_day_scale 0
 
 # --- Each scale of the ruler. The selector lists YEARS, MONTHS, DAYS; DAYS is chosen.
 selector_step Up
-screenshot "$artifacts/11-months.png"
 # January 2024 is the first 150 pixel cell: day d lies d/31 of the way in.
-expect_pixel "$artifacts/11-months.png" $((ruler_left + 150 * 4 / 31)) "$(row_mid 0)" 0,0,255
-expect_pixel "$artifacts/11-months.png" $((ruler_left + 150 * 19 / 62)) "$(row_mid 1)" 255,0,0
-expect_pixel "$artifacts/11-months.png" $((ruler_left + 100)) "$(row_mid 0)" 255,255,255
+at_month_scale() {
+    expect_pixel "$1" $((ruler_left + 150 * 4 / 31)) "$(row_mid 0)" 0,0,255 &&
+        expect_pixel "$1" $((ruler_left + 150 * 19 / 62)) "$(row_mid 1)" 255,0,0 &&
+        expect_pixel "$1" $((ruler_left + 100)) "$(row_mid 0)" 255,255,255
+}
+screenshot_until "$artifacts/11-months.png" at_month_scale
 selector_step Up
-screenshot "$artifacts/12-years.png"
-# Every date of January lies at the year's left edge: both bars have no width.
-expect_pixel "$artifacts/12-years.png" $((ruler_left + 10)) "$(row_mid 0)" 255,255,255
-expect_pixel "$artifacts/12-years.png" $((ruler_left + 10)) "$(row_mid 1)" 255,255,255
+# Every date of January lies at the year's left edge: both bars have no width; the ruler's ticks stand one
+# year (150 pixels) apart.
+at_year_scale() {
+    expect_pixel "$1" $((ruler_left + 10)) "$(row_mid 0)" 255,255,255 &&
+        expect_pixel "$1" $((ruler_left + 10)) "$(row_mid 1)" 255,255,255 &&
+        expect_dark "$1" $((ruler_left + 150)) $((vy + 40)) &&
+        expect_pixel "$1" $((ruler_left + 50)) $((vy + 40)) 200,200,200
+}
+screenshot_until "$artifacts/12-years.png" at_year_scale
 selector_step Down Down
-screenshot "$artifacts/13-days-again.png"
-expect_plan_at_day_scale "$artifacts/13-days-again.png" 0
+screenshot_until "$artifacts/13-days-again.png" expect_plan_at_day_scale 0
 
 # --- The scroll bar: one step right starts the ruler a day later, and everything moves 50 pixels left.
 click_at $scroll_right
-screenshot "$artifacts/14-scrolled.png"
-expect_plan_at_day_scale "$artifacts/14-scrolled.png" 1
+screenshot_until "$artifacts/14-scrolled.png" expect_plan_at_day_scale 1
 click_at $scroll_left
-screenshot "$artifacts/15-scrolled-back.png"
-expect_plan_at_day_scale "$artifacts/15-scrolled-back.png" 0
+screenshot_until "$artifacts/15-scrolled-back.png" expect_plan_at_day_scale 0
 
 # --- "SAVE AS Project" (entry 4) to a file, and its element tree.
 menu_entry $project_menu 4
@@ -139,18 +149,21 @@ check_saved_plan "$plan"
 
 # --- "NEW Project" (entry 1) empties the chart; "OPEN Project" (entry 2) brings the plan back.
 menu_entry $project_menu 1
-screenshot "$artifacts/16-new.png"
-expect_pixel "$artifacts/16-new.png" $(($(day_x 2) + 100)) "$(row_mid 0)" 255,255,255
-expect_pixel "$artifacts/16-new.png" $(($(day_x 8) + 75)) "$(row_mid 1)" 255,255,255
+# The bars are gone; the ruler stays.
+emptied() {
+    expect_pixel "$1" $(($(day_x 2) + 100)) "$(row_mid 0)" 255,255,255 &&
+        expect_pixel "$1" $(($(day_x 8) + 75)) "$(row_mid 1)" 255,255,255 &&
+        expect_dark "$1" "$(day_x 8)" $((vy + 40)) &&
+        expect_pixel "$1" $(($(day_x 8) + 25)) $((vy + 40)) 200,200,200
+}
+screenshot_until "$artifacts/16-new.png" emptied
 menu_entry $project_menu 2
 focus_window "^Open"
 press_key ctrl+a
 type_text "$plan"
 press_key Return
 app_wait_dialog_gone
-sleep 0.5
-screenshot "$artifacts/17-opened.png"
-expect_plan_at_day_scale "$artifacts/17-opened.png" 0
+screenshot_until "$artifacts/17-opened.png" expect_plan_at_day_scale 0
 
 # --- "EXIT APP" in the "File" menu ends the program with status 0, though the plan is unsaved work.
 menu_entry $((WX + 25)) $((WY + 12)) 1

@@ -5,8 +5,10 @@
 #   app_start PROGRAM ARTIFACTS     empties ARTIFACTS, starts Xvfb and PROGRAM (output in
 #                                   ARTIFACTS/program.out; sets app_pid, ended at exit) and waits for
 #                                   its main window; sets artifacts, WX and WY
-#   app_find_main_window WxH        waits for the main window; sets WX, WY (its top-left on screen)
-#   app_wait_dialog WxH             waits for a second window of that size; sets DX, DY
+#   app_find_main_window WxH        waits for the main window and its white chart; sets WX, WY (its
+#                                   top-left on screen)
+#   app_wait_dialog WxH             waits for a second window of that size showing the dialogs' grey
+#                                   background; sets DX, DY
 #   app_wait_dialog_gone [WxH]      waits until no window but the main one (or none of that size) shows
 #   menu_entry X Y N                clicks the menu button at (X, Y) and chooses its N-th entry
 #   set_edit X Y TEXT               clicks the edit at (X, Y) and replaces its text by TEXT
@@ -31,7 +33,7 @@ app_start() {
     # A home of its own, so that the file dialogs remember nothing from elsewhere.
     HOME="$artifacts/home" "$program" >"$artifacts/program.out" 2>&1 &
     app_pid=$!
-    trap 'kill $app_pid 2>/dev/null; stop_xvfb' EXIT
+    e2e_end_at_exit "$app_pid"
     app_find_main_window 1000x800
 }
 
@@ -53,7 +55,8 @@ app_find_main_window() {
             if [ "${geometry%% *}" = "$size" ]; then
                 APP_MAIN=$w
                 read -r _ WX WY <<<"$geometry"
-                sleep 0.5
+                # The chart area of the view, white once the window has painted.
+                wait_for_pixel $((WX + 600)) $((WY + 400)) 255,255,255
                 return 0
             fi
         done
@@ -73,7 +76,7 @@ app_wait_dialog() {
             if [ "${geometry%% *}" = "$size" ]; then
                 read -r _ DX DY <<<"$geometry"
                 xdotool mousemove $((DX + 5)) $((DY + 5))
-                sleep 0.4
+                wait_for_pixel $((DX + 3)) $((DY + 3)) 200,200,200
                 return 0
             fi
         done
@@ -95,7 +98,6 @@ app_wait_dialog_gone() {
             fi
         done
         if [ $open -eq 0 ]; then
-            sleep 0.4
             return 0
         fi
         sleep 0.1
@@ -111,7 +113,6 @@ menu_entry() {
         keys+=(Down)
     done
     press_key "${keys[@]}" Return
-    sleep 0.3
 }
 
 set_edit() {
@@ -132,7 +133,6 @@ set_task_dates() {
 selector_step() {
     click_at $scale_selector
     press_key "$@" Return
-    sleep 0.3
 }
 
 expect_light() {
@@ -189,7 +189,7 @@ expect_plan_at_day_scale() {
 wait_for_file() {
     local tries=100
     while [ $tries -gt 0 ]; do
-        [ -s "$1" ] && sleep 0.3 && return 0
+        [ -s "$1" ] && return 0
         sleep 0.1
         tries=$((tries - 1))
     done

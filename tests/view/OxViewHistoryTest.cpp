@@ -1,0 +1,229 @@
+// Undo and redo through the view's "Task" menu: every command that changes the plan is one step, the
+// entries name it, and undo gives back the rows, the chart's tasks, the ruler and the path as they were.
+
+#include "OxModalScript.h"
+#include "OxProjectView.h"
+#include "OxTestDate.h"
+#include "OxViewTestSupport.h"
+
+#include "OxAction.h"
+#include "OxButton.h"
+#include "OxDateRuler.h"
+#include "OxFileOpenDialog.h"
+#include "OxFileSaveDialog.h"
+#include "OxHistory.h"
+#include "OxPlanFile.h"
+#include "OxProjectConstraint.h"
+#include "OxProjectModel.h"
+#include "OxProjectObjectMap.h"
+#include "OxProjectProperties.h"
+#include "OxProjectTask.h"
+#include "OxSimpleTextEdit.h"
+#include "OxTaskProperties.h"
+#include "OxTreeModelIndex.h"
+#include "OxTreeView.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using OX::OxCore::OxRectI;
+using OX::OxGui::OxAction;
+using OX::OxGui::OxFileOpenDialog;
+using OX::OxGui::OxFileSaveDialog;
+using OX::OxProject::OxPlanFile;
+using OX::OxProject::OxProjectConstraint;
+using OX::OxProject::OxProjectModel;
+using OX::OxProject::OxProjectObject;
+using OX::OxProject::OxProjectProperties;
+using OX::OxProject::OxProjectTask;
+using OX::OxProject::OxProjectView;
+using OX::OxProject::OxTaskProperties;
+using OxTest::Date;
+using OxTest::ModalScript;
+using OxViewTest::Text;
+
+namespace fs = std::filesystem;
+
+class OxViewHistoryTest : public ::testing::Test {
+protected:
+    OxViewHistoryTest() {
+        view.Set_objFrame(OxRectI(0, 900, 0, 650));
+        folder = fs::temp_directory_path() /
+                 ("ox-view-history-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~OxViewHistoryTest() override {
+        fs::remove_all(folder);
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    }
+
+    OxProjectModel& Model() { return *view.GetModelPtr(); }
+    std::vector<std::string> RowNames() {
+        std::vector<std::string> names;
+        for (unsigned row = 0; row < view.Get_ptrTreeView()->CountRows(); ++row)
+            names.push_back(view.Get_ptrTreeView()->GetCellPtr(row)->Get_strText());
+        return names;
+    }
+    std::string PlanText() {
+        std::string text, error;
+        EXPECT_TRUE(OxPlanFile::ToText(Model(), text, error)) << error;
+        return text;
+    }
+    /// Rows A, A1, B built through the menu, A1 under A.
+    void BuildThroughTheMenu() {
+        view.Get_ptrActTaskAdd()->Trigger();
+        view.Get_ptrActTaskAdd()->Trigger();
+        ASSERT_EQ(view.Get_ptrTreeView()->SelectRow(0), 1);
+        view.Get_ptrActTaskAddSubTask()->Trigger();
+    }
+
+    OxProjectView view{nullptr};
+    fs::path folder;
+};
+
+TEST_F(OxViewHistoryTest, EntriesNameTheStepAndAreDisabledWithNothingToTake) {
+    OxAction* undo = view.Get_ptrActTaskUndo();
+    OxAction* redo = view.Get_ptrActTaskRedo();
+    EXPECT_FALSE(undo->Get_blnEnabled());
+    EXPECT_FALSE(redo->Get_blnEnabled());
+    view.Get_ptrActTaskAdd()->Trigger();
+    EXPECT_TRUE(undo->Get_blnEnabled());
+    EXPECT_EQ(undo->Get_strText(), "Undo Add Task");
+    undo->Trigger();
+    EXPECT_FALSE(undo->Get_blnEnabled());
+    EXPECT_EQ(undo->Get_strText(), "Undo");
+    EXPECT_EQ(redo->Get_strText(), "Redo Add Task");
+    ASSERT_EQ(view.Get_ptrTreeView()->CountRows(), 0u);
+    undo->Trigger(); // disabled: nothing happens
+    redo->Trigger();
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"NewTask"}));
+}
+
+TEST_F(OxViewHistoryTest, UndoOfDeleteTaskBringsBackTheRowsAndTheirTasks) {
+    BuildThroughTheMenu();
+    const std::vector<std::string> rows = RowNames();
+    OxProjectTask* first = Model().GetSubTaskPtr(0);
+    const std::string before = PlanText();
+    ASSERT_EQ(view.Get_ptrTreeView()->SelectRow(0), 1);
+    view.Get_ptrActTaskDelete()->Trigger();
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"NewTask"}));
+    EXPECT_EQ(view.Get_ptrActTaskUndo()->Get_strText(), "Undo Delete Task");
+    view.Get_ptrActTaskUndo()->Trigger();
+    EXPECT_EQ(RowNames(), rows);
+    EXPECT_EQ(Model().GetSubTaskPtr(0), first);
+    EXPECT_EQ(PlanText(), before);
+    // The chart paints the tasks that came back.
+    EXPECT_EQ(view.RenderToPng((folder / "undone.png").string()), 1);
+    EXPECT_TRUE(first->Get_blnVisible());
+    view.Get_ptrActTaskRedo()->Trigger();
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"NewTask"}));
+}
+
+TEST_F(OxViewHistoryTest, NewAndDeleteAllAreUndoneWithTheRegistry) {
+    for (OxAction* command :
+         {view.Get_ptrActFileNew(), view.Get_ptrActFileClose(), view.Get_ptrActTaskDeleteAll()}) {
+        SCOPED_TRACE(command->Get_strText());
+        BuildThroughTheMenu();
+        const std::string before = PlanText();
+        const unsigned entries = OxProjectObject::GetProjObjRegistry()->CountProjObjects();
+        command->Trigger();
+        EXPECT_TRUE(RowNames().empty());
+        EXPECT_EQ(OxProjectObject::GetProjObjRegistry()->CountProjObjects(), 0u);
+        view.Get_ptrActTaskUndo()->Trigger();
+        EXPECT_EQ(PlanText(), before);
+        EXPECT_EQ(OxProjectObject::GetProjObjRegistry()->CountProjObjects(), entries);
+        EXPECT_EQ(RowNames().size(), 3u);
+        view.GetHistoryPtr()->Clear();
+        Model().DeleteAllSubTasks();
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+        view.RefreshAfterChange();
+    }
+}
+
+TEST_F(OxViewHistoryTest, UndoOfOpenTakesAwayTheOpenedTasksAndThePath) {
+    const fs::path path = folder / "plan.xml";
+    {
+        OxProjectModel other;
+        other.Set_strName("House");
+        other.CreateSubTask("Walls");
+        std::string error;
+        ASSERT_TRUE(OxPlanFile::Save(other, path.string(), error)) << error;
+    }
+    view.Get_ptrActTaskAdd()->Trigger();
+    const std::string before = PlanText();
+    ModalScript script;
+    script.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(path.string()); });
+    view.Get_ptrActFileOpen()->Trigger();
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"NewTask", "Walls"}));
+    EXPECT_EQ(view.Get_ptrActTaskUndo()->Get_strText(), "Undo OPEN Project");
+    view.Get_ptrActTaskUndo()->Trigger();
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"NewTask"}));
+    EXPECT_EQ(view.Get_strFilePath(), "");
+    EXPECT_EQ(PlanText(), before);
+    view.Get_ptrActTaskRedo()->Trigger();
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"NewTask", "Walls"}));
+    EXPECT_EQ(view.Get_strFilePath(), path.string());
+    EXPECT_EQ(Model().Get_strName(), "House");
+}
+
+TEST_F(OxViewHistoryTest, ProjectPropertiesAreOneStepForModelAndRuler) {
+    ModalScript script;
+    script.Then<OxProjectProperties>([](OxProjectProperties& dialog) {
+        dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Renovation");
+        dialog.Get_objNameDate().Get_ptrTxtEndYear()->SetTextString("2030");
+        dialog.Get_ptrBtnOK()->Click();
+    });
+    view.Get_ptrActFileProperties()->Trigger();
+    EXPECT_EQ(Text(view.Get_ptrDateRuler()->Get_dtEnd()).substr(0, 4), "2030");
+    EXPECT_EQ(view.GetHistoryPtr()->CountDone(), 1u);
+    view.Get_ptrActTaskUndo()->Trigger();
+    EXPECT_EQ(Model().Get_strName(), "");
+    EXPECT_EQ(Text(Model().Get_objEnd()), "1900/1/1");
+    EXPECT_EQ(Text(view.Get_ptrDateRuler()->Get_dtEnd()), "2017/5/25");
+    EXPECT_EQ(Text(view.Get_ptrDateRuler()->Get_dtStart()), "2016/1/1");
+    view.Get_ptrActTaskRedo()->Trigger();
+    EXPECT_EQ(Model().Get_strName(), "Renovation");
+    EXPECT_EQ(Text(view.Get_ptrDateRuler()->Get_dtEnd()).substr(0, 4), "2030");
+}
+
+TEST_F(OxViewHistoryTest, TaskPropertiesAreOneStepAndAnUntouchedDialogNone) {
+    view.Get_ptrActTaskAdd()->Trigger();
+    view.Get_ptrActTaskAdd()->Trigger();
+    ASSERT_EQ(view.Get_ptrTreeView()->SelectRow(0), 1);
+    const std::string before = PlanText();
+    {
+        ModalScript script;
+        script.Then<OxTaskProperties>([](OxTaskProperties& dialog) { dialog.Get_ptrBtnOK()->Click(); });
+        view.Get_ptrActTaskProperties()->Trigger();
+    }
+    EXPECT_EQ(view.GetHistoryPtr()->CountDone(), 2u) << "OK without a change is no step";
+    {
+        ModalScript script;
+        script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
+            dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Walls");
+            dialog.Get_ptrBtnConstAdd()->Click();
+            dialog.Get_ptrBtnOK()->Click();
+        });
+        view.Get_ptrActTaskProperties()->Trigger();
+    }
+    EXPECT_EQ(view.GetHistoryPtr()->CountDone(), 3u);
+    EXPECT_EQ(view.Get_ptrActTaskUndo()->Get_strText(), "Undo Task Properties");
+    EXPECT_EQ(Model().GetSubTaskPtr(0)->CountConstraints(), 1);
+    const std::string after = PlanText();
+    view.Get_ptrActTaskUndo()->Trigger();
+    EXPECT_EQ(PlanText(), before);
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"NewTask", "NewTask"}));
+    EXPECT_EQ(Model().GetSubTaskPtr(0)->CountConstraints(), 0);
+    view.Get_ptrActTaskRedo()->Trigger();
+    EXPECT_EQ(PlanText(), after);
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Walls", "NewTask"}));
+}
+
+} // namespace
