@@ -1,7 +1,8 @@
 // Drives the whole open path of the program with plans mutated in their element tree (OxPlanMutator): each
 // input is written to a file and opened through the view's OPEN command (in half the runs twice), the view
-// is painted offscreen, some rows are deleted through "Delete Task", the plan is saved through "SAVE" over
-// the file it came from, and the saved file is opened again after NEW. The dialogs are played through the
+// is painted offscreen, some rows are deleted through "Delete Task" (with now and then another edit, an undo
+// or a redo between), the plan is saved through "SAVE" over the file it came from, and the saved file is
+// opened again after NEW. The dialogs are played through the
 // toolkit's modal hook. After each step: the tree's rows are the model's tasks in pre-order, every constraint
 // reached from a row points at live tasks only, a refused file changed nothing, and a saved plan reopens to
 // the same text. Any other outcome aborts.
@@ -40,7 +41,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -63,11 +63,6 @@ using OX::OxProject::OxProjectTask;
 using OX::OxProject::OxProjectView;
 
 namespace fs = std::filesystem;
-
-// Checks of faults whose mends have not landed yet; each is turned on when its mend lands.
-// A second OPEN of a plan gives the appended copy fresh GUIDs (one task per GUID): every live task is the
-// one its GUID finds, and every constraint's task A is the task that holds it.
-constexpr bool kCheckOneTaskPerGuid = false;
 
 void Check(bool condition, const char* what) {
     if (!condition) {
@@ -246,9 +241,8 @@ public:
         Check(RegistrySize() <= rows.size(), "the registry holds more entries than there are tasks");
         for (const Row& row : rows) {
             auto* task = static_cast<OxProjectTask*>(const_cast<void*>(row.ptrTask));
-            if (kCheckOneTaskPerGuid)
-                Check(OxProjectObject::Get_ProjRefPtr(task->Get_objGUID()) == task,
-                      "a live task is not the one its GUID finds");
+            Check(OxProjectObject::Get_ProjRefPtr(task->Get_objGUID()) == task,
+                  "a live task is not the one its GUID finds");
             const int count = task->CountConstraints();
             for (int i = 0; i < count; ++i) {
                 OxProjectConstraint* constraint = task->GetConstPtr(i);
@@ -259,20 +253,10 @@ public:
                 OxProjectObject* b = constraint->GetTaskBPtr();
                 Check(!a || live.count(a), "a constraint's task A is not a live task");
                 Check(!b || live.count(b), "a constraint's task B is not a live task");
-                if (kCheckOneTaskPerGuid)
-                    Check(a == task, "a constraint's task A is not the task holding it");
+                Check(a == task, "a constraint's task A is not the task holding it");
             }
         }
         Check(Model().CountConstraints() == 0, "the model holds project-level constraints after reading");
-    }
-
-    /// Whether no two live tasks share a GUID.
-    bool GuidsAreUnique() {
-        std::set<YON::YonGUID128> guids;
-        for (const Row& row : ModelRows(Model()))
-            if (!guids.insert(static_cast<const OxProjectTask*>(row.ptrTask)->Get_objGUID()).second)
-                return false;
-        return true;
     }
 
     /// Paints the view offscreen through the toolkit, at a scale and scroll position of the run's choice,
@@ -287,33 +271,31 @@ public:
         OX::OxGui::OxPaintLog log;
         OX::OxGui::OxPainter painter(log);
         Check(m_objView.OnPaint(&painter) == 1, "the chart was not painted");
-        // The painting finds the tasks it showed before by GUID: while two tasks share one, it may clear the
-        // flag of the other.
-        if (kCheckOneTaskPerGuid || GuidsAreUnique()) {
-            const unsigned count = Tree().CountRows();
-            for (unsigned row = 0; row < count; ++row) {
-                const OxTreeModelIndex* cell = Tree().GetCellPtr(row);
-                const auto* task = static_cast<const OxProjectTask*>(cell->Get_ptrData());
-                Check(task->Get_blnVisible() == cell->Get_blnVisible(),
-                      "a task's shown flag is not its row's");
-            }
+        const unsigned count = Tree().CountRows();
+        for (unsigned row = 0; row < count; ++row) {
+            const OxTreeModelIndex* cell = Tree().GetCellPtr(row);
+            const auto* task = static_cast<const OxProjectTask*>(cell->Get_ptrData());
+            Check(task->Get_blnVisible() == cell->Get_blnVisible(), "a task's shown flag is not its row's");
         }
         CheckRows();
     }
 
     /// Deletes the task of a row of the run's choice through "Delete Task", a few times; sometimes adds a
-    /// subtask through "Add SubTask" or deletes everything through "Delete ALL Tasks" instead.
+    /// subtask through "Add SubTask", deletes everything through "Delete ALL Tasks", or takes a step back or
+    /// forth through "Undo" and "Redo" instead.
     void EditRows() {
-        const unsigned edits = Choose(4);
+        const unsigned edits = Choose(5);
         for (unsigned i = 0; i < edits; ++i) {
             const unsigned rows = Tree().CountRows();
-            const unsigned action = Choose(8);
+            const unsigned action = Choose(10);
             if (action == 0) {
                 m_objView.Get_ptrActTaskDeleteAll()->Trigger();
                 Check(Tree().CountRows() == 0 && Model().CountSubTasks() == 0, "Delete ALL Tasks left tasks");
+            } else if (action == 1 || action == 2) {
+                (action == 1 ? m_objView.Get_ptrActTaskUndo() : m_objView.Get_ptrActTaskRedo())->Trigger();
             } else if (rows > 0) {
                 Check(Tree().SelectRow(Choose(rows)) == 1, "a row could not be selected");
-                (action == 1 ? m_objView.Get_ptrActTaskAddSubTask() : m_objView.Get_ptrActTaskDelete())
+                (action == 3 ? m_objView.Get_ptrActTaskAddSubTask() : m_objView.Get_ptrActTaskDelete())
                     ->Trigger();
             }
             CheckRows();
@@ -321,13 +303,18 @@ public:
         }
     }
 
-    /// SAVE through the menu, to the file opened last, without a dialog; the file must hold the plan's text.
-    std::string Save() {
+    /// SAVE through the menu: to the file opened last without a dialog, or, when an undone OPEN took the
+    /// path back, to path as SAVE AS. The file must hold the plan's text.
+    std::string Save(const fs::path& path) {
         const int dialogs = m_objUser.Get_intDialogs();
+        const bool asked = m_objView.Get_strFilePath().empty();
+        m_objUser.Choose(path);
         m_objView.Get_ptrActFileSave()->Trigger();
-        Check(m_objUser.Get_intDialogs() == dialogs, "SAVE to the opened file asked for a path");
+        Check(m_objUser.Get_intDialogs() == dialogs + (asked ? 1 : 0),
+              asked ? "SAVE without a path did not ask for one" : "SAVE to the opened file asked for a path");
         Check(m_objUser.TakeMessages().empty(), "SAVE reported a failure");
-        const std::string saved = ReadFile(m_objView.Get_strFilePath());
+        Check(m_objView.Get_strFilePath() == path.string(), "SAVE wrote elsewhere than the file opened");
+        const std::string saved = ReadFile(path);
         Check(saved == PlanText(Model()), "the saved file is not the plan's text");
         return saved;
     }
@@ -383,7 +370,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A refused file leaves an empty plan: editing and saving it would add nothing to the run.
         if (read) {
             run.EditRows();
-            const std::string saved = run.Save();
+            const std::string saved = run.Save(input);
             run.Reopen(input, saved);
             run.Paint();
         }
