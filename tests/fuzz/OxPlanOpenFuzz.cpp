@@ -34,6 +34,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <pugixml.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +43,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -145,6 +148,81 @@ std::string PlanText(OxProjectModel& model) {
     std::string error;
     Check(OxPlanFile::ToText(model, text, error), "the model could not be written as text");
     return text;
+}
+
+/// A one-to-one renaming of GUID texts, built up as pairs are seen.
+class GuidRenaming {
+public:
+    /// Whether first may become second: neither was seen with another partner.
+    bool Pair(const std::string& first, const std::string& second) {
+        const auto to = m_mapForward.emplace(first, second).first;
+        const auto from = m_mapBackward.emplace(second, first).first;
+        return to->second == second && from->second == first;
+    }
+
+private:
+    std::map<std::string, std::string> m_mapForward;
+    std::map<std::string, std::string> m_mapBackward;
+};
+
+/// Whether the top-level tasks of text (a plan's text) are two copies of one plan: the second half is the
+/// first with the tasks' GUIDs renamed one to one (their own and those the references name), as OPEN makes a
+/// plan read beside a copy of itself. The constraints' own GUIDs, which nothing refers to, have a renaming
+/// of their own.
+bool HoldsTwoCopies(const std::string& text) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size()))
+        return false;
+    std::vector<pugi::xml_node> items;
+    for (pugi::xml_node item : doc.document_element().child("m_arrTaskColl").children())
+        items.push_back(item);
+    if (items.size() % 2 != 0)
+        return false;
+    GuidRenaming tasks;
+    GuidRenaming constraints;
+    struct Pair {
+        pugi::xml_node first, second;
+        bool blnTop;
+    };
+    std::vector<Pair> pending;
+    for (std::size_t i = 0; i < items.size() / 2; ++i)
+        pending.push_back({items[i], items[i + items.size() / 2], true});
+    while (!pending.empty()) {
+        const Pair pair = pending.back();
+        pending.pop_back();
+        // Top-level items are numbered by their place in the collection.
+        if (pair.first.type() != pair.second.type() ||
+            (!pair.blnTop && std::string(pair.first.name()) != pair.second.name()) ||
+            std::string(pair.first.value()) != pair.second.value())
+            return false;
+        const bool reference = std::string(pair.first.name()) == "m_objGUID";
+        const bool constraint = std::string(pair.first.parent().name()) == "m_arrConstraints";
+        pugi::xml_attribute a = pair.first.first_attribute();
+        pugi::xml_attribute b = pair.second.first_attribute();
+        for (; a && b; a = a.next_attribute(), b = b.next_attribute()) {
+            const std::string name = a.name();
+            if (name != b.name())
+                return false;
+            bool same = true;
+            if (name == "G")
+                same = (constraint ? constraints : tasks).Pair(a.value(), b.value());
+            else if (reference && name == "v")
+                same = tasks.Pair(a.value(), b.value());
+            else
+                same = std::string(a.value()) == b.value();
+            if (!same)
+                return false;
+        }
+        if (a || b)
+            return false;
+        pugi::xml_node x = pair.first.first_child();
+        pugi::xml_node y = pair.second.first_child();
+        for (; x && y; x = x.next_sibling(), y = y.next_sibling())
+            pending.push_back({x, y, false});
+        if (x || y)
+            return false;
+    }
+    return true;
 }
 
 unsigned RegistrySize() {
@@ -363,8 +441,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool read = run.Open(input);
         const int tasks = run.Model().CountSubTasks();
         if (twice) {
+            const std::string once = PlanText(run.Model());
             Check(run.Open(input) == read, "the same file was read once and refused once");
             Check(run.Model().CountSubTasks() == 2 * tasks, "a second OPEN did not append the plan's tasks");
+            if (read && tasks > 0) {
+                // The tasks open before are written as they were, up to the end of their collection.
+                const std::string both = PlanText(run.Model());
+                const std::size_t end = once.rfind("</m_arrTaskColl>");
+                Check(end != std::string::npos && both.compare(0, end, once, 0, end) == 0,
+                      "a second OPEN changed the tasks already open");
+                Check(HoldsTwoCopies(both), "the plan opened twice is not two copies of one plan");
+            }
         }
         run.Paint();
         // A refused file leaves an empty plan: editing and saving it would add nothing to the run.
