@@ -4,6 +4,7 @@
 #include "OxDateEditText.h"
 #include "OxDialogControls.h"
 #include "OxLabel.h"
+#include "OxShownText.h"
 #include "OxSimpleTextEdit.h"
 
 namespace OX::OxProject {
@@ -33,12 +34,21 @@ void OxNameDateControls::Create(OX::OxGui::OxWidget* dialog, const char* nameCap
     m_ptrTxtEndDay = OxMakeControl<OxSimpleTextEdit>(dialog, 400, 500, 125, 150, "nil");
 }
 
-void OxNameDateControls::Show(const std::string& name, const OxDateTime& start, const OxDateTime& end) const {
+void OxNameDateControls::Show(const std::string& name, const OxDateTime& start, const OxDateTime& end) {
     if (m_ptrTxtName) {
-        m_ptrTxtName->SetTextString(name);
+        m_strShownName = OX::OxGui::OxShownText::Of(name);
+        m_ptrTxtName->SetTextString(m_strShownName);
     }
     OxWriteDateEdits(start, m_ptrTxtStartYear, m_ptrTxtStartMonth, m_ptrTxtStartDay);
     OxWriteDateEdits(end, m_ptrTxtEndYear, m_ptrTxtEndMonth, m_ptrTxtEndDay);
+}
+
+std::string OxNameDateControls::ReadName(const std::string& stored) const {
+    if (!m_ptrTxtName) {
+        return stored;
+    }
+    std::string text = m_ptrTxtName->GetTextString();
+    return text == m_strShownName ? stored : text;
 }
 
 void OxNameDateControls::ReadDates(OxDateTime& start, OxDateTime& end) const {

@@ -24,8 +24,12 @@ public:
     /// to dialog's sub-widgets at once. nameCaption is the name label's text. Call once.
     void Create(OX::OxGui::OxWidget* dialog, const char* nameCaption);
 
-    /// Shows name in the name edit and start and end in the date edits (decimal, no leading zeros).
-    void Show(const std::string& name, const OxDateTime& start, const OxDateTime& end) const;
+    /// Shows name in the name edit (a name of more than a few thousand characters cut, OxShownText) and
+    /// start and end in the date edits (decimal, no leading zeros).
+    void Show(const std::string& name, const OxDateTime& start, const OxDateTime& end);
+    /// The name the name edit stands for: stored (the name Show was given, kept whole) while the edit
+    /// still holds what Show put there, else the edit's text; stored without a name edit.
+    std::string ReadName(const std::string& stored) const;
     /// Sets year, month and day of start and end from the six edits as atoi reads them (clamped to the
     /// int range); the field of a missing edit is left as it was.
     void ReadDates(OxDateTime& start, OxDateTime& end) const;
@@ -45,6 +49,7 @@ public:
     OX::OxGui::OxButton* Get_ptrBtnSelEnd() const { return m_ptrBtnSelEnd; }
 
 private:
+    std::string m_strShownName; ///< what Show put into the name edit
     // Not owned: the dialog passed to Create releases them.
     OX::OxGui::OxLabel* m_ptrLblName = nullptr;
     OX::OxGui::OxSimpleTextEdit* m_ptrTxtName = nullptr;

@@ -7,12 +7,10 @@
 #include "OxDialogControls.h"
 #include "OxProjectModel.h"
 #include "OxProjectView.h"
-#include "OxSimpleTextEdit.h"
 
 namespace OX::OxProject {
 
 using OX::OxGui::OxButton;
-using OX::OxGui::OxSimpleTextEdit;
 
 OxProjectProperties::OxProjectProperties(OX::OxCore::OxObject* parent) : OX::OxGui::OxDialog(parent) {
     Set_strType("OxProjectProperties");
@@ -56,9 +54,8 @@ void OxProjectProperties::OnUpdateData() {
 }
 
 void OxProjectProperties::OnOK_Clicked() {
-    OxSimpleTextEdit* nameEdit = m_objNameDate.Get_ptrTxtName();
-    if (m_ptrModel && nameEdit) {
-        m_ptrModel->Set_strName(nameEdit->GetTextString());
+    if (m_ptrModel && m_objNameDate.Get_ptrTxtName()) {
+        m_ptrModel->Set_strName(m_objNameDate.ReadName(m_ptrModel->Get_strName()));
     }
     OxDateTime start;
     OxDateTime end;

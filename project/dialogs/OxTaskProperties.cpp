@@ -13,7 +13,6 @@
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectTask.h"
-#include "OxSimpleTextEdit.h"
 #include "OxTaskSelector.h"
 
 #include <new>
@@ -26,7 +25,6 @@ using OX::OxCore::OxColor;
 using OX::OxGui::OxButton;
 using OX::OxGui::OxComboBox;
 using OX::OxGui::OxListView;
-using OX::OxGui::OxSimpleTextEdit;
 
 namespace {
 
@@ -124,9 +122,8 @@ void OxTaskProperties::RefreshConstraintList() {
 }
 
 void OxTaskProperties::OnOK_Clicked() {
-    OxSimpleTextEdit* nameEdit = m_objNameDate.Get_ptrTxtName();
-    if (m_ptrTask && nameEdit) {
-        m_ptrTask->Set_strName(nameEdit->GetTextString());
+    if (m_ptrTask && m_objNameDate.Get_ptrTxtName()) {
+        m_ptrTask->Set_strName(m_objNameDate.ReadName(m_ptrTask->Get_strName()));
     }
     OxDateTime start;
     OxDateTime end;
@@ -171,7 +168,7 @@ void OxTaskProperties::OnConstraintAdd_Clicked() {
     }
     OxProjectConstraint* constraint = new (std::nothrow) OxProjectConstraint(m_ptrTask);
     if (constraint) {
-        constraint->Set_strName(m_objNameDate.Get_ptrTxtName()->GetTextString() + "_TO_");
+        constraint->Set_strName(m_objNameDate.ReadName(m_ptrTask->Get_strName()) + "_TO_");
         m_ptrTask->AddConstraint(constraint);
     }
     RefreshConstraintList();

@@ -7,6 +7,7 @@
 #include "OxLabel.h"
 #include "OxProjectModel.h"
 #include "OxProjectTask.h"
+#include "OxShownText.h"
 #include "OxSimpleTextEdit.h"
 #include "OxTreeModelIndex.h"
 #include "OxTreeSelection.h"
@@ -75,7 +76,8 @@ void OxTaskSelector::OnUpdateData() {
     }
     m_ptrSelTask = task;
     if (m_ptrTxtName) {
-        m_ptrTxtName->SetTextString(task ? task->Get_strName() : std::string("nil"));
+        m_ptrTxtName->SetTextString(task ? OX::OxGui::OxShownText::Of(task->Get_strName())
+                                         : std::string("nil"));
     }
 }
 

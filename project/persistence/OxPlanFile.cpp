@@ -1,6 +1,7 @@
 #include "OxPlanFile.h"
 
 #include "OxBackgroundFileWriter.h"
+#include "OxFileReplacement.h"
 #include "OxProjectModel.h"
 
 #include "YonElement.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -20,7 +20,6 @@
 #include <new>
 #include <sys/stat.h>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -84,43 +83,6 @@ int ReadText(const std::string& path, YON::YonTextBuffer& text) {
     return error;
 }
 
-// Closes fd on a thread of its own (closing the last descriptor of a replaced file frees its disk space,
-// which takes a while for a large file); closes it at once when no thread can be started.
-void CloseLater(int fd) {
-    try {
-        std::thread([fd] { ::close(fd); }).detach();
-    } catch (const std::system_error&) {
-        ::close(fd);
-    }
-}
-
-// The file a save replaces: path itself, or what a symbolic link at path finally names.
-std::string SaveTarget(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved) != nullptr)
-            return resolved;
-    }
-    return path;
-}
-
-mode_t NewFileMode(const std::string& target) {
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0)
-        return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-std::string FolderOf(const std::string& file) {
-    const std::size_t slash = file.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : file.substr(0, slash);
-}
-
 } // namespace
 
 bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::string& error) {
@@ -169,70 +131,36 @@ bool OxPlanFile::ToText(OxProjectModel& model, std::string& text, std::string& e
 }
 
 bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::string& error) {
-    if (path.empty()) {
-        error = "Could not save the plan: no file name was given.";
+    OxFileReplacement file(path, "save");
+    if (!file.Begin(error))
         return false;
-    }
-    const std::string target = SaveTarget(path);
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = Failure("save", path, Reason(errno));
-        return false;
-    }
     int failure = 0;    // an errno value
     std::string reason; // or why the text could not be made
-    if (::fchmod(fd, NewFileMode(target)) != 0)
-        failure = errno;
-    if (failure == 0) {
-        try {
-            // The text goes to the file in pieces while the tree is built: each finished task is written and
-            // let go of, so neither the whole tree nor the whole text ever exists in memory, and the disk
-            // stores the first pieces while the last are still being made.
-            OxBackgroundFileWriter fileWriter(fd);
-            const YON::YonXDLWriter::Sink toFile = [&fileWriter](const char* data, std::size_t size) {
-                return fileWriter.Write(data, size);
-            };
-            YON::YonElement root(kRootName);
-            YON::YonXDLStream stream(root, toFile, true);
-            model.Save(&root, kRootName, true);
-            const int streamed = stream.Finish();
-            failure = fileWriter.Finish();
-            if (streamed != 1 && failure == 0)
-                reason = stream.Get_strError();
-        } catch (const std::system_error& error) {
-            failure = error.code().value();
-        } catch (const std::bad_alloc&) {
-            reason = "there is not enough memory to write the element tree";
-        }
+    try {
+        // The text goes to the file in pieces while the tree is built: each finished task is written and let
+        // go of, so neither the whole tree nor the whole text ever exists in memory, and the disk stores the
+        // first pieces while the last are still being made.
+        OxBackgroundFileWriter fileWriter(file.Fd());
+        const YON::YonXDLWriter::Sink toFile = [&fileWriter](const char* data, std::size_t size) {
+            return fileWriter.Write(data, size);
+        };
+        YON::YonElement root(kRootName);
+        YON::YonXDLStream stream(root, toFile, true);
+        model.Save(&root, kRootName, true);
+        const int streamed = stream.Finish();
+        failure = fileWriter.Finish();
+        if (streamed != 1 && failure == 0)
+            reason = stream.Get_strError();
+    } catch (const std::system_error& error) {
+        failure = error.code().value();
+    } catch (const std::bad_alloc&) {
+        reason = "there is not enough memory to write the element tree";
     }
-    const bool written = failure == 0 && reason.empty();
-    if (written && ::fsync(fd) != 0)
-        failure = errno;
-    if (::close(fd) != 0 && failure == 0 && reason.empty())
-        failure = errno;
-    // The file being replaced stays open across the rename, so that giving back its disk space happens
-    // when it is closed, after the save, instead of inside the rename. Opening never waits (a named pipe
-    // or device at the path is simply replaced).
-    const int previous = failure == 0 && reason.empty()
-                             ? ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)
-                             : -1;
-    if (failure == 0 && reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
-        failure = errno;
-    if (previous >= 0)
-        CloseLater(previous);
-    if (failure != 0 || !reason.empty()) {
-        ::unlink(temporary.c_str());
-        error = Failure("save", path, reason.empty() ? Reason(failure) : reason);
-        return false;
-    }
-    // Make the rename itself durable; a failure here cannot undo the save, so it is not reported.
-    const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
+    if (failure != 0)
+        return file.Abandon(failure, error);
+    if (!reason.empty())
+        return file.Abandon(reason, error);
+    return file.Commit(error);
 }
 
 } // namespace OX::OxProject

@@ -1,6 +1,8 @@
 #include "OxDateRuler.h"
 
 #include "OxBrush.h"
+#include "OxChartAxis.h"
+#include "OxChartRenderer.h"
 #include "OxColor.h"
 #include "OxComboBox.h"
 #include "OxComboBoxItem.h"
@@ -10,7 +12,6 @@
 #include "OxRectI.h"
 #include "gRound.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -31,99 +32,8 @@ using OX::OxGui::OxWidget;
 
 namespace {
 
-/// Tick length and the offsets of the two label rows above the bottom edge, in pixels.
-constexpr int c_intTickLength = 25;
-constexpr int c_intLowerRow = 25;
-constexpr int c_intUpperRow = 50;
-constexpr int c_intLabelIndent = 2;
-
 OxRulerMath::Date ToRulerDate(const OxDateTime& date) {
     return {date.Get_intYear(), date.Get_intMonth(), date.Get_intDay()};
-}
-
-std::string Decimal(std::int64_t value, const char* format) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, static_cast<long long>(value));
-    return text;
-}
-
-float CellWidth(OxProjDateView scale) {
-    switch (scale) {
-    case OxDayScale:
-        return OxDateRuler::c_sngDayWidth;
-    case OxMonthScale:
-        return OxDateRuler::c_sngMonthWidth;
-    case OxYearScale:
-        return OxDateRuler::c_sngYearWidth;
-    }
-    return 0.0f;
-}
-
-/// The next cell's date at scale.
-OxRulerMath::Date NextCell(const OxRulerMath::Date& cell, OxProjDateView scale) {
-    switch (scale) {
-    case OxDayScale:
-        return OxRulerMath::StepDay(cell);
-    case OxMonthScale:
-        return OxRulerMath::StepMonth(cell);
-    case OxYearScale:
-        return {cell.year + 1, cell.month, cell.day};
-    }
-    return cell;
-}
-
-/// True when date lies in the cell that begins at cell, at scale (a day, a month, a year).
-bool InCell(const OxRulerMath::Date& cell, const OxRulerMath::Date& date, OxProjDateView scale) {
-    switch (scale) {
-    case OxDayScale:
-        return cell == date;
-    case OxMonthScale:
-        return date.month == cell.month && date.year == cell.year;
-    case OxYearScale:
-        return date.year == cell.year;
-    }
-    return false;
-}
-
-/// The x of date inside the cell of that width that begins at x: the cell's start for a day, the first
-/// of a month or January; further in by the month's share of days passed (month scale) or of the months
-/// of the year (year scale), but never beyond right (a day or month below 1 gives a place before x).
-float PlaceInCell(const OxDateTime& date, OxProjDateView scale, float x, float width, float right) {
-    switch (scale) {
-    case OxDayScale:
-        return x;
-    case OxMonthScale: {
-        if (date.Get_intDay() == 1)
-            return x;
-        const float part = static_cast<float>(date.Get_intDay()) / static_cast<float>(date.NumDaysInMonth());
-        const float f = part * width;
-        return x + f < right ? x + f : right;
-    }
-    case OxYearScale: {
-        if (date.Get_intMonth() == 1)
-            return x;
-        const double f = static_cast<double>(width) * (date.Get_intMonth() / 12.0);
-        const double position = static_cast<double>(x) + f;
-        return position < static_cast<double>(right) ? static_cast<float>(position) : right;
-    }
-    }
-    return x;
-}
-
-/// True when first comes before second by year, month and day.
-bool IsBefore(const OxRulerMath::Date& first, const OxRulerMath::Date& second) {
-    if (first.year != second.year)
-        return first.year < second.year;
-    if (first.month != second.month)
-        return first.month < second.month;
-    return first.day < second.day;
-}
-
-/// x of cell k of a walk from left: computed from k rather than summed, so that the walk ends for any
-/// frame (a float sum stops growing beyond 2^24); the same values as the sum wherever that sum is exact.
-float CellX(int left, float width, std::int64_t k) {
-    return static_cast<float>(static_cast<double>(left) +
-                              static_cast<double>(width) * static_cast<double>(k));
 }
 
 } // namespace
@@ -251,53 +161,19 @@ OxRulerMath::Date OxDateRuler::ComputeViewStart(OxProjDateView scale, bool forPo
         m_dtViewStart.Set_intMonth(1);
         break;
     }
-    m_sngUnitWidth = CellWidth(scale);
+    m_sngUnitWidth = OxChartAxis::CellWidth(scale);
     return view;
 }
 
 int OxDateRuler::DrawRuler(OxPainter* painter, OxProjDateView scale) {
     if (!m_ptrSelMode || !m_ptrHorizScroll || !painter)
         return 0;
-    OxRulerMath::Date cell = ComputeViewStart(scale, false);
     const OxRectI frame = Get_objFrame();
-    const int left = frame.Get_intLeft();
-    const float right = static_cast<float>(frame.Get_intRight());
-    const int bottom = frame.Get_intBottom();
+    const OxChartAxis axis(scale, ComputeViewStart(scale, false), frame.Get_intLeft(), frame.Get_intRight());
     // The upper row starts right of the selector, which covers the left of it.
     const int selectorRight = m_ptrSelMode->Get_objFrame().Get_intRight();
-    const std::int64_t upperRowStart = static_cast<std::int64_t>(left) + selectorRight;
-
-    for (std::int64_t k = 0;; ++k) {
-        const float x = CellX(left, m_sngUnitWidth, k);
-        if (!(x < right))
-            break;
-        const int xi = static_cast<int>(x);
-        const std::int64_t labelX = static_cast<std::int64_t>(xi) + c_intLabelIndent;
-        const OxPoint3DI labelLower(OxRulerMath::ClampToInt(labelX), bottom - c_intLowerRow);
-        const OxPoint3DI labelUpper(OxRulerMath::ClampToInt(labelX), bottom - c_intUpperRow);
-        painter->OxDrawLine(OxPoint3DI(xi, bottom), OxPoint3DI(xi, bottom - c_intTickLength), false);
-        switch (scale) {
-        case OxDayScale:
-            if (labelX < frame.Get_intRight()) {
-                painter->OxDrawStaticText(Decimal(cell.day, "%02lld"), labelLower, false);
-                const char* month = OxRulerMath::MonthName(cell.month);
-                if (labelX > upperRowStart && cell.day == 1 && month)
-                    painter->OxDrawStaticText(std::string(month) + "/" + Decimal(cell.year, "%lld"),
-                                              labelUpper, false);
-            }
-            break;
-        case OxMonthScale:
-            if (const char* month = OxRulerMath::MonthName(cell.month))
-                painter->OxDrawStaticText(month, labelLower, false);
-            if (labelX > upperRowStart)
-                painter->OxDrawStaticText(Decimal(cell.year, "%lld"), labelUpper, false);
-            break;
-        case OxYearScale:
-            painter->OxDrawStaticText(Decimal(cell.year, "%lld"), labelLower, false);
-            break;
-        }
-        cell = NextCell(cell, scale);
-    }
+    OxChartRenderer::DrawRulerCells(*painter, axis, frame.Get_intBottom(),
+                                    static_cast<std::int64_t>(frame.Get_intLeft()) + selectorRight);
     return 1;
 }
 
@@ -328,24 +204,9 @@ float OxDateRuler::GetDatePos_YearScale(const OxDateTime& date) { return FindDat
 float OxDateRuler::FindDatePos(OxProjDateView scale, const OxDateTime& date) {
     if (!m_ptrSelMode || !m_ptrHorizScroll)
         return 0.0f;
-    OxRulerMath::Date cell = ComputeViewStart(scale, true);
     const OxRectI frame = Get_objFrame();
-    const float left = static_cast<float>(frame.Get_intLeft());
-    const float right = static_cast<float>(frame.Get_intRight());
-    const OxRulerMath::Date wanted = ToRulerDate(date);
-    // Compared with the view start the walk begins at, which may lie beyond the int range that
-    // m_dtViewStart is kept in.
-    if (!IsBefore(cell, wanted))
-        return left;
-    for (std::int64_t k = 0;; ++k) {
-        const float x = CellX(frame.Get_intLeft(), m_sngUnitWidth, k);
-        if (!(x < right))
-            break;
-        if (InCell(cell, wanted, scale))
-            return std::max(PlaceInCell(date, scale, x, m_sngUnitWidth, right), left);
-        cell = NextCell(cell, scale);
-    }
-    return right;
+    const OxChartAxis axis(scale, ComputeViewStart(scale, true), frame.Get_intLeft(), frame.Get_intRight());
+    return axis.DatePos(date);
 }
 
 void OxDateRuler::Set_objFrame(OxRectI& frame) {

@@ -7,8 +7,10 @@
 //
 // Geometry is in the coordinates of the painter that paints the ruler (its parent's): L, R, T and B are the
 // edges of the ruler's frame. Every paint and every position query recomputes the first visible date from
-// the start date, the scale and the scroll value, in constant time whatever the scroll value.
+// the start date, the scale and the scroll value, in constant time whatever the scroll value; the time axis
+// from there to R (OxChartAxis) places the dates and the chart renderer draws the cells, as in every export.
 
+#include "OxChartAxis.h"
 #include "OxDateTime.h"
 #include "OxFrame.h"
 #include "OxProjDateView.h"
@@ -25,9 +27,9 @@ namespace OX::OxProject {
 class OxDateRuler : public OX::OxGui::OxFrame {
 public:
     /// Width in pixels of one day cell, and of one month or year cell.
-    static constexpr float c_sngDayWidth = 50.0f;
-    static constexpr float c_sngMonthWidth = 150.0f;
-    static constexpr float c_sngYearWidth = 150.0f;
+    static constexpr float c_sngDayWidth = OxChartAxis::c_sngDayWidth;
+    static constexpr float c_sngMonthWidth = OxChartAxis::c_sngMonthWidth;
+    static constexpr float c_sngYearWidth = OxChartAxis::c_sngYearWidth;
 
     /// parent: as for every widget. Builds the selector (days chosen) and connects it.
     explicit OxDateRuler(OX::OxCore::OxObject* parent = nullptr);

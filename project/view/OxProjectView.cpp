@@ -2,7 +2,10 @@
 
 #include "OxAction.h"
 #include "OxBrush.h"
+#include "OxCSVExporter.h"
 #include "OxCallbackStep.h"
+#include "OxChartExport.h"
+#include "OxChartRenderer.h"
 #include "OxColor.h"
 #include "OxComboBox.h"
 #include "OxConstraintSetStep.h"
@@ -11,13 +14,19 @@
 #include "OxFileSaveDialog.h"
 #include "OxHistory.h"
 #include "OxHorizScrollBar.h"
+#include "OxImportReport.h"
+#include "OxMSPDIExporter.h"
+#include "OxMSPDIImporter.h"
 #include "OxMenu.h"
 #include "OxMessageBox.h"
+#include "OxPageDevice.h"
 #include "OxPainter.h"
 #include "OxPen.h"
+#include "OxPlanCheck.h"
+#include "OxPlanCheckDialog.h"
 #include "OxPlanEditor.h"
 #include "OxPlanFile.h"
-#include "OxPoint3DI.h"
+#include "OxPrintPreviewDialog.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectObjectMap.h"
@@ -25,6 +34,8 @@
 #include "OxProjectTask.h"
 #include "OxProjectValuesStep.h"
 #include "OxRectI.h"
+#include "OxRescheduler.h"
+#include "OxScheduleGraph.h"
 #include "OxTaskProperties.h"
 #include "OxTaskValuesStep.h"
 #include "OxTreeModelIndex.h"
@@ -32,14 +43,15 @@
 #include "OxTreeView.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iterator>
 #include <new>
 
 namespace OX::OxProject {
 
 using OX::OxCore::OxBrush;
 using OX::OxCore::OxColor;
-using OX::OxCore::OxPen;
-using OX::OxCore::OxPoint3DI;
 using OX::OxCore::OxRectI;
 using OX::OxCore::OxSolidBrush;
 using OX::OxCore::OxTreeModelIndex;
@@ -57,17 +69,12 @@ namespace {
 
 /// Width and height of the tree column and the ruler, the scroll bar's height, and the least extent of
 /// the view, in pixels.
-constexpr int c_intTreeWidth = 250;
-constexpr int c_intRulerHeight = 50;
+constexpr int c_intTreeWidth = OxChartRenderer::c_intTreeWidth;
+constexpr int c_intRulerHeight = OxChartRenderer::c_intRulerHeight;
 constexpr int c_intScrollHeight = 25;
 constexpr int c_intMinExtent = 500;
-/// How far a bar stays inside its row at the top and at the bottom, in pixels.
-constexpr int c_intBarInset = 5;
 
-const OxColor c_objBlack(0, 0, 0, 255);
 const OxColor c_objWhite(255, 255, 255, 255);
-const OxColor c_objBlue(0, 0, 255, 255);
-const OxColor c_objRed(255, 0, 0, 255);
 
 /// A menu of the view: frame, grey back brush, text, visible, popup width 200; added to the view's
 /// sub-widgets when add is set. Null when it could not be made.
@@ -108,21 +115,21 @@ OxDateTime MakeDate(int year, int month, int day) {
     return date;
 }
 
-OxPen MakePen(float width) {
-    OxPen pen;
-    pen.Set_objColor(c_objBlack);
-    pen.Set_sngWidth(width);
-    return pen;
-}
-
-/// The bar of a task shown in a row whose cell is cell.
-OxRectI BarRect(const OxRectI& cell, float start, float end) {
-    OxRectI bar = cell;
-    bar.Set_intLeft(static_cast<int>(start));
-    bar.Set_intRight(static_cast<int>(end));
-    bar.Set_intTop(cell.Get_intTop() + c_intBarInset);
-    bar.Set_intBottom(cell.Get_intBottom() - c_intBarInset);
-    return bar;
+/// What the window shows, for the exports: every row, over the ruler's range at its scale, under the plan's
+/// name (or its file's).
+OxExportOptions ExportOptions(const OxProjectView& view) {
+    OxExportOptions options;
+    if (OxDateRuler* ruler = view.Get_ptrDateRuler()) {
+        options.enmScale = ruler->Get_enmViewMode();
+        options.blnRange = true;
+        options.objFrom = ruler->Get_dtStart();
+        options.objTo = ruler->Get_dtEnd();
+    }
+    if (OxProjectModel* model = view.GetModelPtr())
+        options.strTitle = model->Get_strName();
+    if (options.strTitle.empty())
+        options.strTitle = std::filesystem::path(view.Get_strFilePath()).stem().string();
+    return options;
 }
 
 OxProjectTask* TaskOf(const OxTreeModelIndex* cell) {
@@ -156,6 +163,14 @@ void OxProjectView::InitializeControls() {
     m_ptrActFileSaveAs = MakeAction(m_ptrMenuProject, "SAVE AS Project");
     m_ptrActFileClose = MakeAction(m_ptrMenuProject, "CLOSE Project");
     m_ptrActFileProperties = MakeAction(m_ptrMenuProject, "Proj. Properties");
+    m_ptrActFileExportImage = MakeAction(m_ptrMenuProject, "Export Image…");
+    m_ptrActFileExportPdf = MakeAction(m_ptrMenuProject, "Export PDF…");
+    m_ptrActFilePrint = MakeAction(m_ptrMenuProject, "Print…");
+    m_ptrActFileImportMSPDI = MakeAction(m_ptrMenuProject, "Import MS Project XML…");
+    m_ptrActFileExportMSPDI = MakeAction(m_ptrMenuProject, "Export MS Project XML…");
+    m_ptrActFileExportCSV = MakeAction(m_ptrMenuProject, "Export CSV…");
+    if (m_ptrActFilePrint)
+        m_ptrActFilePrint->Set_arrShortcuts({"Ctrl+P"});
 
     m_ptrMenuTask = MakeMenu(this, OxRectI(75, 125, 0, 25), "Task", true);
     m_ptrActTaskProperties = MakeAction(m_ptrMenuTask, "Task Properties");
@@ -165,6 +180,8 @@ void OxProjectView::InitializeControls() {
     m_ptrActTaskDeleteAll = MakeAction(m_ptrMenuTask, "Delete ALL Tasks");
     m_ptrActTaskUndo = MakeAction(m_ptrMenuTask, "Undo");
     m_ptrActTaskRedo = MakeAction(m_ptrMenuTask, "Redo");
+    m_ptrActTaskCheckPlan = MakeAction(m_ptrMenuTask, "Check Plan");
+    m_ptrActTaskReschedule = MakeAction(m_ptrMenuTask, "Reschedule");
 
     m_ptrMenuConstraint = MakeMenu(this, OxRectI(125, 225, 0, 25), "Constraint", false);
     m_ptrActConstProperties = MakeAction(m_ptrMenuConstraint, "Constraint Props.");
@@ -211,6 +228,12 @@ void OxProjectView::InitializeActions() {
         {m_ptrActFileSaveAs, &OxProjectView::OnFileSaveAs_Clicked},
         {m_ptrActFileClose, &OxProjectView::OnFileClose_Clicked},
         {m_ptrActFileProperties, &OxProjectView::OnFileProperties_Clicked},
+        {m_ptrActFileExportImage, &OxProjectView::OnFileExportImage_Clicked},
+        {m_ptrActFileExportPdf, &OxProjectView::OnFileExportPdf_Clicked},
+        {m_ptrActFilePrint, &OxProjectView::OnFilePrint_Clicked},
+        {m_ptrActFileImportMSPDI, &OxProjectView::OnFileImportMSPDI_Clicked},
+        {m_ptrActFileExportMSPDI, &OxProjectView::OnFileExportMSPDI_Clicked},
+        {m_ptrActFileExportCSV, &OxProjectView::OnFileExportCSV_Clicked},
         {m_ptrActTaskProperties, &OxProjectView::OnTaskProperties_Clicked},
         {m_ptrActTaskAdd, &OxProjectView::OnTaskAdd_Clicked},
         {m_ptrActTaskAddSubTask, &OxProjectView::OnTaskAddSubTask_Clicked},
@@ -218,6 +241,8 @@ void OxProjectView::InitializeActions() {
         {m_ptrActTaskDeleteAll, &OxProjectView::OnTaskDeleteAll_Clicked},
         {m_ptrActTaskUndo, &OxProjectView::OnTaskUndo_Clicked},
         {m_ptrActTaskRedo, &OxProjectView::OnTaskRedo_Clicked},
+        {m_ptrActTaskCheckPlan, &OxProjectView::OnTaskCheckPlan_Clicked},
+        {m_ptrActTaskReschedule, &OxProjectView::OnTaskReschedule_Clicked},
     };
     for (const Wiring& wiring : wirings)
         if (wiring.action)
@@ -281,11 +306,9 @@ int OxProjectView::HandleEvent(OX::OxCore::OxEvent*) { return 1; }
 int OxProjectView::OnPaint(OxPainter* painter) {
     if (!painter)
         return 0;
-    const OxPen thin = MakePen(1.0f);
-    painter->Set_objPen(thin);
+    painter->Set_objPen(OxChartRenderer::BlackPen(1.0f));
     OxFrame::OnPaint(painter);
-    painter->Set_objBrush(OxBrush(c_objWhite, OxSolidBrush));
-    painter->OxDrawRect(Get_objViewFrame(), false);
+    OxChartRenderer::DrawChartArea(*painter, Get_objViewFrame());
 
     YON::YonGUID128 owner;
     owner.newID();
@@ -312,12 +335,12 @@ int OxProjectView::OnPaint(OxPainter* painter) {
         OxProjectTask* task = TaskOf(cell);
         if (!task)
             continue;
-        const OxRectI bar = BarRect(cell->Get_objFrame(), m_ptrDateRuler->GetDatePos(task->Get_objStart()),
-                                    m_ptrDateRuler->GetDatePos(task->Get_objEnd()));
+        const OxRectI bar =
+            OxChartRenderer::BarRect(cell->Get_objFrame(), m_ptrDateRuler->GetDatePos(task->Get_objStart()),
+                                     m_ptrDateRuler->GetDatePos(task->Get_objEnd()));
         task->Set_objDrawFrame(bar);
         task->Set_blnVisible(true);
-        painter->Set_objBrush(OxBrush(cell->HasChildren() ? c_objBlue : c_objRed, OxSolidBrush));
-        painter->OxDrawRect(bar, false);
+        OxChartRenderer::DrawBar(*painter, bar, cell->HasChildren());
         shown.push_back(task);
     }
     ClearBarsNoLongerShown(shown);
@@ -350,42 +373,15 @@ void OxProjectView::ClearBarsNoLongerShown(const std::vector<OxProjectTask*>& sh
 int OxProjectView::DrawContraints(OxPainter* painter, OxProjectTask* task) {
     if (!painter || !task)
         return 0;
-    const OxPen thin = MakePen(1.0f);
-    OxPen thick = thin;
-    thick.Set_sngWidth(3.0f);
-    painter->Set_objPen(thick);
-    if (task->Get_blnVisible()) {
-        const int count = task->CountConstraints();
-        for (int i = 0; i < count; ++i) {
-            OxProjectConstraint* constraint = task->GetConstPtr(i);
-            if (!constraint)
-                continue;
-            auto* other = dynamic_cast<OxProjectTask*>(constraint->GetTaskBPtr());
-            if (!other || !other->Get_blnVisible())
-                continue;
-            const OxRectI a = task->Get_objDrawFrame();
-            const OxRectI b = other->Get_objDrawFrame();
-            switch (constraint->Get_enmConstraintType()) {
-            case OxEndToBegin:
-                painter->OxDrawLine(OxPoint3DI(a.Get_intRight(), a.Get_intBottom()),
-                                    OxPoint3DI(b.Get_intLeft(), b.Get_intBottom()), false);
-                break;
-            case OxBeginToEnd:
-                painter->OxDrawLine(OxPoint3DI(a.Get_intLeft(), a.Get_intBottom()),
-                                    OxPoint3DI(b.Get_intRight(), b.Get_intBottom()), false);
-                break;
-            case OxBeginToBegin:
-                painter->OxDrawLine(OxPoint3DI(a.Get_intLeft(), a.Get_intBottom()),
-                                    OxPoint3DI(b.Get_intLeft(), b.Get_intBottom()), false);
-                break;
-            case OxEndToEnd:
-                painter->OxDrawLine(OxPoint3DI(a.Get_intRight(), a.Get_intBottom()),
-                                    OxPoint3DI(b.Get_intRight(), b.Get_intBottom()), false);
-                break;
-            }
-        }
-    }
-    painter->Set_objPen(thin);
+    // Lines run between the bars the first pass stored, to the tasks it showed.
+    const OxRectI bar = task->Get_objDrawFrame();
+    OxChartRenderer::DrawLinks(*painter, *task, task->Get_blnVisible() ? &bar : nullptr,
+                               [](OxProjectTask& other, OxRectI& otherBar) {
+                                   if (!other.Get_blnVisible())
+                                       return false;
+                                   otherBar = other.Get_objDrawFrame();
+                                   return true;
+                               });
     return 1;
 }
 
@@ -480,16 +476,23 @@ void OxProjectView::OnFileOpen_Clicked() {
     dialog.Set_ptrParent(this);
     if (dialog.Exec() <= 0)
         return;
-    const std::string path = dialog.Get_strFilePath();
+    OpenFile(dialog.Get_strFilePath());
+}
+
+bool OxProjectView::OpenFile(const std::string& path) {
+    if (!m_ptrModel || !m_ptrTreeView)
+        return false;
     std::string error;
     // The project's values, the appended tasks and the path change together: one step.
     const int first = m_ptrModel->CountSubTasks();
+    // Read into an empty plan, the plan is the file's: clean afterwards.
+    const bool intoEmpty = first == 0 && m_ptrModel->CountConstraints() == 0;
     auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>("OPEN Project", *m_ptrModel) : nullptr;
     // A file that cannot be read or is not a plan adds nothing and keeps the current path, so that the next
     // SAVE never overwrites a file that was never a plan.
     if (!OxPlanFile::Open(*m_ptrModel, path, error)) {
         OxMessageBox::Show(this, "OPEN Project", error);
-        return;
+        return false;
     }
     const std::string pathBefore = m_strFilePath;
     Set_strFilePath(path);
@@ -516,9 +519,12 @@ void OxProjectView::OnFileOpen_Clicked() {
                 SetRulerRange(newStart, newEnd);
             }));
         m_ptrHistory->EndGroup();
+        if (intoEmpty)
+            m_ptrHistory->MarkClean();
     }
     ResetTree();
     PostPaint();
+    return true;
 }
 
 void OxProjectView::OnFileSave_Clicked() {
@@ -590,6 +596,155 @@ void OxProjectView::SetRulerRange(const OxDateTime& start, const OxDateTime& end
     m_ptrDateRuler->Set_dtStart(start);
     m_ptrDateRuler->Set_dtEnd(end);
     m_ptrDateRuler->PostPaint();
+}
+
+void OxProjectView::OnFileImportMSPDI_Clicked() {
+    if (!m_ptrModel || !m_ptrTreeView)
+        return;
+    OxFileOpenDialog dialog(nullptr);
+    dialog.AddFilter("All", "*");
+    dialog.AddFilter("MS Project XML", "xml");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() > 0)
+        ImportFile(dialog.Get_strFilePath());
+}
+
+bool OxProjectView::ImportFile(const std::string& path) {
+    if (!m_ptrModel || !m_ptrTreeView)
+        return false;
+    const std::string step = "Import MS Project XML";
+    const int first = m_ptrModel->CountSubTasks();
+    auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>(step, *m_ptrModel) : nullptr;
+    OxImportReport report;
+    std::string error;
+    if (!OxMSPDIImporter::Import(*m_ptrModel, path, report, error)) {
+        OxMessageBox::Show(this, "Import MS Project XML…", error);
+        return false;
+    }
+    const OxDateTime rulerStart = RulerStart();
+    const OxDateTime rulerEnd = RulerEnd();
+    if (report.Get_blnProjectDates()) {
+        SetProjectStart(m_ptrModel->Get_objStart());
+        SetProjectEnd(m_ptrModel->Get_objEnd());
+    }
+    if (m_ptrHistory) {
+        m_ptrHistory->BeginGroup(step);
+        if (values->Finish())
+            m_ptrHistory->Push(std::move(values));
+        OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, step);
+        const OxDateTime newStart = RulerStart();
+        const OxDateTime newEnd = RulerEnd();
+        m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
+            step, [this, rulerStart, rulerEnd] { SetRulerRange(rulerStart, rulerEnd); },
+            [this, newStart, newEnd] { SetRulerRange(newStart, newEnd); }));
+        m_ptrHistory->EndGroup();
+    }
+    ResetTree();
+    PostPaint();
+    OxMessageBox::Show(this, "Import MS Project XML…", report.Text());
+    return true;
+}
+
+void OxProjectView::OnFileExportMSPDI_Clicked() {
+    if (!m_ptrModel)
+        return;
+    OxFileSaveDialog dialog(nullptr);
+    dialog.AddFilter("MS Project XML", "xml");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    std::vector<std::string> notes;
+    std::string error;
+    if (!OxMSPDIExporter::Export(*m_ptrModel, dialog.Get_strFilePath(), notes, error))
+        notes.assign(1, error);
+    if (!notes.empty()) {
+        std::string text;
+        for (const std::string& note : notes)
+            text += (text.empty() ? "" : "\n") + note;
+        OxMessageBox::Show(this, "Export MS Project XML…", text);
+    }
+}
+
+void OxProjectView::OnFileExportCSV_Clicked() {
+    if (!m_ptrModel)
+        return;
+    OxFileSaveDialog dialog(nullptr);
+    dialog.AddFilter("CSV", "csv");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    std::string error;
+    if (!OxCSVExporter::Export(*m_ptrModel, dialog.Get_strFilePath(), error))
+        OxMessageBox::Show(this, "Export CSV…", error);
+}
+
+void OxProjectView::OnFileExportImage_Clicked() {
+    if (!m_ptrModel)
+        return;
+    OxFileSaveDialog dialog(nullptr);
+    dialog.AddFilter("PNG image", "png");
+    dialog.AddFilter("SVG image", "svg");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    const std::string path = dialog.Get_strFilePath();
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string error;
+    if (extension == ".png")
+        OxChartExport::WritePng(*m_ptrModel, ExportOptions(*this), path, error);
+    else if (extension == ".svg")
+        OxChartExport::WriteSvg(*m_ptrModel, ExportOptions(*this), path, error);
+    else
+        error = "\"" + path + "\": a picture is written as .png or .svg; choose a name that ends so";
+    if (!error.empty())
+        OxMessageBox::Show(this, "Export Image…", error);
+}
+
+void OxProjectView::OnFileExportPdf_Clicked() {
+    if (!m_ptrModel)
+        return;
+    struct Paper {
+        const char* name;
+        OX::OxGui::OxPaperSize paper;
+        bool landscape;
+    };
+    const Paper papers[] = {
+        {"PDF, A4 landscape", OX::OxGui::OxPaperA4, true},
+        {"PDF, Letter landscape", OX::OxGui::OxPaperLetter, true},
+        {"PDF, A4 portrait", OX::OxGui::OxPaperA4, false},
+        {"PDF, Letter portrait", OX::OxGui::OxPaperLetter, false},
+    };
+    OxFileSaveDialog dialog(nullptr);
+    for (const Paper& paper : papers)
+        dialog.AddFilter(paper.name, "pdf");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    OxExportOptions options = ExportOptions(*this);
+    const Paper& chosen =
+        papers[std::clamp(dialog.Get_intFilter(), 0, static_cast<int>(std::size(papers)) - 1)];
+    options.enmPaper = chosen.paper;
+    options.blnLandscape = chosen.landscape;
+    std::string error;
+    if (!OxChartExport::WritePdf(*m_ptrModel, options, dialog.Get_strFilePath(), error))
+        OxMessageBox::Show(this, "Export PDF…", error);
+}
+
+void OxProjectView::OnFilePrint_Clicked() {
+    if (!m_ptrModel)
+        return;
+    const OxExportOptions options = ExportOptions(*this);
+    OX::OxGui::OxPrintPreviewDialog preview(nullptr);
+    preview.Set_ptrParent(this);
+    preview.Get_objPrinter().Set_enmPaper(options.enmPaper);
+    preview.Get_objPrinter().Set_blnLandscape(options.blnLandscape);
+    OxProjectModel& model = *m_ptrModel;
+    preview.Set_fnRender([&model, options](OX::OxGui::OxPageDevice& pages, std::string& error) {
+        return OxChartExport::DrawPages(model, options, pages, error);
+    });
+    preview.Exec();
 }
 
 void OxProjectView::OnTaskProperties_Clicked() {
@@ -666,6 +821,58 @@ void OxProjectView::OnTaskDeleteAll_Clicked() {
     OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteAllTasks();
     m_ptrSelTask = nullptr;
     RebuildTree();
+}
+
+void OxProjectView::OnTaskCheckPlan_Clicked() {
+    if (!m_ptrModel)
+        return;
+    std::vector<std::pair<std::string, OxProjectTask*>> lines;
+    {
+        const OxScheduleGraph graph(*m_ptrModel);
+        const OxPlanCheck check(graph);
+        for (const OxPlanCheck::Finding& finding : check.Findings())
+            lines.emplace_back(finding.strText, finding.ptrTask);
+    }
+    OxPlanCheckDialog dialog(nullptr);
+    dialog.SetProjectView(this);
+    dialog.SetFindings(std::move(lines));
+    dialog.Exec();
+}
+
+void OxProjectView::OnTaskReschedule_Clicked() {
+    if (!m_ptrModel || !m_ptrHistory)
+        return;
+    // The moves keep the tasks by pointer: a task deleted later stays alive in the history's delete step
+    // for as long as this step can still be undone or redone.
+    auto moves = std::make_shared<std::vector<OxRescheduler::Move>>();
+    {
+        const OxScheduleGraph graph(*m_ptrModel);
+        *moves = OxRescheduler(graph).Moves();
+    }
+    if (moves->empty())
+        return;
+    OxRescheduler::Apply(*moves, true);
+    m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
+        "Reschedule", [moves] { OxRescheduler::Apply(*moves, false); },
+        [moves] { OxRescheduler::Apply(*moves, true); }));
+    PostPaint();
+}
+
+int OxProjectView::SelectTask(OxProjectTask* task) {
+    if (!task || !m_ptrTreeView || !m_ptrModel)
+        return 0;
+    const unsigned rows = m_ptrModel->CountRows();
+    for (unsigned row = 0; row < rows; ++row) {
+        const OxTreeModelIndex* index = m_ptrModel->GetIndex(row);
+        if (index && index->Get_ptrData() == task) {
+            // The tree opens the row's parents and scrolls it into view.
+            m_ptrTreeView->SelectRow(row);
+            m_ptrSelTask = task;
+            PostPaint();
+            return 1;
+        }
+    }
+    return 0;
 }
 
 void OxProjectView::OnSelMode_Changed(int) { PostPaint(); }

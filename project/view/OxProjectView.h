@@ -94,6 +94,12 @@ public:
     OX::OxGui::OxAction* Get_ptrActFileSaveAs() const { return m_ptrActFileSaveAs; }
     OX::OxGui::OxAction* Get_ptrActFileClose() const { return m_ptrActFileClose; }
     OX::OxGui::OxAction* Get_ptrActFileProperties() const { return m_ptrActFileProperties; }
+    OX::OxGui::OxAction* Get_ptrActFileExportImage() const { return m_ptrActFileExportImage; }
+    OX::OxGui::OxAction* Get_ptrActFileExportPdf() const { return m_ptrActFileExportPdf; }
+    OX::OxGui::OxAction* Get_ptrActFilePrint() const { return m_ptrActFilePrint; }
+    OX::OxGui::OxAction* Get_ptrActFileImportMSPDI() const { return m_ptrActFileImportMSPDI; }
+    OX::OxGui::OxAction* Get_ptrActFileExportMSPDI() const { return m_ptrActFileExportMSPDI; }
+    OX::OxGui::OxAction* Get_ptrActFileExportCSV() const { return m_ptrActFileExportCSV; }
     OX::OxGui::OxAction* Get_ptrActTaskProperties() const { return m_ptrActTaskProperties; }
     OX::OxGui::OxAction* Get_ptrActTaskAdd() const { return m_ptrActTaskAdd; }
     OX::OxGui::OxAction* Get_ptrActTaskAddSubTask() const { return m_ptrActTaskAddSubTask; }
@@ -101,10 +107,17 @@ public:
     OX::OxGui::OxAction* Get_ptrActTaskDeleteAll() const { return m_ptrActTaskDeleteAll; }
     OX::OxGui::OxAction* Get_ptrActTaskUndo() const { return m_ptrActTaskUndo; }
     OX::OxGui::OxAction* Get_ptrActTaskRedo() const { return m_ptrActTaskRedo; }
+    OX::OxGui::OxAction* Get_ptrActTaskCheckPlan() const { return m_ptrActTaskCheckPlan; }
+    OX::OxGui::OxAction* Get_ptrActTaskReschedule() const { return m_ptrActTaskReschedule; }
     OX::OxGui::OxAction* Get_ptrActConstProperties() const { return m_ptrActConstProperties; }
     OX::OxGui::OxAction* Get_ptrActConstAdd() const { return m_ptrActConstAdd; }
     OX::OxGui::OxAction* Get_ptrActConstDelete() const { return m_ptrActConstDelete; }
     OX::OxGui::OxAction* Get_ptrActConstDeleteAll() const { return m_ptrActConstDeleteAll; }
+
+    /// OPEN of the plan at path, as the "OPEN Project" entry does once its dialog has given the path
+    /// (a file named on the command line comes this way): true when the plan was read; otherwise a
+    /// message names the file and the reason, and nothing changes.
+    bool OpenFile(const std::string& path);
 
     // "Project" menu.
     void OnFileNew_Clicked();
@@ -116,6 +129,27 @@ public:
     void OnFileSaveAs_Clicked();
     void OnFileClose_Clicked();
     void OnFileProperties_Clicked();
+    /// "Export Image…": the whole plan, every row, over the ruler's range at its scale, as a PNG or an SVG
+    /// picture by the extension of the name chosen in a save dialog. A failure is said in a message naming
+    /// the file and the reason; the file is then as it was.
+    void OnFileExportImage_Clicked();
+    /// "Export PDF…": the same chart on pages, of the paper and orientation of the filter chosen in the save
+    /// dialog (A4 landscape first). A failure is said as for images.
+    void OnFileExportPdf_Clicked();
+    /// "Print…" (Ctrl+P): the print preview of the same pages as the PDF, whose print button asks with the
+    /// system's print dialog and prints.
+    void OnFilePrint_Clicked();
+    /// "Import MS Project XML…": asks for a file and imports it (ImportFile).
+    void OnFileImportMSPDI_Clicked();
+    /// Adds the tasks and links of the MS Project XML file at path after the plan's own, as OPEN adds a plan,
+    /// takes the project's name and dates from it where it names them (the ruler's range too), all as one
+    /// step, and shows the import's summary. A file that is refused adds nothing; its reason is shown. The
+    /// plan's file path stays. true when imported.
+    bool ImportFile(const std::string& path);
+    /// "Export MS Project XML…" and "Export CSV…": ask for a file and write the plan there; a failure, or
+    /// what the format could not take, is shown.
+    void OnFileExportMSPDI_Clicked();
+    void OnFileExportCSV_Clicked();
     // "Task" menu.
     void OnTaskProperties_Clicked();
     void OnTaskAdd_Clicked();
@@ -125,6 +159,14 @@ public:
     /// "Undo" and "Redo": take back the newest step of the history, make the one undone last again.
     void OnTaskUndo_Clicked();
     void OnTaskRedo_Clicked();
+    /// Lists what is wrong with the plan's dates in a dialog whose lines select their tasks.
+    void OnTaskCheckPlan_Clicked();
+    /// Moves the tasks whose constraints are broken forward and lets parents span their subtasks, as one
+    /// undo step "Reschedule"; nothing (and no step) when nothing moves.
+    void OnTaskReschedule_Clicked();
+    /// Selects task's row in the tree (opening its parents and scrolling it into view): 1; 0 when the
+    /// task has no row.
+    int SelectTask(OxProjectTask* task);
     /// The ruler's scale changed: the chart and the ruler are repainted.
     void OnSelMode_Changed(int index);
 
@@ -160,6 +202,12 @@ private:
     OX::OxGui::OxAction* m_ptrActFileSaveAs = nullptr;
     OX::OxGui::OxAction* m_ptrActFileClose = nullptr;
     OX::OxGui::OxAction* m_ptrActFileProperties = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportImage = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportPdf = nullptr;
+    OX::OxGui::OxAction* m_ptrActFilePrint = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileImportMSPDI = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportMSPDI = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportCSV = nullptr;
     OX::OxGui::OxMenu* m_ptrMenuTask = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskProperties = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskAdd = nullptr;
@@ -168,6 +216,8 @@ private:
     OX::OxGui::OxAction* m_ptrActTaskDeleteAll = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskUndo = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskRedo = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskCheckPlan = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskReschedule = nullptr;
     /// Built but never shown: its entries are connected to nothing.
     OX::OxGui::OxMenu* m_ptrMenuConstraint = nullptr;
     OX::OxGui::OxAction* m_ptrActConstProperties = nullptr;

@@ -61,6 +61,19 @@ TEST_F(ProjectPropertiesTest, ShowsNameAndDatesWithoutLeadingZeros) {
     m_objView.OnFileProperties_Clicked();
 }
 
+TEST_F(ProjectPropertiesTest, AHugeNameIsShownCutAndKeptWholeUntilEdited) {
+    const std::string huge = std::string(50000, 'p') + "\u00e9";
+    Model().Set_strName(huge);
+    ModalScript script;
+    script.Then<OxProjectProperties>([](OxProjectProperties& dialog) {
+        EXPECT_EQ(dialog.Get_objNameDate().Get_ptrTxtName()->GetTextString(),
+                  std::string(4000, 'p') + "\u2026");
+        dialog.Get_ptrBtnOK()->Click();
+    });
+    m_objView.OnFileProperties_Clicked();
+    EXPECT_EQ(Model().Get_strName(), huge);
+}
+
 TEST_F(ProjectPropertiesTest, OkWritesNameAndDatesToModelAndRuler) {
     struct Case {
         const char* name;
@@ -161,6 +174,33 @@ TEST_F(ProjectPropertiesTest, DatePickerOpensAtStoredDateAndWritesEditsOnly) {
         EXPECT_EQ(Ymd(Model().Get_objStart()), "2016/1/1");
         EXPECT_EQ(Ymd(Model().Get_objEnd()), "2017/5/25");
     }
+}
+
+TEST_F(ProjectPropertiesTest, DatesPickedForStartAndEndGoToModelAndRulerWithOk) {
+    auto pick = [](int year, int month, int day) {
+        return [=](OxDateDialog& picker) {
+            EXPECT_EQ(picker.ChooseDate(year, month, day), 1);
+            picker.Accept();
+        };
+    };
+    ModalScript script;
+    script
+        .Then<OxProjectProperties>([](OxProjectProperties& dialog) {
+            const OxNameDateControls& controls = dialog.Get_objNameDate();
+            controls.Get_ptrBtnSelStart()->Click();
+            controls.Get_ptrBtnSelEnd()->Click();
+            EXPECT_EQ(Texts(controls),
+                      (std::vector<std::string>{"Plan", "2015", "6", "30", "2018", "2", "28"}));
+            dialog.Get_ptrBtnOK()->Click();
+        })
+        .Then<OxDateDialog>(pick(2015, 6, 30))
+        .Then<OxDateDialog>(pick(2018, 2, 28));
+    m_objView.OnFileProperties_Clicked();
+    EXPECT_EQ(Ymd(Model().Get_objStart()), "2015/6/30");
+    EXPECT_EQ(Ymd(Model().Get_objEnd()), "2018/2/28");
+    EXPECT_EQ(Ymd(m_objView.Get_ptrDateRuler()->Get_dtStart()), "2015/6/30");
+    EXPECT_EQ(Ymd(m_objView.Get_ptrDateRuler()->Get_dtEnd()), "2018/2/28");
+    EXPECT_EQ(Model().Get_strName(), "Plan");
 }
 
 TEST(ProjectPropertiesAlone, WithoutViewShowsInitialTextsAndOkWritesNothing) {

@@ -85,6 +85,30 @@ TEST_F(TaskPropertiesTest, ShowsNameAndDatesWithoutLeadingZeros) {
     EXPECT_EQ(RunOnDesign(), 0);
 }
 
+TEST_F(TaskPropertiesTest, AHugeNameIsShownCutAndKeptWholeUntilEdited) {
+    // Longer than a line edit holds, so that showing it whole would also cut it there.
+    const std::string huge = std::string(100000, 'n') + "end";
+    m_ptrDesign->Set_strName(huge);
+    ModalScript script;
+    script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
+        EXPECT_EQ(dialog.Get_objNameDate().Get_ptrTxtName()->GetTextString(),
+                  std::string(4000, 'n') + "\u2026");
+        dialog.Get_ptrBtnConstAdd()->Click();
+        dialog.Get_ptrBtnOK()->Click();
+    });
+    EXPECT_EQ(RunOnDesign(), 1);
+    EXPECT_EQ(m_ptrDesign->Get_strName(), huge);
+    ASSERT_EQ(m_ptrDesign->CountConstraints(), 1);
+    EXPECT_EQ(m_ptrDesign->GetConstPtr(0)->Get_strName(), huge + "_TO_") << "named after the whole name";
+
+    script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
+        dialog.Get_objNameDate().Get_ptrTxtName()->SetTextString("Short");
+        dialog.Get_ptrBtnOK()->Click();
+    });
+    EXPECT_EQ(RunOnDesign(), 1);
+    EXPECT_EQ(m_ptrDesign->Get_strName(), "Short") << "an edited name replaces it";
+}
+
 TEST_F(TaskPropertiesTest, WithoutTaskKeepsInitialTextsAndOkOnlyAccepts) {
     ModalScript script;
     script.Then<OxTaskProperties>([](OxTaskProperties& dialog) {
@@ -434,6 +458,51 @@ TEST_F(TaskPropertiesTest, DatePickerOpensAtStoredDateAndWritesEditsOnly) {
         EXPECT_EQ(m_ptrDesign->Get_objStart().Get_intYear(), 2024);
         EXPECT_EQ(m_ptrDesign->Get_objEnd().Get_intDay(), 15);
     }
+}
+
+TEST_F(TaskPropertiesTest, DatesPickedForStartAndEndAreStoredByOk) {
+    // Picked: start 24 December 2023, end 2 April 2024; the name edit is changed as well.
+    auto pick = [](int year, int month, int day) {
+        return [=](OxDateDialog& picker) {
+            EXPECT_EQ(picker.ChooseDate(year, month, day), 1);
+            picker.Accept();
+        };
+    };
+    ModalScript script;
+    script
+        .Then<OxTaskProperties>([](OxTaskProperties& dialog) {
+            const OxNameDateControls& controls = dialog.Get_objNameDate();
+            controls.Get_ptrBtnSelStart()->Click();
+            controls.Get_ptrBtnSelEnd()->Click();
+            EXPECT_EQ(Texts(controls),
+                      (std::vector<std::string>{"Design", "2023", "12", "24", "2024", "4", "2"}));
+            dialog.Get_ptrBtnOK()->Click();
+        })
+        .Then<OxDateDialog>(pick(2023, 12, 24))
+        .Then<OxDateDialog>(pick(2024, 4, 2));
+    EXPECT_EQ(RunOnDesign(), 1);
+    EXPECT_EQ(m_ptrDesign->Get_objStart().GetYYYYMMDD(), "2023/12/24");
+    EXPECT_EQ(m_ptrDesign->Get_objEnd().GetYYYYMMDD(), "2024/4/2");
+    EXPECT_EQ(m_ptrDesign->Get_strName(), "Design");
+}
+
+TEST_F(TaskPropertiesTest, ColourButtonShowsTheTasksColourAndOpensNothing) {
+    const OX::OxCore::OxColor teal(0, 128, 128, 255);
+    m_ptrDesign->Set_objColor(teal);
+    ModalScript script;
+    script.Then<OxTaskProperties>([&](OxTaskProperties& dialog) {
+        OX::OxGui::OxButton* button = dialog.Get_ptrBtnSelColor();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Get_strText(), "Sel. Color");
+        EXPECT_EQ(button->Get_objBackBrush().Get_objColor(), teal);
+        EXPECT_EQ(button->Get_objBackBrush().Get_enmStyle(), OX::OxCore::OxSolidBrush);
+        button->Click();
+        EXPECT_EQ(script.Get_intOpened(), 1) << "no dialog opens from the colour button";
+        EXPECT_EQ(button->Get_objBackBrush().Get_objColor(), teal);
+        dialog.Get_ptrBtnOK()->Click();
+    });
+    EXPECT_EQ(RunOnDesign(), 1);
+    EXPECT_EQ(m_ptrDesign->Get_objColor(), teal);
 }
 
 TEST_F(TaskPropertiesTest, ListShowsConstraintNamesAfterEachChange) {

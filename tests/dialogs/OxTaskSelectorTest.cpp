@@ -49,6 +49,20 @@ TEST_F(TaskSelectorTest, EchoesTheLastPickAndHandsItBack) {
     EXPECT_EQ(selector.Get_ptrSelTask(), m_objModel.GetSubTaskPtr(2));
 }
 
+TEST_F(TaskSelectorTest, AHugeNameIsEchoedCut) {
+    m_objModel.GetSubTaskPtr(0)->Set_strName(std::string(10000, 'd'));
+    ModalScript script;
+    script.Then<OxTaskSelector>([](OxTaskSelector& selector) {
+        ASSERT_EQ(selector.Get_ptrTreeView()->SelectRow(0), 1);
+        EXPECT_EQ(selector.Get_ptrTxtName()->GetTextString(), std::string(4000, 'd') + "\u2026");
+        selector.Get_ptrBtnOK()->Click();
+    });
+    OxTaskSelector selector(nullptr);
+    selector.SetModelPtr(&m_objModel);
+    EXPECT_EQ(selector.Exec(), 1);
+    EXPECT_EQ(selector.Get_ptrSelTask()->Get_strName(), std::string(10000, 'd'));
+}
+
 TEST_F(TaskSelectorTest, ResultTellsOkFromCancel) {
     struct Case {
         const char* name;

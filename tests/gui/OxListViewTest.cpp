@@ -69,6 +69,15 @@ TEST_F(ListViewTest, ShowsOneRowPerEntryWithItsText) {
     EXPECT_EQ(adapter->data(adapter->index(2, 0)).toString().toStdString(), "gamma");
 }
 
+TEST_F(ListViewTest, AHugeTextIsShownCutAndKeptWholeInTheModel) {
+    m_objModel.arrNames[2] = std::string(1000000, 'b');
+    m_objModel.UpdateSyncModel();
+    m_objList.Reset();
+    QAbstractItemModel* adapter = QtList(&m_objList)->model();
+    EXPECT_EQ(adapter->data(adapter->index(1, 0)).toString(), QString(4000, 'b') + QChar(0x2026));
+    EXPECT_EQ(m_objModel.GetIndex(1)->Get_strText().size(), 1000000u);
+}
+
 TEST_F(ListViewTest, SelectionNamesTheEntryWithItsOwnRowNumberAndDataPointer) {
     SelectionCounter counter;
     m_objList.sigSelChanged.Connect(&counter, &SelectionCounter::OnSelChanged);

@@ -277,6 +277,17 @@ TEST_F(TreeViewTest, ColumnWidthHoldsAcrossReset) {
     EXPECT_EQ(m_ptrTree->GetCellPtr(2)->Get_objFrame().Get_intRight(), viewportLeft + 120);
 }
 
+TEST_F(TreeViewTest, AHugeNameIsShownCutAndKeptWholeInTheModel) {
+    Task* huge = m_objModel.objRoot.Add(std::string(1000000, 'h'));
+    huge->Add("below");
+    Rebuild();
+    QApplication::processEvents();
+    QAbstractItemModel* adapter = Qt()->model();
+    EXPECT_EQ(adapter->data(adapter->index(0, 0)).toString(), QString(4000, 'h') + QChar(0x2026));
+    EXPECT_EQ(adapter->data(adapter->index(0, 0, adapter->index(0, 0))).toString(), "below");
+    EXPECT_EQ(m_ptrTree->GetCellPtr(0)->Get_strText().size(), 1000000u);
+}
+
 TEST_F(TreeViewTest, WithoutModelThereAreNoRows) {
     m_ptrTree->SetTreeModel(nullptr);
     EXPECT_EQ(m_ptrTree->CountRows(), 0u);

@@ -10,6 +10,7 @@
 #include "OxProjectTask.h"
 #include "OxProjectValuesStep.h"
 #include "OxTaskValuesStep.h"
+#include "OxTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace OX::OxProject;
@@ -100,15 +100,11 @@ protected:
     void SetUp() override {
         Registry().ClearRegistry();
         m_folder =
-            fs::temp_directory_path() / ("ox-history-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
+            OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override {
         m_objHistory.Clear();
         m_ptrModel.reset();
-        fs::remove_all(m_folder);
         Registry().ClearRegistry();
     }
 

@@ -223,9 +223,9 @@ TEST(OxDateTimeTest, ExtremeFieldsDoNotOverflow) {
     EXPECT_EQ(MakeDate(big, 7, 14).GetDifferenceDays(MakeDate(1901, 7, 14)), 146097L * 5368704);
     EXPECT_EQ(MakeDate(INT_MAX, 12, 31).GetDifferenceDays(MakeDate(INT_MAX - 400, 12, 31)), 146097L);
     EXPECT_EQ(MakeDate(INT_MAX, 1, 1).DayOfWeekString(), OxDateTime::DayOfWeekString(INT_MAX - 400, 1, 1, 1));
-    const std::string name = OxDateTime::DayOfWeekString(INT_MIN, INT_MIN, INT_MIN, 1);
-    EXPECT_FALSE(name.empty());
-    EXPECT_FALSE(OxDateTime::DayOfWeekStrShort(INT_MAX, INT_MAX, INT_MAX, 0).empty());
+    // The weekday rule's sums, taken in 64 bits, give these days (in 32 bits they would overflow).
+    EXPECT_EQ(OxDateTime::DayOfWeekString(INT_MIN, INT_MIN, INT_MIN, 1), "Friday");
+    EXPECT_EQ(OxDateTime::DayOfWeekStrShort(INT_MAX, INT_MAX, INT_MAX, 0), "Tue");
     EXPECT_EQ(MakeDate(2001, 1, INT_MAX).GetDifferenceDays(MakeDate(2001, 1, INT_MIN)), 2L * INT_MAX + 1);
 }
 

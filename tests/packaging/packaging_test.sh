@@ -27,8 +27,8 @@ for size in 16 32 48 64 128 256; do
     dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
     [ "$dims" = "${size}x${size}" ] || fail "the ${size}px icon is $dims"
 done
-multiarch=$(gcc -print-multiarch 2>/dev/null || true)
-libdir=lib${multiarch:+/$multiarch}/oxproject
+# The libraries' folder as this build was configured (a fresh configure gives lib/<multiarch>).
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/oxproject
 for lib in libOxProject.so libOxGui.so libOxCore.so libYonLib.so; do
     [ -f "$work/root$prefix/$libdir/$lib" ] || fail "not installed: $libdir/$lib"
 done
@@ -41,8 +41,10 @@ readelf -d "$work/root$prefix/bin/oxproject" | grep -E 'RUNPATH|RPATH' | grep -q
 # display it says so and ends with status 0.
 mv "$work/root$prefix" "$work/moved"
 run_installed() {
-    env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1" > "$work/run.out" 2>&1
+    env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" > "$work/run.out" 2>&1
 }
+run_installed "$work/moved/bin/oxproject" --version || fail "--version failed: $(cat "$work/run.out")"
+grep -Eq '^OxProjectApp [0-9]' "$work/run.out" || fail "--version printed: $(cat "$work/run.out")"
 run_installed "$work/moved/bin/oxproject" || fail "the installed program failed: $(cat "$work/run.out")"
 grep -q "no display" "$work/run.out" || fail "unexpected output: $(cat "$work/run.out")"
 if LD_LIBRARY_PATH= ldd "$work/moved/bin/oxproject" | grep -E "not found|$build"; then
@@ -89,9 +91,9 @@ for need in libqt6widgets6 libc6 qt6-qpa-plugins; do
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 grep -qx './usr/bin/oxproject' <<< "$contents" || fail "the package has no /usr/bin/oxproject"
-grep -q "^./usr/lib/$multiarch/oxproject/libOxProject.so" <<< "$contents" || fail "the package has no library"
+grep -q "^./usr/$libdir/libOxProject.so" <<< "$contents" || fail "the package has no library"
 if grep -Ev '^\./(usr/(bin|lib|share)(/.*)?|usr/?)?$' <<< "$contents"; then fail "package files outside /usr"; fi
 dpkg -x "$deb" "$work/unpacked"
-run_installed "$work/unpacked/usr/bin/oxproject" || fail "the packaged program failed: $(cat "$work/run.out")"
-grep -q "no display" "$work/run.out" || fail "unexpected output: $(cat "$work/run.out")"
+run_installed "$work/unpacked/usr/bin/oxproject" --version || fail "the packaged program failed: $(cat "$work/run.out")"
+grep -Eq '^OxProjectApp [0-9]' "$work/run.out" || fail "--version printed: $(cat "$work/run.out")"
 echo "packaging checks passed"

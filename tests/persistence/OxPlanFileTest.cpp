@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -331,12 +333,21 @@ TEST_F(PlanFileTest, SaveIntoAFolderThatCannotExistFailsAndSaysWhy) {
     EXPECT_EQ(ReadFile(PathOf("not-a-folder")), "x");
 }
 
+TEST_F(PlanFileTest, SaveWithAnEmptyPathFailsAndSaysWhy) {
+    OxProjectModel model;
+    FillSmallPlan(model);
+    std::string error;
+    EXPECT_FALSE(OxPlanFile::Save(model, "", error));
+    EXPECT_EQ(error, "Could not save the plan: no file name was given.");
+    EXPECT_EQ(model.CountSubTasks(), 2);
+}
+
 TEST_F(PlanFileTest, SaveOntoAFolderFailsAndLeavesNoTemporaryFile) {
     fs::create_directories(PathOf("folder"));
     OxProjectModel model;
     std::string error;
     EXPECT_FALSE(OxPlanFile::Save(model, PathOf("folder"), error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error, "Could not save \"" + PathOf("folder") + "\": " + std::strerror(EISDIR) + ".");
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_folder))
         ++entries;

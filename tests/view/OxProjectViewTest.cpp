@@ -30,9 +30,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -489,6 +495,83 @@ TEST_F(OxProjectViewTest, FailedOpenAndSaveAreReportedAndLoseNothing) {
         EXPECT_EQ(view.Get_strFilePath(), c.open ? (folder / "kept.xml").string() : c.path.string());
         EXPECT_EQ(fs::exists(c.path), c.path == notAPlan);
     }
+}
+
+TEST_F(OxProjectViewTest, SaveWithoutAPathWhoseDialogIsCancelledWritesNothing) {
+    MakePlan();
+    ModalScript script;
+    script.Then<OxFileSaveDialog>([](OxFileSaveDialog& dialog) { dialog.Reject(); });
+    view.Get_ptrActFileSave()->Trigger();
+    EXPECT_EQ(script.Get_intOpened(), 1) << "only the save dialog, no message";
+    EXPECT_EQ(view.Get_strFilePath(), "");
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B"}));
+}
+
+TEST_F(OxProjectViewTest, OpenOfAFolderIsReportedAndLosesNothing) {
+    const fs::path chosen = folder / "plans";
+    fs::create_directories(chosen);
+    MakePlan();
+    view.Set_strFilePath((folder / "kept.xml").string());
+    std::string title, message;
+    ModalScript script;
+    script.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(chosen.string()); })
+        .Then<OxMessageBox>([&](OxMessageBox& box) {
+            title = box.Get_strTitle();
+            message = box.Get_strText();
+            box.Accept();
+        });
+    view.Get_ptrActFileOpen()->Trigger();
+    EXPECT_EQ(title, "OPEN Project");
+    EXPECT_EQ(message, "Could not open \"" + chosen.string() + "\": " + std::strerror(EISDIR) + ".");
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B"}));
+    EXPECT_EQ(view.Get_strFilePath(), (folder / "kept.xml").string());
+    EXPECT_TRUE(fs::is_empty(chosen));
+}
+
+TEST_F(OxProjectViewTest, SaveFailingOnTheRememberedPathIsReportedAndKeepsTheFile) {
+    const fs::path path = folder / "plan.xml";
+    MakePlan();
+    view.Set_strFilePath(path.string());
+    {
+        ModalScript silent;
+        view.Get_ptrActFileSave()->Trigger();
+        ASSERT_EQ(silent.Get_intOpened(), 0);
+    }
+    const std::string first = ReadFile(path);
+    ASSERT_NE(first.find("A1"), std::string::npos);
+    view.Get_ptrActTaskAdd()->Trigger();
+
+    // A file size limit makes the write fail part-way, as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    std::string title, message;
+    {
+        ModalScript script;
+        script.Then<OxMessageBox>([&](OxMessageBox& box) {
+            title = box.Get_strTitle();
+            message = box.Get_strText();
+            box.Accept();
+        });
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        view.Get_ptrActFileSave()->Trigger();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_EQ(script.Get_intOpened(), 1) << "no save dialog: the remembered path is used";
+    }
+    EXPECT_EQ(title, "SAVE Project");
+    EXPECT_EQ(message, "Could not save \"" + path.string() + "\": " + std::strerror(EFBIG) + ".");
+    EXPECT_EQ(ReadFile(path), first) << "the previous file stays whole";
+    EXPECT_EQ(view.Get_strFilePath(), path.string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no temporary file is left";
+
+    ModalScript silent;
+    view.Get_ptrActFileSave()->Trigger();
+    EXPECT_EQ(silent.Get_intOpened(), 0);
+    EXPECT_NE(ReadFile(path).find("NewTask"), std::string::npos) << "the next SAVE writes the plan";
 }
 
 TEST_F(OxProjectViewTest, TaskPropertiesNeedsASelectedRow) {

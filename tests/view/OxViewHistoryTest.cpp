@@ -4,6 +4,7 @@
 #include "OxModalScript.h"
 #include "OxProjectView.h"
 #include "OxTestDate.h"
+#include "OxTestFolder.h"
 #include "OxViewTestSupport.h"
 
 #include "OxAction.h"
@@ -51,18 +52,8 @@ namespace fs = std::filesystem;
 
 class OxViewHistoryTest : public ::testing::Test {
 protected:
-    OxViewHistoryTest() {
-        view.Set_objFrame(OxRectI(0, 900, 0, 650));
-        folder = fs::temp_directory_path() /
-                 ("ox-view-history-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~OxViewHistoryTest() override {
-        fs::remove_all(folder);
-        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
-    }
+    OxViewHistoryTest() { view.Set_objFrame(OxRectI(0, 900, 0, 650)); }
+    ~OxViewHistoryTest() override { OxProjectObject::GetProjObjRegistry()->ClearRegistry(); }
 
     OxProjectModel& Model() { return *view.GetModelPtr(); }
     std::vector<std::string> RowNames() {
@@ -85,7 +76,8 @@ protected:
     }
 
     OxProjectView view{nullptr};
-    fs::path folder;
+    const fs::path folder =
+        OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(OxViewHistoryTest, EntriesNameTheStepAndAreDisabledWithNothingToTake) {

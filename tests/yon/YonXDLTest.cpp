@@ -224,7 +224,7 @@ TEST(YonXDL, ASinkThatRefusesStopsTheWritingWithAReason) {
     };
     EXPECT_EQ(writer.SaveXDLTree(&root, refusing, true), 0);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(writer.Get_strError().empty());
+    EXPECT_EQ(writer.Get_strError(), "the text could not be written");
     const YonXDLWriter::Sink accepting = [](const char*, std::size_t) { return true; };
     EXPECT_EQ(writer.SaveXDLTree(nullptr, accepting, true), 0);
 }
@@ -325,42 +325,67 @@ TEST(YonXDL, MalformedTextIsRefusedWholeWithAReason) {
     const struct {
         const char* fault;
         std::string text;
+        const char* error; // where the reading stopped, and why
     } cases[] = {
-        {"empty text", ""},
-        {"only blanks", " \n\t"},
-        {"not markup", "hello"},
-        {"unclosed element", "<r><a></r>"},
-        {"end tag of another element", "<r></a>"},
-        {"truncated tag", "<r><a"},
-        {"truncated attribute", "<r a=\"1"},
-        {"unquoted attribute", "<r a=1/>"},
-        {"two root elements", "<r/><s/>"},
-        {"text after the root", "<r/>tail"},
-        {"text before the root", "head<r/>"},
-        {"character data inside", "<r><a>text</a></r>"},
-        {"CDATA inside", "<r><![CDATA[x]]></r>"},
-        {"repeated attribute", "<r a=\"1\" a=\"2\"/>"},
-        {"repeated value", "<r v=\"1\" v=\"2\"/>"},
-        {"names equal once decoded", "<r __a=\"1\" _5f61=\"2\"/>"},
-        {"undefined entity", "<r a=\"&nbsp;\"/>"},
-        {"bare ampersand", "<r a=\"fish & chips\"/>"},
-        {"'<' in an attribute value", "<r a=\"<\"/>"},
-        {"reference to NUL", "<r a=\"&#0;\"/>"},
-        {"reference to a surrogate", "<r a=\"&#xD800;\"/>"},
-        {"reference beyond Unicode", "<r a=\"&#x110000;\"/>"},
-        {"reference without digits", "<r a=\"&#;\"/>"},
-        {"raw control character", "<r a=\"\x01\"/>"},
-        {"NUL byte after the root", std::string("<r/>\0<s/>", 9)},
-        {"invalid UTF-8 in a value", "<r a=\"\xff\"/>"},
-        {"invalid UTF-8 in a name", "<r\xff/>"},
-        {"unterminated comment", "<r/><!-- x"},
-        {"refused deep inside", "<r><a><b><c x=\"&bad;\"/></b></a></r>"},
+        {"empty text", "", "the text has no root element"},
+        {"only blanks", " \n\t", "the text has no root element"},
+        {"not markup", "hello", "line 1, column 1: character data stands outside the root element"},
+        {"unclosed element", "<r><a></r>",
+         "line 1, column 9: the text is not well-formed XML (an end tag does not match the start tag of "
+         "\"a\")"},
+        {"end tag of another element", "<r></a>",
+         "line 1, column 6: the text is not well-formed XML (an end tag does not match the start tag of "
+         "\"r\")"},
+        {"truncated tag", "<r><a",
+         "line 1, column 6: the text is not well-formed XML (a start tag is malformed)"},
+        {"truncated attribute", "<r a=\"1",
+         "line 1, column 7: the text is not well-formed XML (an attribute value is not closed)"},
+        {"unquoted attribute", "<r a=1/>",
+         "line 1, column 6: the text is not well-formed XML (an attribute value is not quoted)"},
+        {"two root elements", "<r/><s/>", "line 1, column 6: the text has more than one root element"},
+        {"text after the root", "<r/>tail",
+         "line 1, column 5: character data stands outside the root element"},
+        {"text before the root", "head<r/>",
+         "line 1, column 1: character data stands outside the root element"},
+        {"character data inside", "<r><a>text</a></r>",
+         "line 1, column 7: element \"a\" holds character data"},
+        {"CDATA inside", "<r><![CDATA[x]]></r>", "line 1, column 6: element \"r\" holds character data"},
+        {"repeated attribute", "<r a=\"1\" a=\"2\"/>", "line 1, column 10: an attribute is repeated"},
+        {"repeated value", "<r v=\"1\" v=\"2\"/>", "line 1, column 10: an attribute is repeated"},
+        {"names equal once decoded", "<r __a=\"1\" _5f61=\"2\"/>",
+         "line 1, column 12: an attribute is repeated"},
+        {"undefined entity", "<r a=\"&nbsp;\"/>",
+         "line 1, column 7: an attribute value holds a malformed or undefined reference"},
+        {"bare ampersand", "<r a=\"fish & chips\"/>",
+         "line 1, column 12: an attribute value holds a malformed or undefined reference"},
+        {"'<' in an attribute value", "<r a=\"<\"/>",
+         "line 1, column 7: an attribute value holds '<' inside an attribute value"},
+        {"reference to NUL", "<r a=\"&#0;\"/>",
+         "line 1, column 7: an attribute value holds a malformed or undefined reference"},
+        {"reference to a surrogate", "<r a=\"&#xD800;\"/>",
+         "line 1, column 7: an attribute value holds a malformed or undefined reference"},
+        {"reference beyond Unicode", "<r a=\"&#x110000;\"/>",
+         "line 1, column 7: an attribute value holds a malformed or undefined reference"},
+        {"reference without digits", "<r a=\"&#;\"/>",
+         "line 1, column 7: an attribute value holds a malformed or undefined reference"},
+        {"raw control character", "<r a=\"\x01\"/>",
+         "line 1, column 7: an attribute value holds a control character"},
+        {"NUL byte after the root", std::string("<r/>\0<s/>", 9),
+         "line 1, column 5: the text holds a NUL byte"},
+        {"invalid UTF-8 in a value", "<r a=\"\xff\"/>",
+         "line 1, column 7: an attribute value holds bytes that are not UTF-8"},
+        {"invalid UTF-8 in a name", "<r\xff/>",
+         "line 1, column 2: an element name holds bytes that are not UTF-8"},
+        {"unterminated comment", "<r/><!-- x",
+         "line 1, column 9: the text is not well-formed XML (a comment is not closed)"},
+        {"refused deep inside", "<r><a><b><c x=\"&bad;\"/></b></a></r>",
+         "line 1, column 16: an attribute value holds a malformed or undefined reference"},
     };
     for (const auto& c : cases) {
         YonElement root("kept");
         const ReadResult result = Read(c.text, root);
         EXPECT_EQ(result.status, 0) << c.fault;
-        EXPECT_FALSE(result.error.empty()) << c.fault;
+        EXPECT_EQ(result.error, c.error) << c.fault;
         EXPECT_TRUE(IsEmpty(root)) << c.fault;
         EXPECT_EQ(root.Get_strName(), "kept") << c.fault;
         EXPECT_EQ(result.counted, 0u) << c.fault;
@@ -487,12 +512,12 @@ TEST(YonXDL, NullRootsAreRefused) {
     std::string text = "old";
     YonXDLWriter writer;
     EXPECT_EQ(writer.SaveXDLTree(nullptr, text, true), 0);
-    EXPECT_FALSE(writer.Get_strError().empty());
+    EXPECT_EQ(writer.Get_strError(), "there is no element tree to write");
     EXPECT_EQ(text, "");
     YonXDLReader reader;
     YonElementIndex index;
     EXPECT_EQ(reader.LoadXDLTree(nullptr, "<r/>", index), 0);
-    EXPECT_FALSE(reader.Get_strError().empty());
+    EXPECT_EQ(reader.Get_strError(), "there is no element to read into");
 }
 
 TEST(YonXDL, ASecondReadReplacesTheFirst) {

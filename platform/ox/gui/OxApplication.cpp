@@ -119,4 +119,12 @@ int OxApplicationInit(int argc, char** argv) {
 
 OxApplication* GetAppInstancePtr() { return g_ptrApplication; }
 
+void OxQuietToolkitMessages() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        // Qt ends the process itself after a fatal message.
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
+}
+
 } // namespace OX::OxGui

@@ -21,6 +21,9 @@ class OxMainWindow;
 int OxApplicationInit(int argc, char** argv = nullptr);
 /// The application; null before OxApplicationInit, without a display, and after Quit outside a loop.
 OxApplication* GetAppInstancePtr();
+/// From now on the toolkit's own notes and warnings (those of Qt) no longer reach standard error, for a
+/// program whose standard error a script reads line by line; a fatal error still ends the process.
+void OxQuietToolkitMessages();
 
 class OxApplication : public OX::OxCore::OxObject {
 public:

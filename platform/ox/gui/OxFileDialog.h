@@ -24,6 +24,12 @@ public:
     void Set_strDirectory(const std::string& directory);
     /// The absolute path chosen when the dialog was last accepted; empty before.
     std::string Get_strFilePath() const { return m_strFilePath; }
+    /// Selects the filter at index (in the order added) as the user would; an index outside them is
+    /// ignored.
+    void SelectFilter(int index);
+    /// The index of the filter selected when the dialog was last accepted (0 before, and when none was
+    /// added).
+    int Get_intFilter() const { return m_intFilter; }
     /// Chooses path as a user typing it and pressing the dialog's button would; the path is taken as
     /// typed (relative to the dialog's folder), without asking whether it exists or may be replaced.
     void ChooseFile(const std::string& path);
@@ -34,7 +40,11 @@ protected:
 
 private:
     std::vector<std::string> m_arrFilters;
+    /// The selected filter's index, from the Qt dialog's selection.
+    int SelectedFilter() const;
+
     std::string m_strFilePath;
+    int m_intFilter = 0;
 };
 
 } // namespace OX::OxGui

@@ -34,6 +34,14 @@ public:
     virtual void DrawBitmap(const OxBitmap& bitmap, const OX::OxCore::OxRectI& target) = 0;
     /// Moves the origin by (dx, dy) pixels.
     virtual void Translate(int dx, int dy) = 0;
+    /// Draws from now on only inside the pixels rect covers (as DrawRect covers them, in the current
+    /// coordinates), until the next SetClip or ClearClip.
+    virtual void SetClip(const OX::OxCore::OxRectI& rect) = 0;
+    /// Draws everywhere again.
+    virtual void ClearClip() = 0;
+    /// The width in pixels of text drawn with DrawText, and the height of a line of text.
+    virtual int TextWidth(const std::string& text) = 0;
+    virtual int TextHeight() = 0;
 };
 
 } // namespace OX::OxGui

@@ -67,6 +67,18 @@ void OxPaintLog::Translate(int dx, int dy) {
     m_objOrigin = OxPoint3DI(m_objOrigin.Get_intX() + dx, m_objOrigin.Get_intY() + dy);
 }
 
+void OxPaintLog::SetClip(const OxRectI& rect) {
+    Call& call = Record(KindClip);
+    call.objRect = rect;
+    call.blnClip = true;
+}
+
+void OxPaintLog::ClearClip() { Record(KindClip); }
+
+int OxPaintLog::TextWidth(const std::string& text) { return 7 * static_cast<int>(text.size()); }
+
+int OxPaintLog::TextHeight() { return 14; }
+
 std::vector<OxPaintLog::Call> OxPaintLog::Calls(Kind kind) const {
     std::vector<Call> calls;
     for (const Call& call : m_arrCalls)

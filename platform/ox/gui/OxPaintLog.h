@@ -1,6 +1,6 @@
 #pragma once
 // OxPaintLog: a paint device that draws nothing and records every call an OxPainter makes (pen, brush,
-// rectangle, fill, line, text, bitmap, translation), so that tests check painting geometry exactly:
+// rectangle, fill, line, text, bitmap, translation, clip), so that tests check painting geometry exactly:
 //
 //     OxPaintLog log;
 //     OxPainter painter(log);
@@ -18,7 +18,17 @@ namespace OX::OxGui {
 
 class OxPaintLog : public OxPaintDevice {
 public:
-    enum Kind { KindPen, KindBrush, KindRect, KindFill, KindLine, KindText, KindBitmap, KindTranslate };
+    enum Kind {
+        KindPen,
+        KindBrush,
+        KindRect,
+        KindFill,
+        KindLine,
+        KindText,
+        KindBitmap,
+        KindTranslate,
+        KindClip
+    };
 
     struct Call {
         Kind enmKind = KindPen;
@@ -26,7 +36,8 @@ public:
         OX::OxCore::OxPen objPen;
         /// The brush in effect after the call; for KindFill the brush the fill used.
         OX::OxCore::OxBrush objBrush;
-        /// KindRect, KindFill: the rectangle as given; KindBitmap: the target.
+        /// KindRect, KindFill, KindClip: the rectangle as given (KindClip: all zero when the clip was
+        /// cleared); KindBitmap: the target.
         OX::OxCore::OxRectI objRect;
         /// KindLine: the first end; KindText: the top-left corner; KindTranslate: (dx, dy).
         OX::OxCore::OxPoint3DI objFrom;
@@ -37,6 +48,8 @@ public:
         /// KindText: the text.
         std::string strText;
         bool blnAntiAlias = false;
+        /// KindClip: true when a clip was set, false when it was cleared.
+        bool blnClip = false;
         /// KindBitmap: its size.
         int intBitmapWidth = 0;
         int intBitmapHeight = 0;
@@ -53,6 +66,11 @@ public:
     void DrawText(const std::string& text, const OX::OxCore::OxPoint3DI& topLeft, bool antiAlias) override;
     void DrawBitmap(const OxBitmap& bitmap, const OX::OxCore::OxRectI& target) override;
     void Translate(int dx, int dy) override;
+    void SetClip(const OX::OxCore::OxRectI& rect) override;
+    void ClearClip() override;
+    /// A fixed pitch instead of a font's: 7 pixels a byte of text, lines of 14 pixels (nothing is recorded).
+    int TextWidth(const std::string& text) override;
+    int TextHeight() override;
 
     /// Every call in order.
     const std::vector<Call>& Get_arrCalls() const { return m_arrCalls; }

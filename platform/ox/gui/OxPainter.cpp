@@ -45,4 +45,12 @@ void OxPainter::OxTranslate(int dx, int dy) {
     m_objDevice.Translate(dx, dy);
 }
 
+void OxPainter::OxSetClipRect(const OxRectI& rect) { m_objDevice.SetClip(rect); }
+
+void OxPainter::OxClearClip() { m_objDevice.ClearClip(); }
+
+int OxPainter::OxTextWidth(const std::string& text) { return m_objDevice.TextWidth(text); }
+
+int OxPainter::OxTextHeight() { return m_objDevice.TextHeight(); }
+
 } // namespace OX::OxGui

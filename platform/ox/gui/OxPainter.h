@@ -44,6 +44,14 @@ public:
     void OxDrawBitmap(const OxBitmap& bitmap, const OX::OxCore::OxRectI& target);
     /// Moves the origin by (dx, dy) for every later call.
     void OxTranslate(int dx, int dy);
+    /// Later calls draw only inside the pixels rect covers (as OxDrawRect covers them, in the coordinates of
+    /// now), until the next OxSetClipRect or OxClearClip.
+    void OxSetClipRect(const OX::OxCore::OxRectI& rect);
+    /// Later calls draw everywhere again.
+    void OxClearClip();
+    /// The width in pixels of text as OxDrawStaticText draws it, and the height of one line of text.
+    int OxTextWidth(const std::string& text);
+    int OxTextHeight();
     /// The sum of all translations so far.
     OX::OxCore::OxPoint3DI Get_objOrigin() const { return m_objOrigin; }
 

@@ -2,6 +2,8 @@
 
 #include "OxItemFlag.h"
 #include "OxListItemModel.h"
+#include "OxListModelIndex.h"
+#include "OxShownText.h"
 
 #include <QString>
 
@@ -27,10 +29,12 @@ int OxQtListModelAdapter::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant OxQtListModelAdapter::data(const QModelIndex& index, int role) const {
-    // The model answers "" for a position past its entries (a row of a list not yet reset).
     if (!index.isValid() || !m_ptrModel || role != Qt::DisplayRole)
         return QVariant();
-    return QString::fromStdString(m_ptrModel->GetText(static_cast<unsigned>(index.row())));
+    // The entry's text, read in place (a text may be huge); none for a position past the entries (a row
+    // of a list not yet reset).
+    const OX::OxCore::OxListModelIndex* entry = m_ptrModel->GetIndex(static_cast<unsigned>(index.row()));
+    return QString::fromStdString(entry ? OxShownText::Of(entry->Get_strText()) : std::string());
 }
 
 Qt::ItemFlags OxQtListModelAdapter::flags(const QModelIndex& index) const {

@@ -23,6 +23,7 @@ public:
     void Reset();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    /// The entry's display text, cut when it has more than a few thousand characters (OxShownText).
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 

@@ -65,7 +65,7 @@ void OxQtPaintDevice::DrawLine(const OxPoint3DI& from, const OxPoint3DI& to, boo
 
 void OxQtPaintDevice::DrawText(const std::string& text, const OxPoint3DI& topLeft, bool antiAlias) {
     m_objPainter.setRenderHint(QPainter::TextAntialiasing, antiAlias);
-    const QFontMetrics metrics(m_objPainter.font());
+    const QFontMetrics metrics = m_objPainter.fontMetrics();
     m_objPainter.drawText(QPoint(topLeft.Get_intX(), topLeft.Get_intY() + metrics.ascent()), OxToQt(text));
 }
 
@@ -76,5 +76,15 @@ void OxQtPaintDevice::DrawBitmap(const OxBitmap& bitmap, const OxRectI& target) 
 }
 
 void OxQtPaintDevice::Translate(int dx, int dy) { m_objPainter.translate(dx, dy); }
+
+void OxQtPaintDevice::SetClip(const OxRectI& rect) { m_objPainter.setClipRect(CoveredPixels(rect)); }
+
+void OxQtPaintDevice::ClearClip() { m_objPainter.setClipping(false); }
+
+int OxQtPaintDevice::TextWidth(const std::string& text) {
+    return m_objPainter.fontMetrics().horizontalAdvance(OxToQt(text));
+}
+
+int OxQtPaintDevice::TextHeight() { return m_objPainter.fontMetrics().height(); }
 
 } // namespace OX::OxGui

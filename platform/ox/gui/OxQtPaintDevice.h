@@ -21,6 +21,10 @@ public:
     void DrawText(const std::string& text, const OX::OxCore::OxPoint3DI& topLeft, bool antiAlias) override;
     void DrawBitmap(const OxBitmap& bitmap, const OX::OxCore::OxRectI& target) override;
     void Translate(int dx, int dy) override;
+    void SetClip(const OX::OxCore::OxRectI& rect) override;
+    void ClearClip() override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight() override;
 
 private:
     QPainter& m_objPainter; ///< not owned

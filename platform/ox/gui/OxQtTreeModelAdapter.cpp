@@ -1,6 +1,7 @@
 #include "OxQtTreeModelAdapter.h"
 
 #include "OxItemFlag.h"
+#include "OxShownText.h"
 #include "OxTreeItemModel.h"
 #include "OxTreeModelIndex.h"
 
@@ -86,10 +87,10 @@ QVariant OxQtTreeModelAdapter::data(const QModelIndex& index, int role) const {
         return QVariant();
     const OxTreeModelIndex* node = NodeOf(index);
     if (index.column() == 0)
-        return QString::fromStdString(node->Get_strText());
+        return QString::fromStdString(OxShownText::Of(node->Get_strText()));
     const OX::OxCore::OxVariant value =
         m_ptrModel->GetData(static_cast<unsigned>(node->Get_intRow()), static_cast<unsigned>(index.column()));
-    return value.IsEmpty() ? QVariant() : QVariant(QString::fromStdString(value.ToString()));
+    return value.IsEmpty() ? QVariant() : QVariant(QString::fromStdString(OxShownText::Of(value.ToString())));
 }
 
 Qt::ItemFlags OxQtTreeModelAdapter::flags(const QModelIndex& index) const {

@@ -35,7 +35,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
-    /// Column 0 shows the index's display text; other columns the model's cell value as text.
+    /// Column 0 shows the index's display text; other columns the model's cell value as text; a text
+    /// of more than a few thousand characters is shown cut (OxShownText).
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 

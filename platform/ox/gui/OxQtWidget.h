@@ -4,6 +4,7 @@
 // toolkit's tests include this header.
 
 class QAction;
+class QPrinter;
 class QWidget;
 
 namespace OX::OxCore {
@@ -13,12 +14,14 @@ class OxObject;
 namespace OX::OxGui {
 
 class OxAction;
+class OxPrinter;
 class OxWidget;
 
-/// Friend of OxWidget and OxAction; its static functions are the only way past their pimpl.
+/// Friend of OxWidget, OxAction and OxPrinter; its static functions are the only way past their pimpl.
 struct OxQtAccess {
     static QWidget* Widget(const OxWidget* widget);
     static QAction* Action(const OxAction* action);
+    static QPrinter* Printer(OxPrinter* printer);
     /// owner releases child in its destructor or DeleteAllSubWidgets (children before owner's Qt object).
     static void Adopt(OxWidget* owner, OX::OxCore::OxObject* child);
     /// owner no longer releases child (called when child dies first).

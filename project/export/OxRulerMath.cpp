@@ -91,6 +91,11 @@ int OxRulerMath::ClampToInt(std::int64_t value) {
     return static_cast<int>(value);
 }
 
+bool OxRulerMath::IsCalendarDate(const Date& date) {
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+           date.day <= DaysInMonth(date.month, date.year);
+}
+
 const char* OxRulerMath::MonthName(std::int64_t month) {
     if (month < 1 || month > 12)
         return nullptr;

@@ -1,8 +1,9 @@
 #pragma once
-// OxRulerMath: the calendar stepping of the date ruler, in closed form. The ruler walks its cells one day,
-// month or year at a time; these functions give, for any number of steps, exactly the date that as many
-// single steps give, in constant time and in 64-bit arithmetic, so that no year, month or day a user can
-// type makes the ruler overflow or loop for long. Pure functions of their arguments; nothing is owned.
+// OxRulerMath: the calendar stepping of the date ruler and of the chart's time axis, in closed form. The
+// ruler walks its cells one day, month or year at a time; these functions give, for any number of steps,
+// exactly the date that as many single steps give, in constant time and in 64-bit arithmetic, so that no
+// year, month or day a user can type makes the ruler overflow or loop for long. Pure functions of their
+// arguments; nothing is owned.
 
 #include <cstdint>
 
@@ -41,14 +42,17 @@ public:
     /// value clamped into the range of int.
     static int ClampToInt(std::int64_t value);
 
+    /// True for a date of the calendar: month 1 to 12 and day 1 to DaysInMonth of that month.
+    static bool IsCalendarDate(const Date& date);
+    /// Days from 1 January 1970 to the date in the proleptic Gregorian calendar; month 1 to 12 and day 1 to
+    /// DaysInMonth only.
+    static std::int64_t DayNumber(std::int64_t year, std::int64_t month, std::int64_t day);
+
     /// The short name of a month, "Jan" to "Dec" ("June", "July" and "Sept" have four letters); null for a
     /// month outside 1 to 12, which has no name.
     static const char* MonthName(std::int64_t month);
 
 private:
-    /// Days from 1 January 1970 to the date in the proleptic Gregorian calendar; month 1 to 12 and day 1 to
-    /// DaysInMonth only.
-    static std::int64_t DayNumber(std::int64_t year, std::int64_t month, std::int64_t day);
     /// The inverse of DayNumber.
     static Date FromDayNumber(std::int64_t number);
 };
