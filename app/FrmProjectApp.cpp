@@ -6,6 +6,7 @@
 #include "OxColor.h"
 #include "OxFrame.h"
 #include "OxMenu.h"
+#include "OxProjectModel.h"
 #include "OxProjectView.h"
 
 #include <cstdio>
@@ -94,6 +95,19 @@ void FrmProjectApp::InitializeControls() {
             m_ptrViewFrame->AddSubWidget(m_ptrProjectView);
         }
     }
+    // The window never becomes smaller than its own layout, which does not follow a resize.
+    SetMinimumSize(c_objWindowFrame.Width(), c_objWindowFrame.Height());
+    if (m_ptrMenuFile)
+        m_ptrMenuFile->Set_chrMnemonic('F');
+    if (m_ptrMenuTest)
+        m_ptrMenuTest->Set_chrMnemonic('e');
+    if (m_ptrActExit) {
+        m_ptrActExit->Set_chrMnemonic('X');
+        m_ptrActExit->Set_arrShortcuts({"Ctrl+Q"});
+    }
+    if (m_ptrActEvaluate)
+        m_ptrActEvaluate->Set_chrMnemonic('V');
+    UpdateTitle();
 }
 
 void FrmProjectApp::InitializeActions() {
@@ -103,9 +117,41 @@ void FrmProjectApp::InitializeActions() {
     if (m_ptrActEvaluate) {
         m_ptrActEvaluate->sigClicked.Connect(this, &FrmProjectApp::OnEvaluate_Clicked);
     }
+    if (m_ptrProjectView) {
+        m_ptrProjectView->sigStateChanged.Connect(this, &FrmProjectApp::UpdateTitle);
+    }
+}
+
+std::string FrmProjectApp::GetTitle() const {
+    std::string title;
+    if (m_ptrProjectView) {
+        const OX::OxProject::OxProjectModel* model = m_ptrProjectView->GetModelPtr();
+        if (model && !model->Get_strName().empty())
+            title = model->Get_strName() + " — ";
+        const std::string file = m_ptrProjectView->GetPlanFileName();
+        title += file.empty() ? "Untitled" : file;
+        if (m_ptrProjectView->HasUnsavedChanges())
+            title += "*";
+    } else {
+        title = "Untitled";
+    }
+    return title + " — OxProject";
+}
+
+void FrmProjectApp::UpdateTitle() { Set_strTitle(GetTitle()); }
+
+bool FrmProjectApp::QueryClose() {
+    if (m_blnEnding)
+        return true;
+    if (m_ptrProjectView && !m_ptrProjectView->MayDiscardChanges())
+        return false;
+    m_blnEnding = true;
+    return true;
 }
 
 void FrmProjectApp::OnExitApp_Clicked() {
+    if (!QueryClose())
+        return;
     try {
         if (OX::OxGui::OxApplication* app = OX::OxGui::GetAppInstancePtr()) {
             app->Quit();

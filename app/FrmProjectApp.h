@@ -7,6 +7,8 @@
 #include "OxBitmap.h"
 #include "OxMainWindow.h"
 
+#include <string>
+
 namespace OX::OxGui {
 class OxAction;
 class OxFrame;
@@ -28,9 +30,17 @@ public:
     void InitializeControls() override;
     void InitializeActions() override;
 
-    /// Tells the application to quit and ends the process at once with status 0, after flushing the
-    /// standard streams; nothing is saved and no destructor runs.
+    /// With unsaved changes, first asks whether to save them (Save, Discard, Cancel; Cancel or a failed
+    /// save goes back to the plan). Then tells the application to quit and ends the process at once with
+    /// status 0, after flushing the standard streams; no destructor runs.
     void OnExitApp_Clicked();
+    /// Closing the window asks as EXIT APP does; false keeps the window and the plan.
+    bool QueryClose() override;
+    /// The title: the project's name, the plan's file name (or "Untitled") with a "*" while there are
+    /// unsaved changes, and the program's name, as in "Renovation — house.xml* — OxProject".
+    void UpdateTitle();
+    /// The title UpdateTitle shows.
+    std::string GetTitle() const;
     /// Does nothing.
     void OnEvaluate_Clicked();
 
@@ -51,4 +61,6 @@ private:
     OX::OxGui::OxFrame* m_ptrViewFrame = nullptr;
     OX::OxProject::OxProjectView* m_ptrProjectView = nullptr;
     OX::OxGui::OxBitmap m_objBackBitmap; ///< the background, resource 101 scaled to the window
+    /// The user has agreed to end the program: closing the window asks nothing more.
+    bool m_blnEnding = false;
 };

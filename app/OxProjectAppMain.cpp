@@ -22,6 +22,8 @@
 #define OX_VERSION "0"
 #endif
 
+#include <csignal>
+
 namespace {
 
 int RunPlanner(const OxCommandLine& line) {
@@ -55,6 +57,8 @@ int RunPlanner(const OxCommandLine& line) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A save beyond the file size limit then fails with "File too large" instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (OX::OxProject::OxExportCommand::IsRequested(argc, argv))
         return OX::OxProject::OxExportCommand::Run(argc, argv);
     try {

@@ -4,6 +4,8 @@
 // items are written, the default key and item, the lock that guards changes and a trace printer.
 // The base stores no items: every query answers empty. Collections own their storage, never the
 // objects that pointer items point to. Collections are not copied.
+// Where Save and Load of the collections give -1 on an exception, running out of memory is the
+// exception to that: std::bad_alloc passes on (see YonMemberIO).
 
 #include "YonBase.h"
 #include "YonConstText.h"
@@ -14,6 +16,7 @@
 #include "YonSpinLock.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 namespace YON {
@@ -36,6 +39,8 @@ public:
         try {
             SaveContainerPart(element, name, contents);
             return 1;
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             return -1;
         }
@@ -87,6 +92,8 @@ protected:
                     element->GetSubElement(before)->MarkComplete();
             });
             return 1;
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             return -1;
         }
@@ -100,6 +107,8 @@ protected:
         try {
             YonBase::Load(element, name);
             return YonLoadCollectionItems<vt, V>(element, append);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             return -1;
         }

@@ -4,7 +4,25 @@
 #include "OxProjectTask.h"
 #include "OxTreeModelIndex.h"
 
+#include <memory>
+#include <new>
+#include <utility>
+
 namespace OX::OxProject {
+
+namespace {
+
+// Makes parent the toolkit parent of the tasks from position from on.
+void SetParentOfTasks(OxProjectModel::TaskColl& tasks, unsigned int from, OX::OxCore::OxObject* parent) {
+    unsigned int position = 0;
+    tasks.MoveFirst();
+    for (OxProjectModel::TaskColl::Node* node = tasks.MoveNext(); node && node != tasks.End();
+         node = tasks.MoveNext(), ++position)
+        if (position >= from && node->Get_objData())
+            node->Get_objData()->Set_ptrParent(parent);
+}
+
+} // namespace
 
 OxProjectModel::OxProjectModel(OX::OxCore::OxObject*) : OxTreeItemModel(nullptr) {}
 
@@ -27,17 +45,21 @@ void OxProjectModel::Set_objEnd(const OxDateTime& end) {
 OxProjectTask* OxProjectModel::CreateSubTask(const std::string& name) {
     if (name.empty())
         return nullptr;
-    auto* task = new OxProjectTask(this);
-    task->Set_strName(name);
-    m_arrTaskColl.Append(task);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this));
+    made->Set_strName(name);
+    m_arrTaskColl.Append(made.get());
+    OxProjectTask* task = made.release();
     RebuildOrOwe();
     return task;
 }
 
 OxProjectTask* OxProjectModel::CreateSubTaskToBeRead(const std::string& name) {
-    auto* task = new OxProjectTask(this, OxProjectTask::ToBeRead{});
-    task->Set_strName(name);
-    m_arrTaskColl.Append(task);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this, OxProjectTask::ToBeRead{}));
+    made->Set_strName(name);
+    m_arrTaskColl.Append(made.get());
+    OxProjectTask* task = made.release();
     RebuildOrOwe();
     return task;
 }
@@ -76,6 +98,30 @@ void OxProjectModel::DeleteAllSubTasks() {
          node = m_arrTaskColl.MoveNext())
         delete node->Get_objData();
     m_arrTaskColl.Clear();
+}
+
+void OxProjectModel::AppendPlanOf(OxProjectModel& read) {
+    const unsigned int kept = m_arrTaskColl.Size();
+    // Nothing before the rebuild allocates, so the plan moves in, and back out, whole.
+    const auto swapOwnParts = [this, &read] {
+        std::swap(m_objGUID, read.m_objGUID);
+        m_strName.swap(read.m_strName);
+        std::swap(m_objStart, read.m_objStart);
+        std::swap(m_objEnd, read.m_objEnd);
+    };
+    read.m_arrTaskColl.MoveItemsTo(0, m_arrTaskColl);
+    SetParentOfTasks(m_arrTaskColl, kept, this);
+    swapOwnParts();
+    try {
+        UpdateSyncModel();
+    } catch (const std::bad_alloc&) {
+        m_arrTaskColl.MoveItemsTo(kept, read.m_arrTaskColl);
+        SetParentOfTasks(read.m_arrTaskColl, 0, &read);
+        swapOwnParts();
+        DeleteAllIndexes();
+        m_blnTreeOwed = true;
+        throw;
+    }
 }
 
 OxProjectTask* OxProjectModel::TakeSubTask(int index) {
@@ -137,9 +183,10 @@ int OxProjectModel::FindConstraint(const OxProjectConstraint* constraint) {
 }
 
 OxProjectConstraint* OxProjectModel::CreateConstraint() {
-    auto* constraint = new OxProjectConstraint();
-    constraint->m_ptrOwnerModel = this;
-    m_arrConstraintColl.Append(constraint);
+    std::unique_ptr<OxProjectConstraint> made(new OxProjectConstraint());
+    made->m_ptrOwnerModel = this;
+    m_arrConstraintColl.Append(made.get());
+    OxProjectConstraint* constraint = made.release();
     RebuildOrOwe();
     return constraint;
 }

@@ -57,6 +57,15 @@ public:
     /// Deletes every top-level task in order, then empties the list.
     void DeleteAllSubTasks();
 
+    /// Takes in the plan that read holds (a model a file was just read into, which nothing else uses), as
+    /// if that file had been read into this model: read's top-level tasks move behind this model's, in
+    /// order (their toolkit parent becomes this model), and read's toolkit part (GUID and name) and dates
+    /// take the place of this model's, which read keeps instead; read is left without tasks. Then the tree
+    /// is rebuilt. When memory runs out during the rebuild everything moves back (read holds its plan
+    /// again and this model is as it was, with its tree owed a rebuild: views of the tree must be reset)
+    /// and std::bad_alloc is passed on.
+    void AppendPlanOf(OxProjectModel& read);
+
     // Taking a top-level task or a project-level constraint out of the model without destroying it, and
     // putting it back (as OxProjectTask's operations of the same names). Taking out leaves the tree as
     // deleting does; putting back rebuilds it as creating does.

@@ -6,6 +6,7 @@
 #include "OxTreeItemModel.h"
 #include "OxTreeModelIndex.h"
 
+#include <memory>
 #include <vector>
 
 namespace OX::OxProject {
@@ -69,16 +70,20 @@ void OxProjectTask::Set_blnVisible(bool visible) {
 }
 
 OxProjectTask* OxProjectTask::CreateSubTask(const std::string& name) {
-    auto* task = new OxProjectTask(this);
-    task->Set_strName(name);
-    m_arrSubTasks.Append(task);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this));
+    made->Set_strName(name);
+    m_arrSubTasks.Append(made.get());
+    OxProjectTask* task = made.release();
     return task;
 }
 
 OxProjectTask* OxProjectTask::CreateSubTaskToBeRead(const std::string& name) {
-    auto* task = new OxProjectTask(this, ToBeRead{});
-    task->Set_strName(name);
-    m_arrSubTasks.Append(task);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this, ToBeRead{}));
+    made->Set_strName(name);
+    m_arrSubTasks.Append(made.get());
+    OxProjectTask* task = made.release();
     return task;
 }
 
@@ -115,9 +120,9 @@ void OxProjectTask::DeleteAllSubTasks() {
 void OxProjectTask::AddConstraint(OxProjectConstraint* constraint) {
     if (!constraint)
         return;
+    m_arrConstraints.Append(constraint); // first: running out of memory here leaves constraint untouched
     constraint->SetTaskAPtr(this);
     constraint->m_ptrOwnerTask = this;
-    m_arrConstraints.Append(constraint);
 }
 
 OxProjectConstraint* OxProjectTask::GetConstPtr(int index) {

@@ -83,7 +83,7 @@ public:
     void DeleteAllSubTasks();
 
     /// Takes ownership of constraint, makes this task its task A and appends it. Null is ignored.
-    /// Task B learns nothing.
+    /// Task B learns nothing. When memory runs out (std::bad_alloc) the constraint stays the caller's.
     void AddConstraint(OxProjectConstraint* constraint);
     int CountConstraints() const { return static_cast<int>(m_arrConstraints.Size()); }
     /// Null outside 0 .. count - 1.

@@ -10,6 +10,8 @@
 #include "YonElement.h"
 #include "YonMemberIO.h"
 
+#include <memory>
+
 namespace OX::OxProject {
 
 namespace {
@@ -97,9 +99,11 @@ int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, b
         return task->LoadNew(item, item->Get_strName());
     });
     ReadItems(members.At(6), result, [this](YON::YonElement* item) {
-        auto* constraint = new OxProjectConstraint(this);
+        // Held until this task owns it, so that running out of memory while it reads frees it.
+        auto constraint = std::make_unique<OxProjectConstraint>(this);
         const int itemResult = constraint->Load(item, item->Get_strName());
-        AddConstraint(constraint);
+        AddConstraint(constraint.get());
+        constraint.release();
         return itemResult;
     });
     return result;

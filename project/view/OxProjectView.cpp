@@ -33,6 +33,7 @@
 #include "OxProjectProperties.h"
 #include "OxProjectTask.h"
 #include "OxProjectValuesStep.h"
+#include "OxQuestionBox.h"
 #include "OxRectI.h"
 #include "OxRescheduler.h"
 #include "OxScheduleGraph.h"
@@ -62,6 +63,7 @@ using OX::OxGui::OxHorizScrollBar;
 using OX::OxGui::OxMenu;
 using OX::OxGui::OxMessageBox;
 using OX::OxGui::OxPainter;
+using OX::OxGui::OxQuestionBox;
 using OX::OxGui::OxTreeSelection;
 using OX::OxGui::OxTreeView;
 
@@ -214,6 +216,43 @@ void OxProjectView::InitializeControls() {
         m_ptrDateRuler->Set_dtEnd(MakeDate(2017, 5, 25));
         m_ptrDateRuler->OnUpdateRange(2);
     }
+    AssignKeys();
+}
+
+void OxProjectView::AssignKeys() {
+    if (m_ptrMenuProject)
+        m_ptrMenuProject->Set_chrMnemonic('P');
+    if (m_ptrMenuTask)
+        m_ptrMenuTask->Set_chrMnemonic('T');
+    struct Keys {
+        OxAction* action;
+        char mnemonic;
+        std::vector<std::string> shortcuts;
+    };
+    const Keys keys[] = {
+        {m_ptrActFileNew, 'N', {"Ctrl+N"}},
+        {m_ptrActFileOpen, 'O', {"Ctrl+O"}},
+        {m_ptrActFileSave, 'S', {"Ctrl+S"}},
+        {m_ptrActFileSaveAs, 'A', {"Ctrl+Shift+S"}},
+        {m_ptrActFileClose, 'C', {"Ctrl+W"}},
+        {m_ptrActFileProperties, 'r', {"Ctrl+Shift+P"}},
+        {m_ptrActTaskProperties, 'P', {"Alt+Return"}},
+        {m_ptrActTaskAdd, 'A', {"Insert"}},
+        {m_ptrActTaskAddSubTask, 'S', {"Ctrl+Insert"}},
+        {m_ptrActTaskDelete, 'D', {"Delete"}},
+        {m_ptrActTaskDeleteAll, 'L', {}},
+        {m_ptrActTaskUndo, 'U', {"Ctrl+Z"}},
+        {m_ptrActTaskRedo, 'R', {"Ctrl+Shift+Z", "Ctrl+Y"}},
+    };
+    for (const Keys& entry : keys) {
+        if (!entry.action)
+            continue;
+        entry.action->Set_chrMnemonic(entry.mnemonic);
+        entry.action->Set_arrShortcuts(entry.shortcuts);
+    }
+    // Delete deletes a task only while the tree has the focus (elsewhere it may mean something else).
+    if (m_ptrActTaskDelete && m_ptrTreeView)
+        m_ptrActTaskDelete->Set_ptrShortcutScope(m_ptrTreeView);
 }
 
 void OxProjectView::InitializeActions() {
@@ -265,6 +304,11 @@ void OxProjectView::InitializeModels() {
 }
 
 void OxProjectView::OnHistory_Changed() {
+    UpdateHistoryEntries();
+    sigStateChanged.Emit();
+}
+
+void OxProjectView::UpdateHistoryEntries() {
     const bool canUndo = m_ptrHistory && m_ptrHistory->CanUndo();
     const bool canRedo = m_ptrHistory && m_ptrHistory->CanRedo();
     if (m_ptrActTaskUndo) {
@@ -419,6 +463,7 @@ void OxProjectView::SetProjectEnd(const OxDateTime& end) {
 void OxProjectView::Set_strFilePath(const std::string& path) {
     m_strFilePath = path;
     SetModified(true);
+    sigStateChanged.Emit();
 }
 
 void OxProjectView::ResetTree() {
@@ -436,7 +481,7 @@ void OxProjectView::RefreshAfterChange() {
     // A task the cache named may be out of the plan now.
     m_ptrSelTask = nullptr;
     RebuildTree();
-    OnHistory_Changed();
+    UpdateHistoryEntries();
     PostPaint();
 }
 
@@ -447,15 +492,25 @@ void OxProjectView::ClearProject(const std::string& stepName) {
     owner.newID();
     m_objLock.lock(owner);
     OxPlanEditor(*m_ptrModel, *m_ptrHistory).ClearPlan(stepName);
+    // An empty plan without a file is where the program starts: nothing to save. With a file, the file
+    // still holds the plan, so the empty one differs from it.
+    if (m_strFilePath.empty())
+        m_ptrHistory->MarkClean();
     m_ptrSelTask = nullptr;
     m_ptrModel->UpdateSyncModel();
     ResetTree();
     m_objLock.unlock(owner);
 }
 
-void OxProjectView::OnFileNew_Clicked() { ClearProject("NEW Project"); }
+void OxProjectView::OnFileNew_Clicked() {
+    if (MayDiscardChanges())
+        ClearProject("NEW Project");
+}
 
-void OxProjectView::OnFileClose_Clicked() { ClearProject("CLOSE Project"); }
+void OxProjectView::OnFileClose_Clicked() {
+    if (MayDiscardChanges())
+        ClearProject("CLOSE Project");
+}
 
 void OxProjectView::OnTaskUndo_Clicked() {
     if (m_ptrHistory && m_ptrHistory->Undo())
@@ -471,6 +526,7 @@ void OxProjectView::OnFileOpen_Clicked() {
     if (!m_ptrModel || !m_ptrTreeView)
         return;
     OxFileOpenDialog dialog(nullptr);
+    dialog.Set_blnCentred(true);
     dialog.AddFilter("All", "*");
     dialog.AddFilter("OxProject", "xml");
     dialog.Set_ptrParent(this);
@@ -491,6 +547,7 @@ bool OxProjectView::OpenFile(const std::string& path) {
     // A file that cannot be read or is not a plan adds nothing and keeps the current path, so that the next
     // SAVE never overwrites a file that was never a plan.
     if (!OxPlanFile::Open(*m_ptrModel, path, error)) {
+        ResetTree(); // the tasks are as they were, but running out of memory may have renewed their rows
         OxMessageBox::Show(this, "OPEN Project", error);
         return false;
     }
@@ -527,36 +584,73 @@ bool OxProjectView::OpenFile(const std::string& path) {
     return true;
 }
 
-void OxProjectView::OnFileSave_Clicked() {
+void OxProjectView::OnFileSave_Clicked() { SavePlan(); }
+
+void OxProjectView::OnFileSaveAs_Clicked() { SavePlanAs(); }
+
+bool OxProjectView::SavePlan() {
     if (!m_ptrModel)
-        return;
-    if (m_strFilePath.empty()) {
-        OnFileSaveAs_Clicked();
-        return;
-    }
-    SaveTo(m_strFilePath);
+        return false;
+    if (m_strFilePath.empty())
+        return SavePlanAs();
+    return SaveTo(m_strFilePath);
 }
 
-void OxProjectView::OnFileSaveAs_Clicked() {
+bool OxProjectView::SavePlanAs() {
     if (!m_ptrModel)
-        return;
+        return false;
     OxFileSaveDialog dialog(nullptr);
+    dialog.Set_blnCentred(true);
     dialog.AddFilter("All", "*");
     dialog.AddFilter("OxProject", "xml");
     // The name under which the desktop knows plan files (any name still opens).
     dialog.AddFilter("OxProject plan", "oxproject");
     dialog.Set_ptrParent(this);
     if (dialog.Exec() <= 0)
-        return;
+        return false;
     Set_strFilePath(dialog.Get_strFilePath());
-    SaveTo(m_strFilePath);
+    return SaveTo(m_strFilePath);
 }
 
-void OxProjectView::SaveTo(const std::string& path) {
+bool OxProjectView::SaveTo(const std::string& path) {
     std::string error;
     // The previous file stays whole until the new text is on disk; a failure is said, never silent.
-    if (!OxPlanFile::Save(*m_ptrModel, path, error))
+    if (!OxPlanFile::Save(*m_ptrModel, path, error)) {
         OxMessageBox::Show(this, "SAVE Project", error);
+        return false;
+    }
+    if (m_ptrHistory)
+        m_ptrHistory->MarkClean();
+    return true;
+}
+
+bool OxProjectView::HasUnsavedChanges() const { return m_ptrHistory && !m_ptrHistory->IsClean(); }
+
+std::string OxProjectView::GetPlanFileName() const {
+    if (m_strFilePath.empty())
+        return "";
+    const std::size_t slash = m_strFilePath.find_last_of('/');
+    return slash == std::string::npos ? m_strFilePath : m_strFilePath.substr(slash + 1);
+}
+
+bool OxProjectView::MayDiscardChanges() {
+    if (!HasUnsavedChanges())
+        return true;
+    const std::string name = GetPlanFileName();
+    OxQuestionBox box(nullptr);
+    box.Set_ptrParent(this);
+    box.Set_strTitle("Unsaved Changes");
+    box.Set_strText(name.empty() ? "The untitled plan has changes that are not saved. Save them?"
+                                 : "The plan \"" + name + "\" has changes that are not saved. Save them?");
+    const int save = box.AddAnswer("Save");
+    const int discard = box.AddAnswer("Discard");
+    const int cancel = box.AddAnswer("Cancel");
+    box.Set_intDefaultAnswer(save);
+    box.Set_intEscapeAnswer(cancel);
+    const int answer = box.Exec();
+    if (answer == save)
+        return SavePlan();
+    return answer == discard;
 }
 
 void OxProjectView::OnFileProperties_Clicked() {

@@ -12,6 +12,7 @@
 #include "OxDateTime.h"
 #include "OxFrame.h"
 #include "YonGUID128.h"
+#include "YonSignal00.h"
 #include "YonSpinLock.h"
 
 #include <memory>
@@ -114,6 +115,25 @@ public:
     OX::OxGui::OxAction* Get_ptrActConstDelete() const { return m_ptrActConstDelete; }
     OX::OxGui::OxAction* Get_ptrActConstDeleteAll() const { return m_ptrActConstDeleteAll; }
 
+    /// SAVE: to the plan's file, or as SAVE AS without one. True when the plan is on disk (a failure has
+    /// been reported to the user; a cancelled file dialog gives false without a word).
+    bool SavePlan();
+    /// SAVE AS: asks for the path, then saves there. True when the plan is on disk.
+    bool SavePlanAs();
+    /// True while the plan differs from its file as last saved or opened (from the empty plan the
+    /// program starts with, for a plan never saved).
+    bool HasUnsavedChanges() const;
+    /// The file name of the plan's path without its folders; empty without a path.
+    std::string GetPlanFileName() const;
+    /// Before something discards the plan (NEW, CLOSE, ending the program): with unsaved changes, a
+    /// question offers "Save", "Discard" and "Cancel". True to go on: no changes, "Discard", or "Save"
+    /// that saved; false for "Cancel" (or closing the question) and for a save that failed or was
+    /// cancelled, and the plan stays as it is.
+    bool MayDiscardChanges();
+    /// Emitted when what the window title shows may have changed: the file path, the project's name,
+    /// whether there are unsaved changes.
+    YON::YonSignal00 sigStateChanged;
+
     /// OPEN of the plan at path, as the "OPEN Project" entry does once its dialog has given the path
     /// (a file named on the command line comes this way): true when the plan was read; otherwise a
     /// message names the file and the reason, and nothing changes.
@@ -171,10 +191,12 @@ public:
     void OnSelMode_Changed(int index);
 
 private:
+    /// The menus' mnemonics and the entries' mnemonics and shortcuts.
+    void AssignKeys();
     /// NEW and CLOSE: empties the model and the registry under the view's lock, as one step named
     /// stepName.
     void ClearProject(const std::string& stepName);
-    /// The history changed: the "Undo" and "Redo" entries name their steps, or are disabled.
+    /// The history changed: the entries follow it and the state is reported.
     void OnHistory_Changed();
     /// Rebuilds the model's tree and resets the tree view.
     void RebuildTree();
@@ -182,8 +204,11 @@ private:
     OxDateTime RulerStart() const;
     OxDateTime RulerEnd() const;
     void SetRulerRange(const OxDateTime& start, const OxDateTime& end);
-    /// Writes the model to path; a failure is reported in a message naming the file and the reason.
-    void SaveTo(const std::string& path);
+    /// Writes the model to path: true, and the plan is clean; a failure is reported in a message naming
+    /// the file and the reason.
+    bool SaveTo(const std::string& path);
+    /// The "Undo" and "Redo" entries name their steps, or are disabled.
+    void UpdateHistoryEntries();
     /// Resets the tree (if any) after the model's tree was rebuilt.
     void ResetTree();
     /// Stores an all-zero bar and the shown flag cleared in every task the last paint showed that is not in

@@ -12,6 +12,7 @@
 #include "OxDateRuler.h"
 #include "OxFileOpenDialog.h"
 #include "OxFileSaveDialog.h"
+#include "OxHistory.h"
 #include "OxHorizScrollBar.h"
 #include "OxMenu.h"
 #include "OxMessageBox.h"
@@ -266,6 +267,8 @@ TEST_F(OxProjectViewTest, NewAndCloseEmptyModelAndRegistryButKeepPathAndDates) {
         MakePlan();
         Model().CreateConstraint();
         view.Set_strFilePath("/somewhere/plan.xml");
+        // The plan built beside the history counts as the file's: no question about unsaved changes.
+        view.GetHistoryPtr()->MarkClean();
         view.SetProjectStart(Date(2020, 2, 3));
         ASSERT_GT(OxProjectObject::GetProjObjRegistry()->CountProjObjects(), 0u);
         command->Trigger();
