@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what a desktop and a package manager see.
-# $1: the build folder; $2: the MIME probe program.
+# $1: the build folder; $2: the MIME probe program; $3: the plan generator.
 set -euo pipefail
 build=$1
 probe=$2
+generator=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/ox-packaging-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -47,6 +48,11 @@ run_installed "$work/moved/bin/oxproject" --version || fail "--version failed: $
 grep -Eq '^OxProjectApp [0-9]' "$work/run.out" || fail "--version printed: $(cat "$work/run.out")"
 run_installed "$work/moved/bin/oxproject" || fail "the installed program failed: $(cat "$work/run.out")"
 grep -q "no display" "$work/run.out" || fail "unexpected output: $(cat "$work/run.out")"
+# The headless export works from the installed tree, with no display.
+"$generator" 20 tree "$work/small.xml" > /dev/null
+run_installed "$work/moved/bin/oxproject" --export "$work/small.xml" "$work/small.png" --scale years ||
+    fail "--export from the installed tree failed: $(cat "$work/run.out")"
+[ "$(od -An -c -j1 -N3 "$work/small.png" | tr -d ' ')" = "PNG" ] || fail "--export wrote no PNG"
 if LD_LIBRARY_PATH= ldd "$work/moved/bin/oxproject" | grep -E "not found|$build"; then
     fail "libraries resolved outside the installed tree"
 fi
