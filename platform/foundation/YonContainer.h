@@ -63,6 +63,21 @@ public:
     virtual V& At(const K&) { return DefaultItem(); }
     virtual V& GetAt(const K& key) { return At(key); }
 
+    /// YonBase part, item type information and dimension of a collection element (element not null):
+    /// what Save writes before the items. Public for an owner that writes the items itself (a task writes
+    /// its subtasks so, without recursion).
+    void SaveContainerPart(YonElement* element, const std::string& name, bool contents) {
+        YonBase::Save(element, name, contents);
+        static const YonConstText& itemTagName = YonConstText::Of("TObj");
+        static const YonConstText& itemDimName = YonConstText::Of("TObjD");
+        static const YonConstText& one = YonConstText::Of("1");
+        std::string itemTag;
+        enumToString<YonObjectType>(m_enmValueType, itemTag);
+        element->SetAttribute(itemTagName, YonConstText::Of(itemTag));
+        element->SetAttribute(itemDimName, one);
+        SetAttribIntNumDim(element, one);
+    }
+
     YonObjectType Get_enmKeyType() const { return m_enmKeyType; }
     YonObjectType Get_enmValueType() const { return m_enmValueType; }
     /// The collection's own trace printer (made on first use; the collections print nothing to it).
@@ -112,18 +127,6 @@ protected:
         } catch (...) {
             return -1;
         }
-    }
-    /// YonBase part, item type information and dimension of a collection element (element not null).
-    void SaveContainerPart(YonElement* element, const std::string& name, bool contents) {
-        YonBase::Save(element, name, contents);
-        static const YonConstText& itemTagName = YonConstText::Of("TObj");
-        static const YonConstText& itemDimName = YonConstText::Of("TObjD");
-        static const YonConstText& one = YonConstText::Of("1");
-        std::string itemTag;
-        enumToString<YonObjectType>(m_enmValueType, itemTag);
-        element->SetAttribute(itemTagName, YonConstText::Of(itemTag));
-        element->SetAttribute(itemDimName, one);
-        SetAttribIntNumDim(element, one);
     }
     /// The default item, reset to V's default, for accesses to a position or key that holds no item.
     V& DefaultItem() {

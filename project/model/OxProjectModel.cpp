@@ -10,6 +10,8 @@
 
 namespace OX::OxProject {
 
+OxProjectModel* OxProjectModel::s_ptrOwing = nullptr;
+
 namespace {
 
 // Makes parent the toolkit parent of the tasks from position from on.
@@ -27,7 +29,7 @@ void SetParentOfTasks(OxProjectModel::TaskColl& tasks, unsigned int from, OX::Ox
 OxProjectModel::OxProjectModel(OX::OxCore::OxObject*) : OxTreeItemModel(nullptr) {}
 
 OxProjectModel::~OxProjectModel() {
-    m_blnTreeOwed = false;
+    ForgetOwedTree();
     DeleteAllConstraints();
     DeleteAllSubTasks();
 }
@@ -50,7 +52,7 @@ OxProjectTask* OxProjectModel::CreateSubTask(const std::string& name) {
     made->Set_strName(name);
     m_arrTaskColl.Append(made.get());
     OxProjectTask* task = made.release();
-    RebuildOrOwe();
+    OweTree(task);
     return task;
 }
 
@@ -60,7 +62,7 @@ OxProjectTask* OxProjectModel::CreateSubTaskToBeRead(const std::string& name) {
     made->Set_strName(name);
     m_arrTaskColl.Append(made.get());
     OxProjectTask* task = made.release();
-    RebuildOrOwe();
+    OweTree(task);
     return task;
 }
 
@@ -101,6 +103,8 @@ void OxProjectModel::DeleteAllSubTasks() {
 }
 
 void OxProjectModel::AppendPlanOf(OxProjectModel& read) {
+    // Nothing reads read's tree: it goes with its tasks.
+    read.ForgetOwedTree();
     const unsigned int kept = m_arrTaskColl.Size();
     // Nothing before the rebuild allocates, so the plan moves in, and back out, whole.
     const auto swapOwnParts = [this, &read] {
@@ -119,7 +123,7 @@ void OxProjectModel::AppendPlanOf(OxProjectModel& read) {
         SetParentOfTasks(read.m_arrTaskColl, 0, &read);
         swapOwnParts();
         DeleteAllIndexes();
-        m_blnTreeOwed = true;
+        OweTree(nullptr);
         throw;
     }
 }
@@ -139,7 +143,8 @@ int OxProjectModel::InsertSubTask(int index, OxProjectTask* task) {
     if (task->Get_ptrParent() != this)
         task->Set_ptrParent(this);
     m_arrTaskColl.InsertAt(static_cast<unsigned int>(index), task);
-    RebuildOrOwe();
+    // Not owed for a new task: this one may bring subtasks along.
+    OweTree(nullptr);
     return 1;
 }
 
@@ -168,7 +173,7 @@ int OxProjectModel::InsertConstraint(int index, OxProjectConstraint* constraint)
         return 0;
     constraint->m_ptrOwnerModel = this;
     m_arrConstraintColl.InsertAt(static_cast<unsigned int>(index), constraint);
-    RebuildOrOwe();
+    OweTree(nullptr);
     return 1;
 }
 
@@ -187,7 +192,7 @@ OxProjectConstraint* OxProjectModel::CreateConstraint() {
     made->m_ptrOwnerModel = this;
     m_arrConstraintColl.Append(made.get());
     OxProjectConstraint* constraint = made.release();
-    RebuildOrOwe();
+    OweTree(nullptr);
     return constraint;
 }
 
@@ -225,96 +230,137 @@ void OxProjectModel::DeleteAllConstraints() {
 }
 
 int OxProjectModel::CountColumns() const {
-    ReadTree();
+    SettleTree();
     return 1;
 }
 
 OX::OxCore::OxVariant OxProjectModel::GetData(unsigned, unsigned) {
-    ReadTree();
+    SettleTree();
     return {};
 }
 
 void OxProjectModel::UpdateSyncModel() {
-    m_blnTreeOwed = false;
-    DeleteAllIndexes();
+    ForgetOwedTree();
+    BuildTree(nullptr, nullptr);
+}
+
+void OxProjectModel::BuildTree(const OxProjectTask* newTask, const std::string* keptName) {
+    OxTreeItemModel::DeleteAllIndexes();
     OX::OxCore::OxTreeModelIndex* root = OxTreeItemModel::GetRootNodePtr();
     root->ClearChildren();
-    if (m_arrTaskColl.IsEmpty()) {
-        m_blnTreeRead = false;
+    if (m_arrTaskColl.IsEmpty())
         return;
-    }
     m_arrTaskColl.MoveFirst();
     for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
          node = m_arrTaskColl.MoveNext()) {
         OxProjectTask* task = node->Get_objData();
         if (!task)
             continue;
-        OX::OxCore::OxTreeModelIndex* index = CreateIndex(OxTreeItemModel::Size(), 0, task);
-        index->Set_strText(task->Get_strName());
+        OX::OxCore::OxTreeModelIndex* index = OxTreeItemModel::CreateIndex(OxTreeItemModel::Size(), 0, task);
+        index->Set_strText(task == newTask && keptName ? *keptName : task->Get_strName());
         index->Set_ptrData(task);
         root->AddChild(index);
         index->Set_ptrParent(root);
-        task->TreeLoadTask(this, index);
+        if (task != newTask)
+            task->TreeLoadTask(this, index);
     }
     int counter = 0;
     root->ReIndexNode(counter, 0);
-    m_blnTreeRead = false; // the rows numbered above were this rebuild's own reads
 }
 
 void OxProjectModel::UpdateSyncNode(OX::OxCore::OxTreeModelIndex*) {}
 
-void OxProjectModel::ReadTree() const {
-    // An owed rebuild changes only the tree item model part, which every reader expects to be in step.
-    if (m_blnTreeOwed)
-        const_cast<OxProjectModel*>(this)->UpdateSyncModel();
-    m_blnTreeRead = true;
+void OxProjectModel::OweTree(OxProjectTask* newTask) {
+    if (s_ptrOwing && s_ptrOwing != this)
+        s_ptrOwing->SettleTree();
+    m_blnTreeOwed = true;
+    m_blnOwedNameKept = false;
+    m_ptrOwedNewTask = newTask;
+    m_intOwedSerial = OxProjectTask::NextSerial();
+    s_ptrOwing = this;
 }
 
-void OxProjectModel::SettleTree() {
-    if (m_blnTreeOwed)
-        UpdateSyncModel();
+void OxProjectModel::ForgetOwedTree() const {
+    m_blnTreeOwed = false;
+    m_ptrOwedNewTask = nullptr;
+    if (s_ptrOwing == this)
+        s_ptrOwing = nullptr;
 }
 
-void OxProjectModel::RebuildOrOwe() {
-    if (m_blnTreeRead)
-        UpdateSyncModel();
-    else
-        m_blnTreeOwed = true;
+void OxProjectModel::SettleTree() const {
+    if (!m_blnTreeOwed)
+        return;
+    // The owed rebuild changes only the tree item model part, which every reader expects to be in step.
+    auto* self = const_cast<OxProjectModel*>(this);
+    const OxProjectTask* newTask = m_ptrOwedNewTask;
+    const bool kept = m_blnOwedNameKept;
+    std::string name;
+    if (kept)
+        name.swap(m_strOwedName);
+    ForgetOwedTree();
+    self->BuildTree(newTask, kept ? &name : nullptr);
+}
+
+void OxProjectModel::BeforeTaskChange(const OxProjectTask& task, bool rename) {
+    OxProjectModel* model = s_ptrOwing;
+    // Tasks made after the rebuild was owed are not in its tree.
+    if (!model || task.m_intSerial >= model->m_intOwedSerial)
+        return;
+    if (&task == model->m_ptrOwedNewTask) {
+        // The task the rebuild was owed for shows with no subtasks and its name of then.
+        if (rename && !model->m_blnOwedNameKept) {
+            model->m_strOwedName = task.Get_strName();
+            model->m_blnOwedNameKept = true;
+        }
+        return;
+    }
+    model->SettleTree();
 }
 
 unsigned OxProjectModel::Size() const {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::Size();
 }
 
 unsigned OxProjectModel::CountRows() const {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::CountRows();
 }
 
 OX::OxCore::OxTreeModelIndex* OxProjectModel::GetIndex(unsigned row) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::GetIndex(row);
 }
 
 void* OxProjectModel::GetDataPtr(unsigned row) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::GetDataPtr(row);
 }
 
 int OxProjectModel::Getflags(unsigned row, unsigned column) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::Getflags(row, column);
 }
 
 int OxProjectModel::SetItemDataPtr(unsigned row, void* data) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::SetItemDataPtr(row, data);
 }
 
 OX::OxCore::OxTreeModelIndex* OxProjectModel::GetRootNodePtr() {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::GetRootNodePtr();
+}
+
+OX::OxCore::OxTreeModelIndex* OxProjectModel::CreateIndex(unsigned row, unsigned column, void* data) {
+    SettleTree();
+    return OxTreeItemModel::CreateIndex(row, column, data);
+}
+
+void OxProjectModel::DeleteAllIndexes() {
+    // An owed rebuild would be deleted at once.
+    ForgetOwedTree();
+    OxTreeItemModel::DeleteAllIndexes();
 }
 
 } // namespace OX::OxProject

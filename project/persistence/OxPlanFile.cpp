@@ -118,11 +118,20 @@ bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string
         } else {
             reason = NotAFileReason(info.st_mode);
         }
+        // The first piece is judged before anything more is read; the rest is read straight into the text.
         char buffer[1 << 16];
         bool first = true;
         std::size_t size = 0; // bytes of text kept so far
+        constexpr std::size_t kPiece = std::size_t{1} << 20;
         while (error == 0 && reason.empty()) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (!first && text.Capacity() == size) {
+                // A file that grew since it was measured gets more room (the text so far moves with it).
+                text.Resize(size);
+                text.Reserve(2 * size + kPiece);
+            }
+            const ssize_t n = first
+                                  ? ::read(fd, buffer, sizeof buffer)
+                                  : ::read(fd, text.Data() + size, std::min(kPiece, text.Capacity() - size));
             if (n < 0) {
                 if (errno != EINTR)
                     error = errno;
@@ -135,17 +144,14 @@ bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string
                     reason = "it is not a plan file (it does not begin with a project element)";
                     break;
                 }
+                // One byte more than the file holds, so that the read that finds its end has room to try.
                 text.Reserve(std::max(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
-                                      static_cast<std::size_t>(n)));
+                                      static_cast<std::size_t>(n)) +
+                             1);
+                std::memcpy(text.Data(), buffer, static_cast<std::size_t>(n));
             }
             if (n == 0)
                 break;
-            // A file that grew since it was measured gets more room (the text so far moves with it).
-            if (text.Capacity() - size < static_cast<std::size_t>(n)) {
-                text.Resize(size);
-                text.Reserve(std::max(2 * text.Capacity(), size + static_cast<std::size_t>(n)));
-            }
-            std::memcpy(text.Data() + size, buffer, static_cast<std::size_t>(n));
             size += static_cast<std::size_t>(n);
         }
         if (error == 0 && reason.empty())

@@ -229,6 +229,59 @@ TEST_F(PlanFileTest, TextWithItsLineBreaksMovedStillOpens) {
     EXPECT_EQ(TextOf(reopened), text);
 }
 
+// Repeated Add SubTask makes a chain: each task the only subtask of the one before. Each task level is
+// two element levels, so a chain of 499 or more once saved a file that would not open again.
+TEST_F(PlanFileTest, AChainOfSubtasksOfAnyDepthSavesAndOpensToTheSameText) {
+    for (const int depth : {1, 498, 499, 1000, 1001, 100000}) {
+        SCOPED_TRACE("depth " + std::to_string(depth));
+        const std::string path = PathOf("chain.xml");
+        std::string saved;
+        {
+            OxProjectModel model;
+            OxProjectTask* task = model.CreateSubTask("Level 0");
+            for (int level = 1; level < depth; ++level)
+                task = task->CreateSubTask("Level " + std::to_string(level));
+            model.UpdateSyncModel();
+            std::string error;
+            ASSERT_TRUE(OxPlanFile::Save(model, path, error)) << error;
+            saved = ReadFile(path);
+            EXPECT_TRUE(saved == TextOf(model)) << "the saved text differs from the text of the whole tree";
+        }
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+        OxProjectModel reopened;
+        std::string error;
+        ASSERT_TRUE(OxPlanFile::Open(reopened, path, error)) << error;
+        EXPECT_TRUE(TextOf(reopened) == saved) << "the opened plan saves to another text";
+        ASSERT_EQ(reopened.CountRows(), static_cast<unsigned>(depth));
+        const OX::OxCore::OxTreeModelIndex* deepest = reopened.GetIndex(static_cast<unsigned>(depth - 1));
+        ASSERT_NE(deepest, nullptr);
+        EXPECT_EQ(deepest->Get_intLevel(), depth - 1);
+        EXPECT_EQ(deepest->Get_strText(), "Level " + std::to_string(depth - 1));
+        reopened.DeleteAllSubTasks();
+        EXPECT_EQ(OxProjectObject::GetProjObjRegistry()->CountProjObjects(), 0u);
+    }
+}
+
+// A hostile file nests elements a million levels deep, below and beside the tasks: it opens without
+// using stack for its depth, and its tasks are read.
+TEST_F(PlanFileTest, AFileNestedAMillionLevelsDeepOpensWithoutRecursion) {
+    std::string text = "<m_objProject><m_arrTaskColl><IT_0><m_strName v=\"Top\"/><m_arrSubTasks>"
+                       "<IT_0><m_strName v=\"Below\"/><m_arrSubTasks>";
+    constexpr int kLevels = 1000000;
+    for (int i = 0; i < kLevels; ++i)
+        text += "<x>";
+    for (int i = 0; i < kLevels; ++i)
+        text += "</x>";
+    text += "</m_arrSubTasks></IT_0></m_arrSubTasks></IT_0></m_arrTaskColl></m_objProject>";
+    const std::string path = PathOf("hostile.xml");
+    WriteFile(path, text);
+    OxProjectModel model;
+    std::string error;
+    ASSERT_TRUE(OxPlanFile::Open(model, path, error)) << error;
+    ASSERT_EQ(model.CountRows(), 2u);
+    EXPECT_EQ(model.GetIndex(1)->Get_strText(), "Below");
+}
+
 // Another XML tool may put every attribute on a line of its own: a line end after a tag's name and
 // between attributes separates them as a blank does.
 TEST_F(PlanFileTest, AttributesOnLinesOfTheirOwnOpen) {
@@ -262,27 +315,32 @@ TEST_F(PlanFileTest, AttributesOnLinesOfTheirOwnOpen) {
 TEST_F(PlanFileTest, RefusedFileNamesTheLineAndColumnOfTheFileItself) {
     OxProjectModel source;
     OxPlanGenerator(3000, OxPlanGenerator::Tree).BuildInto(source);
-    std::string text = TextOf(source);
+    const std::string saved = TextOf(source);
     source.DeleteAllSubTasks();
     OxProjectObject::GetProjObjRegistry()->ClearRegistry();
-    // A line end taken out inside an element's name, and after it a bad reference in the last task's name.
-    text.insert(text.find("m_objStart") + 5, "\n");
-    const std::size_t name = text.rfind("<m_strName ");
-    ASSERT_NE(name, std::string::npos);
-    const std::size_t value = text.find(" v=\"", name) + 4;
-    text.insert(value, "&oops;");
-    const std::size_t line =
-        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + value, '\n'));
-    const std::size_t column = value - text.rfind('\n', value);
-    const std::string path = PathOf("bad.xml");
-    WriteFile(path, text);
-    OxProjectModel model;
-    std::string error;
-    ASSERT_FALSE(OxPlanFile::Open(model, path, error));
-    EXPECT_NE(error.find("line " + std::to_string(line) + ", column " + std::to_string(column) + ":"),
-              std::string::npos)
-        << error << " (expected line " << line << ", column " << column << ")";
-    EXPECT_EQ(model.CountSubTasks(), 0);
+    for (const bool lineEndInAName : {false, true}) {
+        SCOPED_TRACE(lineEndInAName ? "a line end taken out of a name first" : "line ends as written");
+        std::string text = saved;
+        if (lineEndInAName)
+            text.insert(text.find("m_objStart") + 5, "\n");
+        // A bad reference in the last task's name.
+        const std::size_t name = text.rfind("<m_strName ");
+        ASSERT_NE(name, std::string::npos);
+        const std::size_t value = text.find(" v=\"", name) + 4;
+        text.insert(value, "&oops;");
+        const std::size_t line =
+            1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + value, '\n'));
+        const std::size_t column = value - text.rfind('\n', value);
+        const std::string path = PathOf("bad.xml");
+        WriteFile(path, text);
+        OxProjectModel model;
+        std::string error;
+        ASSERT_FALSE(OxPlanFile::Open(model, path, error));
+        EXPECT_NE(error.find("line " + std::to_string(line) + ", column " + std::to_string(column) + ":"),
+                  std::string::npos)
+            << error << " (expected line " << line << ", column " << column << ")";
+        EXPECT_EQ(model.CountSubTasks(), 0);
+    }
 }
 
 struct RefusedFile {

@@ -4,8 +4,18 @@
 // as internal pointer, and rowCount, index and parent answer in constant time from each index's children
 // and row in parent. The tree model is not owned and must outlive its use here; after the tree model
 // rebuilds its indexes, Reset must run before Qt reads the adapter again (the old indexes are gone).
+//
+// Qt lays out a tree by recursing once per level of expanded rows, so a tree nested deeper than the
+// stack allows would overflow it. Qt is therefore shown at most kDeepestLevel + 1 levels: the rows below
+// a row of level kDeepestLevel (top-level rows are level 0) are all shown as its children, in pre-order,
+// and cannot be collapsed. What lies deeper is found once per reset (a walk over that row's subtree)
+// and kept here.
 
 #include <QAbstractItemModel>
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace OX::OxCore {
 class OxTreeItemModel;
@@ -16,6 +26,9 @@ namespace OX::OxGui {
 
 class OxQtTreeModelAdapter final : public QAbstractItemModel {
 public:
+    /// The deepest level Qt shows as a level of its own.
+    static constexpr int kDeepestLevel = 255;
+
     explicit OxQtTreeModelAdapter(QObject* parent = nullptr);
 
     /// Shows model (not owned; null shows nothing) and resets.
@@ -29,6 +42,10 @@ public:
     QModelIndex IndexOf(OX::OxCore::OxTreeModelIndex* node) const;
     /// The tree model's index behind a Qt index; null for the invalid index.
     static OX::OxCore::OxTreeModelIndex* NodeOf(const QModelIndex& index);
+    /// Whether node shows rows below it (its children, or, at kDeepestLevel, its whole subtree).
+    bool HasRowsBelow(OX::OxCore::OxTreeModelIndex* node) const;
+    /// Whether the rows below node are its own children, each of which may show rows of its own.
+    bool NestsBelow(OX::OxCore::OxTreeModelIndex* node) const { return LevelOf(node) < kDeepestLevel; }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -41,11 +58,31 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    /// The node whose children are the rows below parent; null when there are none to show.
+    /// The node whose rows are those below parent (the root for the invalid index); null when there are
+    /// none to show.
     OX::OxCore::OxTreeModelIndex* ChildrenOf(const QModelIndex& parent) const;
+    /// The number of rows below node, and the one at row (null outside them).
+    int RowsBelow(OX::OxCore::OxTreeModelIndex* node) const;
+    OX::OxCore::OxTreeModelIndex* RowBelow(OX::OxCore::OxTreeModelIndex* node, int row) const;
+    /// node's depth below the root (0 for top-level rows), as far as kDeepestLevel + 1: its numbered
+    /// level, else counted along its parents.
+    int LevelOf(const OX::OxCore::OxTreeModelIndex* node) const;
+    /// The subtree of node (a node of kDeepestLevel) in pre-order, found on first use.
+    const std::vector<OX::OxCore::OxTreeModelIndex*>& SubtreeOf(OX::OxCore::OxTreeModelIndex* node) const;
+    /// Of a node deeper than kDeepestLevel: its ancestor at kDeepestLevel and its row below it.
+    std::pair<OX::OxCore::OxTreeModelIndex*, int> ShownParentOf(OX::OxCore::OxTreeModelIndex* node) const;
+    /// Forgets what was found of the deep rows (the tree model's indexes may be gone).
+    void ForgetDeepRows();
 
     OX::OxCore::OxTreeItemModel* m_ptrModel = nullptr; ///< not owned
     bool m_blnResetting = false;
+    // What was found of the rows below kDeepestLevel since the last reset; the indexes are not owned.
+    mutable std::unordered_map<const OX::OxCore::OxTreeModelIndex*,
+                               std::vector<OX::OxCore::OxTreeModelIndex*>>
+        m_mapSubtrees;
+    mutable std::unordered_map<const OX::OxCore::OxTreeModelIndex*,
+                               std::pair<OX::OxCore::OxTreeModelIndex*, int>>
+        m_mapShownParents;
 };
 
 } // namespace OX::OxGui

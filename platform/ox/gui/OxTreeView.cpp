@@ -85,9 +85,11 @@ void OxTreeView::Impl::RestoreExpansion() {
         pending.pop_back();
         for (int i = node->CountChildren() - 1; i >= 0; --i) {
             OxTreeModelIndex* child = node->GetChild(i);
-            if (!child || !child->HasChildren())
+            if (!child || !ptrAdapter->HasRowsBelow(child))
                 continue;
-            pending.push_back(child);
+            // Below the deepest level shown as such, rows are shown flat and are not expanded.
+            if (ptrAdapter->NestsBelow(child))
+                pending.push_back(child);
             const void* data = child->Get_ptrData();
             if (data && setCollapsed.count(data))
                 stillCollapsed.insert(data);
