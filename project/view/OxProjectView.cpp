@@ -552,7 +552,14 @@ void OxProjectView::OnFileOpen_Clicked() {
     OpenFile(dialog.Get_strFilePath());
 }
 
-bool OxProjectView::OpenFile(const std::string& path) {
+bool OxProjectView::OpenFile(const std::string& path) { return ReadPlan(path, path, "OPEN Project", true); }
+
+bool OxProjectView::RestorePlan(const std::string& recoveryFile, const std::string& planPath) {
+    return ReadPlan(recoveryFile, planPath, "Restore Unsaved Changes", false);
+}
+
+bool OxProjectView::ReadPlan(const std::string& file, const std::string& path, const std::string& stepName,
+                             bool isTheFile) {
     if (!m_ptrModel || !m_ptrTreeView)
         return false;
     std::string error;
@@ -560,10 +567,10 @@ bool OxProjectView::OpenFile(const std::string& path) {
     const int first = m_ptrModel->CountSubTasks();
     // Read into an empty plan, the plan is the file's: clean afterwards.
     const bool intoEmpty = first == 0 && m_ptrModel->CountConstraints() == 0;
-    auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>("OPEN Project", *m_ptrModel) : nullptr;
+    auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>(stepName, *m_ptrModel) : nullptr;
     // A file that cannot be read or is not a plan adds nothing and keeps the current path, so that the next
     // SAVE never overwrites a file that was never a plan.
-    if (!OxPlanFile::Open(*m_ptrModel, path, error)) {
+    if (!OxPlanFile::Open(*m_ptrModel, file, error)) {
         ResetTree(); // the tasks are as they were, but running out of memory may have renewed their rows
         OxMessageBox::Show(this, "OPEN Project", error);
         return false;
@@ -576,14 +583,14 @@ bool OxProjectView::OpenFile(const std::string& path) {
     SetProjectStart(m_ptrModel->Get_objStart());
     SetProjectEnd(m_ptrModel->Get_objEnd());
     if (m_ptrHistory) {
-        m_ptrHistory->BeginGroup("OPEN Project");
+        m_ptrHistory->BeginGroup(stepName);
         if (values->Finish())
             m_ptrHistory->Push(std::move(values));
-        OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, "OPEN Project");
+        OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, stepName);
         const OxDateTime newStart = RulerStart();
         const OxDateTime newEnd = RulerEnd();
         m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
-            "OPEN Project",
+            stepName,
             [this, pathBefore, rulerStart, rulerEnd] {
                 Set_strFilePath(pathBefore);
                 SetRulerRange(rulerStart, rulerEnd);
@@ -593,11 +600,13 @@ bool OxProjectView::OpenFile(const std::string& path) {
                 SetRulerRange(newStart, newEnd);
             }));
         m_ptrHistory->EndGroup();
-        if (intoEmpty)
+        if (intoEmpty && isTheFile)
             m_ptrHistory->MarkClean();
     }
     ResetTree();
     PostPaint();
+    if (isTheFile)
+        sigPlanFileUsed.Emit(path);
     return true;
 }
 
@@ -638,6 +647,7 @@ bool OxProjectView::SaveTo(const std::string& path) {
     }
     if (m_ptrHistory)
         m_ptrHistory->MarkClean();
+    sigPlanFileUsed.Emit(path);
     return true;
 }
 

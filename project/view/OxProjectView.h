@@ -13,6 +13,7 @@
 #include "OxFrame.h"
 #include "YonGUID128.h"
 #include "YonSignal00.h"
+#include "YonSignal01.h"
 #include "YonSpinLock.h"
 
 #include <memory>
@@ -133,11 +134,17 @@ public:
     /// Emitted when what the window title shows may have changed: the file path, the project's name,
     /// whether there are unsaved changes.
     YON::YonSignal00 sigStateChanged;
+    /// Emitted with the path after a plan was opened from a file or saved to one.
+    YON::YonSignal01<std::string> sigPlanFileUsed;
 
     /// OPEN of the plan at path, as the "OPEN Project" entry does once its dialog has given the path
     /// (a file named on the command line comes this way): true when the plan was read; otherwise a
     /// message names the file and the reason, and nothing changes.
     bool OpenFile(const std::string& path);
+    /// Reads the recovery file of a program that ended with unsaved changes into the plan, as OPEN reads
+    /// a plan, but as unsaved changes of the plan whose file is planPath (empty for one never saved):
+    /// the path becomes planPath and the plan stays unsaved. True when it was read.
+    bool RestorePlan(const std::string& recoveryFile, const std::string& planPath);
 
     // "Project" menu.
     void OnFileNew_Clicked();
@@ -204,6 +211,10 @@ private:
     OxDateTime RulerStart() const;
     OxDateTime RulerEnd() const;
     void SetRulerRange(const OxDateTime& start, const OxDateTime& end);
+    /// Reads file into the plan as one step named stepName; path becomes the plan's path. isTheFile: the
+    /// plan is then that file's (clean when read into an empty plan, and reported as used).
+    bool ReadPlan(const std::string& file, const std::string& path, const std::string& stepName,
+                  bool isTheFile);
     /// Writes the model to path: true, and the plan is clean; a failure is reported in a message naming
     /// the file and the reason.
     bool SaveTo(const std::string& path);
