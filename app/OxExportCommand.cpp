@@ -3,6 +3,7 @@
 #include "OxApplication.h"
 #include "OxChartExport.h"
 #include "OxExportOptions.h"
+#include "OxInterchangeCommand.h"
 #include "OxPlanFile.h"
 #include "OxProjectModel.h"
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ constexpr int c_intFailed = 1;
 constexpr int c_intUsage = 2;
 
 const char* const c_strUsage =
-    "usage: OxProjectApp --export plan.xml out.png|out.svg|out.pdf [--format NAME] "
+    "usage: OxProjectApp --export plan.xml out.png|out.svg|out.pdf|out.csv [--format NAME] "
     "[--scale days|months|years] [--from YYYY-MM-DD] [--to YYYY-MM-DD] "
     "[--rows FIRST-LAST] [--paper a4|letter] [--portrait]";
 
@@ -31,15 +33,27 @@ const char* const c_strUsage =
 using WriteFunction = int (*)(OxProjectModel& model, const OxExportOptions& options, const std::string& path,
                               std::string& error);
 
-/// The writers, by the name --format gives or the output's extension.
+/// The plan's tasks for other planners: no chart, no toolkit.
+int WriteMSPDI(OxProjectModel& model, const OxExportOptions&, const std::string& path, std::string& error) {
+    return OxInterchangeCommand::WriteMSPDI(model, path, std::cerr, error);
+}
+int WriteCSV(OxProjectModel& model, const OxExportOptions&, const std::string& path, std::string& error) {
+    return OxInterchangeCommand::WriteCSV(model, path, error);
+}
+
+/// The writers, by the name --format gives or the output's extension; blnChart: it draws with the toolkit.
 struct Writer {
     const char* strFormat;
     WriteFunction fnWrite;
+    bool blnChart;
 };
 const Writer c_arrWriters[] = {
-    {"png", &OxChartExport::WritePng},
-    {"svg", &OxChartExport::WriteSvg},
-    {"pdf", &OxChartExport::WritePdf},
+    {"png", &OxChartExport::WritePng, true},
+    {"svg", &OxChartExport::WriteSvg, true},
+    {"pdf", &OxChartExport::WritePdf, true},
+    {"mspdi", &WriteMSPDI, false},
+    {"xml", &WriteMSPDI, false},
+    {"csv", &WriteCSV, false},
 };
 
 /// The writer of format (compared without regard to case); null for none.
@@ -187,14 +201,17 @@ int Export(const Request& given) {
         return Fail(c_intFailed, "\"" + request.strOutput + "\": " +
                                      (format.empty() ? std::string("no kind of file is named")
                                                      : "\"" + format + "\" is no kind of file known") +
-                                     "; the chart is written as .png, .svg or .pdf");
+                                     "; the chart is written as .png, .svg or .pdf, the plan as .csv or MS "
+                                     "Project XML (--format mspdi)");
 
     // No window is shown: the offscreen platform serves with or without a display. Standard error carries
     // this mode's own line only.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    OX::OxGui::OxQuietToolkitMessages();
-    if (!OX::OxGui::OxApplicationInit(0))
-        return Fail(c_intFailed, "the toolkit could not start");
+    if (writer->blnChart) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        OX::OxGui::OxQuietToolkitMessages();
+        if (!OX::OxGui::OxApplicationInit(0))
+            return Fail(c_intFailed, "the toolkit could not start");
+    }
 
     OxProjectModel model(nullptr);
     std::string error;

@@ -1,8 +1,10 @@
 #pragma once
 // OxExportCommand: the program's headless mode, which writes a plan file's chart without showing a window
-// and without a display (the program picks the offscreen platform itself), then ends:
+// and without a display (the program picks the offscreen platform itself), or the plan itself as MS Project
+// XML (--format mspdi, or .mspdi) or CSV (.csv) for other planners (OxInterchangeCommand), then ends:
 //
-//     OxProjectApp --export plan.xml out.png|out.svg|out.pdf [--format NAME] [--scale days|months|years]
+//     OxProjectApp --export plan.xml out.png|out.svg|out.pdf|out.csv [--format NAME] [--scale
+//     days|months|years]
 //                  [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--rows FIRST-LAST] [--paper a4|letter] [--portrait]
 //
 // The options may come in any order around the two files. The writer is the one --format names, or else the

@@ -9,7 +9,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin dpkg-dev binutils
-    poppler-utils
+    poppler-utils libqt6svg6-dev
 )
 
 missing=()

@@ -128,6 +128,31 @@ public:
         return 1;
     }
 
+    /// Moves the items from position to the end over to the end of other, in their order, by relinking
+    /// their nodes: nothing is allocated or copied. A position >= count moves nothing. Ends a walk in
+    /// progress on both lists. other must be another list.
+    void MoveItemsTo(unsigned int position, Yon1DList& other) {
+        YonSpinLockGuard guard(this->m_objLock);
+        YonSpinLockGuard otherGuard(other.m_objLock);
+        Node* first = position < m_intCount ? NodeAt(position) : nullptr;
+        if (!first)
+            return;
+        if (other.m_intCount == 0)
+            other.DeleteNodes();
+        Node* last = m_objTail.m_ptrPrev;
+        first->m_ptrPrev->m_ptrNext = &m_objTail;
+        m_objTail.m_ptrPrev = first->m_ptrPrev;
+        first->m_ptrPrev = other.m_objTail.m_ptrPrev;
+        last->m_ptrNext = &other.m_objTail;
+        other.m_objTail.m_ptrPrev->m_ptrNext = first;
+        other.m_objTail.m_ptrPrev = last;
+        const unsigned int moved = m_intCount - position;
+        m_intCount = position;
+        other.m_intCount += moved;
+        ForgetPositions();
+        other.ForgetPositions();
+    }
+
     /// Starts the walk: the cursor goes to the head sentinel, which is returned (it holds no item).
     Node* MoveFirst() {
         m_ptrCursor = &m_objHead;

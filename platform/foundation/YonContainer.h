@@ -4,6 +4,8 @@
 // items are written, the default key and item, the lock that guards changes and a trace printer.
 // The base stores no items: every query answers empty. Collections own their storage, never the
 // objects that pointer items point to. Collections are not copied.
+// Where Save and Load of the collections give -1 on an exception, running out of memory is the
+// exception to that: std::bad_alloc passes on (see YonMemberIO).
 
 #include "YonBase.h"
 #include "YonConstText.h"
@@ -14,6 +16,7 @@
 #include "YonSpinLock.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 namespace YON {
@@ -36,6 +39,8 @@ public:
         try {
             SaveContainerPart(element, name, contents);
             return 1;
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             return -1;
         }
@@ -57,6 +62,21 @@ public:
     /// The item stored under key, by reference; the base holds none and answers the default item.
     virtual V& At(const K&) { return DefaultItem(); }
     virtual V& GetAt(const K& key) { return At(key); }
+
+    /// YonBase part, item type information and dimension of a collection element (element not null):
+    /// what Save writes before the items. Public for an owner that writes the items itself (a task writes
+    /// its subtasks so, without recursion).
+    void SaveContainerPart(YonElement* element, const std::string& name, bool contents) {
+        YonBase::Save(element, name, contents);
+        static const YonConstText& itemTagName = YonConstText::Of("TObj");
+        static const YonConstText& itemDimName = YonConstText::Of("TObjD");
+        static const YonConstText& one = YonConstText::Of("1");
+        std::string itemTag;
+        enumToString<YonObjectType>(m_enmValueType, itemTag);
+        element->SetAttribute(itemTagName, YonConstText::Of(itemTag));
+        element->SetAttribute(itemDimName, one);
+        SetAttribIntNumDim(element, one);
+    }
 
     YonObjectType Get_enmKeyType() const { return m_enmKeyType; }
     YonObjectType Get_enmValueType() const { return m_enmValueType; }
@@ -87,6 +107,8 @@ protected:
                     element->GetSubElement(before)->MarkComplete();
             });
             return 1;
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             return -1;
         }
@@ -100,21 +122,11 @@ protected:
         try {
             YonBase::Load(element, name);
             return YonLoadCollectionItems<vt, V>(element, append);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             return -1;
         }
-    }
-    /// YonBase part, item type information and dimension of a collection element (element not null).
-    void SaveContainerPart(YonElement* element, const std::string& name, bool contents) {
-        YonBase::Save(element, name, contents);
-        static const YonConstText& itemTagName = YonConstText::Of("TObj");
-        static const YonConstText& itemDimName = YonConstText::Of("TObjD");
-        static const YonConstText& one = YonConstText::Of("1");
-        std::string itemTag;
-        enumToString<YonObjectType>(m_enmValueType, itemTag);
-        element->SetAttribute(itemTagName, YonConstText::Of(itemTag));
-        element->SetAttribute(itemDimName, one);
-        SetAttribIntNumDim(element, one);
     }
     /// The default item, reset to V's default, for accesses to a position or key that holds no item.
     V& DefaultItem() {

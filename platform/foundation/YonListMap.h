@@ -17,6 +17,7 @@
 #include "YonMemberIO.h"
 #include "YonSpinLockGuard.h"
 
+#include <new>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -64,6 +65,8 @@ public:
                 YonWriteItem<vt>(item, "m_objValue", node->m_objValue, contents);
             }
             return 1;
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             return -1;
         }
@@ -88,6 +91,8 @@ public:
                 insert(key, value);
             }
             return 1;
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             return -1;
         }
@@ -136,7 +141,7 @@ public:
     virtual V& GetItemAt(unsigned int position) { return ItemAt(position); }
 
     /// 2 when an entry with an equal key existed (only its value is replaced); 1 when (key, value) was
-    /// appended as a new entry.
+    /// appended as a new entry. Running out of memory throws std::bad_alloc and changes nothing.
     int insert(const K& key, const V& value) {
         m_objTracePrinter.DebugPrint(1, "\nYonListMap::insert()\n");
         YonSpinLockGuard guard(this->m_objLock);
@@ -146,12 +151,19 @@ public:
             return 2;
         }
         Node* node = new Node(key, value);
+        if constexpr (kHashed) {
+            // Indexed before it is linked: an index that cannot grow leaves the map as it was.
+            try {
+                m_objIndex.Add(node);
+            } catch (...) {
+                delete node;
+                throw;
+            }
+        }
         node->m_ptrPrev = m_objTail.m_ptrPrev;
         node->m_ptrNext = &m_objTail;
         m_objTail.m_ptrPrev->m_ptrNext = node;
         m_objTail.m_ptrPrev = node;
-        if constexpr (kHashed)
-            m_objIndex.Add(node);
         ++m_intSize;
         m_objTracePrinter.DebugPrint(1, "Map size %02d\n", static_cast<int>(m_intSize));
         return 1;

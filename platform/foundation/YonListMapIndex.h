@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace YON {
 
@@ -35,7 +36,8 @@ public:
         }
     }
 
-    /// Adds node, whose key is not in the index yet.
+    /// Adds node, whose key is not in the index yet. Throws std::bad_alloc when the table must grow and
+    /// cannot; nothing is added then.
     void Add(Node* node) {
         if ((m_intUsed + 1) * 2 > Capacity())
             Grow();
@@ -99,14 +101,15 @@ private:
         m_arrSlots[slot] = entry;
     }
 
+    /// Doubles the table. When the new table cannot be made (std::bad_alloc), the index is as it was.
     void Grow() {
         const std::size_t oldCapacity = Capacity();
-        std::unique_ptr<Slot[]> oldSlots = std::move(m_arrSlots);
         const std::size_t capacity = oldCapacity ? oldCapacity * 2 : 16;
         unsigned int bits = 0;
         while ((std::size_t{1} << bits) < capacity)
             ++bits;
-        m_arrSlots = std::make_unique<Slot[]>(capacity);
+        auto grown = std::make_unique<Slot[]>(capacity);
+        std::unique_ptr<Slot[]> oldSlots = std::exchange(m_arrSlots, std::move(grown));
         m_intMask = capacity - 1;
         m_intShift = 64 - bits;
         for (std::size_t slot = 0; slot < oldCapacity; ++slot)

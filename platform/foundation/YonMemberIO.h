@@ -25,6 +25,10 @@
 //   member's kind (the member is then unchanged).
 //   A pointer member that is null is first created from the element's "T" type name (see
 //   YonCreateItem); the caller owns the new object.
+//
+// Running out of memory (std::bad_alloc) is never caught here nor in the collections' Save and Load: it
+// passes on, so that a save or a read that cannot complete fails as a whole instead of leaving a member
+// out. Every other exception is caught as said above.
 
 #include "YonBase.h"
 #include "YonConstText.h"
@@ -33,6 +37,7 @@
 #include "YonGUID128.h"
 #include "YonObjectType.h"
 
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -57,6 +62,8 @@ template <typename Read> int ReadSub(YonElement* parent, const std::string& name
         if (!element)
             return 0;
         return read(element);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (...) {
         return -1;
     }
@@ -128,6 +135,8 @@ template <typename Fill> int WriteSub(YonElement* parent, const std::string& nam
         return 0;
     try {
         return fill(GetOrMakeElement(parent, name));
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (...) {
         return -1;
     }
@@ -322,6 +331,8 @@ int YonWriteItem(YonElement* parent, const std::string& name, T& item, bool cont
                                                             contents);
             else
                 return YonMemberIODetail::FillElement(element, item, contents);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             return -1;
         }
@@ -339,6 +350,8 @@ template <int code, typename T> int YonLoadItem(YonElement* element, T& item) {
             return 0;
         try {
             return YonMemberIODetail::LoadElement(element, item);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (...) {
             return -1;
         }
@@ -360,7 +373,8 @@ template <int code, typename T> int YonReadItem(YonElement* parent, const std::s
 /// sub-element's "T" type name, a value item default-constructed), applies SetDefaultVal, lets it read
 /// itself from the sub-element and hands it to append. Result 1, or -1 when an item read returned a
 /// negative result or a pointer item could not be created (that item is skipped). Items that are not
-/// encoded are not read.
+/// encoded are not read. When an exception passes (running out of memory), a pointer item made for it
+/// that append did not take is deleted.
 template <int code, typename T, typename Append>
 int YonLoadCollectionItems(YonElement* element, Append&& append) {
     if constexpr (!YonIsEncodedItem<code, T>) {
@@ -380,10 +394,17 @@ int YonLoadCollectionItems(YonElement* element, Append&& append) {
                     continue;
                 }
             }
-            SetDefaultVal(item);
-            if (YonLoadItem<code>(sub, item) < 0)
-                result = -1;
-            append(item);
+            try {
+                SetDefaultVal(item);
+                if (YonLoadItem<code>(sub, item) < 0)
+                    result = -1;
+                append(item);
+            } catch (...) {
+                // The new item reached no collection: it is still this loader's to delete.
+                if constexpr (std::is_pointer_v<T>)
+                    delete item;
+                throw;
+            }
         }
         return result;
     }

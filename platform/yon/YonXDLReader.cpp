@@ -165,24 +165,73 @@ bool IsAttributeAt(const char* text, std::size_t from, std::size_t size, std::si
     return false;
 }
 
+// From text[from] on (from > 0, text[from - 1] read as well), the line ends that follow a '>' or another
+// line end, as the writer puts them between tags, where a blank and nothing read alike: adds them to the
+// units of YonLargeMemory::kUnit bytes they lie in and returns the offset of the first line end that
+// follows something else (size when there is none).
+template <typename UnitLines>
+std::size_t SkipLineEndsBetweenTags(const char* text, std::size_t from, std::size_t size,
+                                    std::vector<UnitLines>& units) {
+    constexpr std::size_t kUnit = YonLargeMemory::kUnit;
+    for (std::size_t p = from; p < size;) {
+        const std::size_t unitEnd = std::min(size, (p / kUnit + 1) * kUnit);
+        const char* q = text + p;
+        const char* const end = text + unitEnd;
+        const char* last = nullptr;
+        std::size_t count = 0;
+        const char* odd = nullptr;
+        while (const void* hit = std::memchr(q, '\n', static_cast<std::size_t>(end - q))) {
+            const char* lineEnd = static_cast<const char*>(hit);
+            if (lineEnd[-1] != '>' && lineEnd[-1] != '\n') {
+                odd = lineEnd;
+                break;
+            }
+            ++count;
+            last = lineEnd;
+            q = lineEnd + 1;
+        }
+        if (count) {
+            UnitLines& unit = units[p / kUnit];
+            unit.count += count;
+            unit.lastEnd = static_cast<std::size_t>(last - text) % kUnit + 1;
+        }
+        if (odd)
+            return static_cast<std::size_t>(odd - text);
+        p = unitEnd;
+    }
+    return size;
+}
+
 // Takes out of text[0, size) the line ends that would change the reading if they were blanks: those
 // between two name bytes (but not between a start tag's name and a following attribute's name) and those
 // after '<', '/', '!', '?', '[', ']' or '-', and those before anything else; the others stay (a blank
 // reads as nothing there). Returns the new size; removed gets the offset, in the new text, of each line
-// end taken out. Linear in size; text is changed only from its first line end taken out on.
-std::size_t UnwrapLineEnds(char* text, std::size_t size, std::vector<std::size_t>& removed) {
+// end taken out, units the line ends left in each YonLargeMemory unit of the new text. Linear in size;
+// text is changed only from its first line end taken out on.
+template <typename UnitLines>
+std::size_t UnwrapLineEnds(char* text, std::size_t size, std::vector<std::size_t>& removed,
+                           std::vector<UnitLines>& units) {
+    constexpr std::size_t kUnit = YonLargeMemory::kUnit;
+    units.assign(size / kUnit + 1, UnitLines{});
     std::size_t in = 0;
     std::size_t out = 0;
     std::size_t gluedAt = 0; // 0: none yet (a glue never happens at offset 0)
     bool gluedTagName = false;
     std::size_t noSplitBefore = 0;
     for (;;) {
-        const void* hit = std::memchr(text + in, '\n', size - in);
-        const std::size_t at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text) : size;
+        // While nothing was taken out the text stays where it is, and the line ends between tags (all
+        // of a plan's as written) are passed over fast.
+        std::size_t at;
+        if (out == in && in > 0) {
+            at = SkipLineEndsBetweenTags(text, in, size, units);
+        } else {
+            const void* hit = std::memchr(text + in, '\n', size - in);
+            at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text) : size;
+        }
         if (out != in)
             std::memmove(text + out, text + in, at - in);
         out += at - in;
-        if (!hit)
+        if (at == size)
             return out;
         std::size_t runEnd = at;
         while (runEnd < size && text[runEnd] == '\n')
@@ -208,7 +257,11 @@ std::size_t UnwrapLineEnds(char* text, std::size_t size, std::vector<std::size_t
         } else {
             if (out != at)
                 std::memmove(text + out, text + at, runEnd - at);
-            out += runEnd - at;
+            for (const std::size_t end = out + (runEnd - at); out != end; ++out) {
+                UnitLines& unit = units[out / kUnit];
+                ++unit.count;
+                unit.lastEnd = out % kUnit + 1;
+            }
         }
         in = runEnd;
     }
@@ -223,11 +276,13 @@ public:
     /// adoptable: the text lies at the start of a block of YonLargeMemory units that the tree may take
     /// over unit by unit once they are read (the parser then owns the block; see FreeRest).
     /// removed: null when line ends are read as blanks; else the offsets of those taken out of the text
-    /// (the others are left out of values as they are read).
+    /// (the others are left out of values as they are read). unitLines: the line ends of each unit of
+    /// the text, when they were counted already (else empty).
     Parser(YonElementIndex& index, const char* text, std::size_t size, bool adoptable,
-           const std::vector<std::size_t>* removed)
+           const std::vector<std::size_t>* removed, const std::vector<UnitLines>& unitLines)
         : m_objIndex(index), m_ptrText(text), m_ptrEnd(text + size),
-          m_ptrAdoptNext(adoptable ? const_cast<char*>(text) : nullptr), m_ptrRemoved(removed) {}
+          m_ptrAdoptNext(adoptable ? const_cast<char*>(text) : nullptr), m_ptrRemoved(removed),
+          m_arrUnitLines(unitLines) {}
 
     void Parse(YonElement& root) {
         const char* p = m_ptrText;
@@ -312,7 +367,14 @@ private:
         while (static_cast<std::size_t>(p - m_ptrAdoptNext) >= YonLargeMemory::kUnit) {
             char* unit = m_ptrAdoptNext;
             char* unitEnd = unit + YonLargeMemory::kUnit;
-            for (const char* q = unit;;) {
+            const std::size_t number = static_cast<std::size_t>(unit - m_ptrText) / YonLargeMemory::kUnit;
+            if (number < m_arrUnitLines.size()) {
+                const UnitLines& lines = m_arrUnitLines[number];
+                m_intAdoptedLines += lines.count;
+                m_intAdoptedColumn = lines.count ? YonLargeMemory::kUnit - lines.lastEnd
+                                                 : m_intAdoptedColumn + YonLargeMemory::kUnit;
+            }
+            for (const char* q = unit; number >= m_arrUnitLines.size();) {
                 const void* hit = std::memchr(q, '\n', static_cast<std::size_t>(unitEnd - q));
                 if (!hit) {
                     m_intAdoptedColumn += static_cast<std::size_t>(unitEnd - q);
@@ -412,9 +474,6 @@ private:
             root.Set_strName(std::string(name));
             element = &root;
         } else {
-            if (m_arrOpen.size() >= YonXDLReader::kMaxDepth)
-                throw Refusal{xmlName, "elements are nested deeper than " +
-                                           std::to_string(YonXDLReader::kMaxDepth) + " levels"};
             YonElement& parent = *m_arrOpen.back().element;
             element = parent.AppendSharedChild(SharedName(parent.Store(), name));
         }
@@ -708,6 +767,7 @@ private:
     const char* m_ptrEnd; ///< the NUL after the text
     char* m_ptrAdoptNext; ///< the first unit not given to the tree; null when the text is not adoptable
     const std::vector<std::size_t>* m_ptrRemoved; ///< not owned; see the constructor
+    const std::vector<UnitLines>& m_arrUnitLines; ///< not owned; see the constructor
     std::size_t m_intAdoptedLines = 0;            ///< line ends in the text given to the tree
     std::size_t m_intAdoptedColumn = 0;           ///< bytes after the last of them in that text
     std::vector<Open> m_arrOpen;
@@ -754,16 +814,18 @@ int YonXDLReader::Load(YonElement* root, const char* text, std::size_t size, Yon
     index.Reset();
     m_strError.clear();
     m_arrRemovedLineEnds.clear();
+    m_arrUnitLines.clear();
     bool unwrapped = true;
     if (m_blnLineEndsRemoved && writable) {
         try {
-            size = UnwrapLineEnds(writable, size, m_arrRemovedLineEnds);
+            size = UnwrapLineEnds(writable, size, m_arrRemovedLineEnds, m_arrUnitLines);
             writable[size] = '\0';
         } catch (const std::bad_alloc&) {
             unwrapped = false; // refused below, once the parser can give back the text
         }
     }
-    Parser parser(index, text, size, blockSize != 0, m_blnLineEndsRemoved ? &m_arrRemovedLineEnds : nullptr);
+    Parser parser(index, text, size, blockSize != 0, m_blnLineEndsRemoved ? &m_arrRemovedLineEnds : nullptr,
+                  m_arrUnitLines);
     if (!root) {
         m_strError = "there is no element to read into";
         parser.FreeRest(blockSize);

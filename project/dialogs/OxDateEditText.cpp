@@ -67,6 +67,7 @@ void OxWriteDateEdits(const OxDateTime& date, OX::OxGui::OxSimpleTextEdit* year,
 bool OxPickDateIntoEdits(const OxDateTime& stored, OX::OxGui::OxSimpleTextEdit* year,
                          OX::OxGui::OxSimpleTextEdit* month, OX::OxGui::OxSimpleTextEdit* day) {
     OX::OxGui::OxDateDialog picker(nullptr);
+    picker.Set_blnCentred(true);
     picker.Set_intYear(stored.Get_intYear());
     picker.Set_intMonth(stored.Get_intMonth());
     picker.Set_intDay(stored.Get_intDay());

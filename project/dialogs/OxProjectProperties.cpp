@@ -19,6 +19,12 @@ OxProjectProperties::OxProjectProperties(OX::OxCore::OxObject* parent) : OX::OxG
     Set_blnDrawFrameText(false);
     Set_objBackBrush(OX::OxCore::OxBrush(OX::OxCore::OxColor(200, 200, 200, 255), OX::OxCore::OxSolidBrush));
     InitializeDialog();
+    // Named after its purpose and centred on the main window; Return means OK wherever the focus is (not
+    // a "sel" button), Escape CANCEL.
+    Set_blnCentred(true);
+    Set_strTitle("Project Properties");
+    Set_ptrDefaultButton(m_ptrBtnOK);
+    Set_ptrEscapeButton(m_ptrBtnCancel);
     PostPaint();
 }
 

@@ -44,6 +44,12 @@ OxTaskProperties::OxTaskProperties(OX::OxCore::OxObject* parent)
     Set_blnDrawFrameText(false);
     Set_objBackBrush(OxBrush(OxColor(200, 200, 200, 255), OX::OxCore::OxSolidBrush));
     InitializeDialog();
+    // Named after its purpose and centred on the main window; Return means OK wherever the focus is (not
+    // a "sel" button), Escape CANCEL.
+    Set_blnCentred(true);
+    Set_strTitle("Task Properties");
+    Set_ptrDefaultButton(m_ptrBtnOK);
+    Set_ptrEscapeButton(m_ptrBtnCancel);
     PostPaint();
 }
 

@@ -29,6 +29,12 @@ OxTaskSelector::OxTaskSelector(OX::OxCore::OxObject* parent) : OX::OxGui::OxDial
     Set_blnDrawFrameText(false);
     Set_objBackBrush(OxBrush(OxColor(200, 200, 200, 255), OX::OxCore::OxSolidBrush));
     InitializeDialog();
+    // Named after its purpose and centred on the main window; Return means OK wherever the focus is (not
+    // a "sel" button), Escape CANCEL.
+    Set_blnCentred(true);
+    Set_strTitle("Select Task");
+    Set_ptrDefaultButton(m_ptrBtnOK);
+    Set_ptrEscapeButton(m_ptrBtnCancel);
     PostPaint();
 }
 

@@ -4,12 +4,32 @@
 #include "OxProjectTask.h"
 #include "OxTreeModelIndex.h"
 
+#include <memory>
+#include <new>
+#include <utility>
+
 namespace OX::OxProject {
+
+OxProjectModel* OxProjectModel::s_ptrOwing = nullptr;
+
+namespace {
+
+// Makes parent the toolkit parent of the tasks from position from on.
+void SetParentOfTasks(OxProjectModel::TaskColl& tasks, unsigned int from, OX::OxCore::OxObject* parent) {
+    unsigned int position = 0;
+    tasks.MoveFirst();
+    for (OxProjectModel::TaskColl::Node* node = tasks.MoveNext(); node && node != tasks.End();
+         node = tasks.MoveNext(), ++position)
+        if (position >= from && node->Get_objData())
+            node->Get_objData()->Set_ptrParent(parent);
+}
+
+} // namespace
 
 OxProjectModel::OxProjectModel(OX::OxCore::OxObject*) : OxTreeItemModel(nullptr) {}
 
 OxProjectModel::~OxProjectModel() {
-    m_blnTreeOwed = false;
+    ForgetOwedTree();
     DeleteAllConstraints();
     DeleteAllSubTasks();
 }
@@ -27,18 +47,22 @@ void OxProjectModel::Set_objEnd(const OxDateTime& end) {
 OxProjectTask* OxProjectModel::CreateSubTask(const std::string& name) {
     if (name.empty())
         return nullptr;
-    auto* task = new OxProjectTask(this);
-    task->Set_strName(name);
-    m_arrTaskColl.Append(task);
-    RebuildOrOwe();
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this));
+    made->Set_strName(name);
+    m_arrTaskColl.Append(made.get());
+    OxProjectTask* task = made.release();
+    OweTree(task);
     return task;
 }
 
 OxProjectTask* OxProjectModel::CreateSubTaskToBeRead(const std::string& name) {
-    auto* task = new OxProjectTask(this, OxProjectTask::ToBeRead{});
-    task->Set_strName(name);
-    m_arrTaskColl.Append(task);
-    RebuildOrOwe();
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this, OxProjectTask::ToBeRead{}));
+    made->Set_strName(name);
+    m_arrTaskColl.Append(made.get());
+    OxProjectTask* task = made.release();
+    OweTree(task);
     return task;
 }
 
@@ -78,6 +102,32 @@ void OxProjectModel::DeleteAllSubTasks() {
     m_arrTaskColl.Clear();
 }
 
+void OxProjectModel::AppendPlanOf(OxProjectModel& read) {
+    // Nothing reads read's tree: it goes with its tasks.
+    read.ForgetOwedTree();
+    const unsigned int kept = m_arrTaskColl.Size();
+    // Nothing before the rebuild allocates, so the plan moves in, and back out, whole.
+    const auto swapOwnParts = [this, &read] {
+        std::swap(m_objGUID, read.m_objGUID);
+        m_strName.swap(read.m_strName);
+        std::swap(m_objStart, read.m_objStart);
+        std::swap(m_objEnd, read.m_objEnd);
+    };
+    read.m_arrTaskColl.MoveItemsTo(0, m_arrTaskColl);
+    SetParentOfTasks(m_arrTaskColl, kept, this);
+    swapOwnParts();
+    try {
+        UpdateSyncModel();
+    } catch (const std::bad_alloc&) {
+        m_arrTaskColl.MoveItemsTo(kept, read.m_arrTaskColl);
+        SetParentOfTasks(read.m_arrTaskColl, 0, &read);
+        swapOwnParts();
+        DeleteAllIndexes();
+        OweTree(nullptr);
+        throw;
+    }
+}
+
 OxProjectTask* OxProjectModel::TakeSubTask(int index) {
     if (index < 0 || index >= CountSubTasks())
         return nullptr;
@@ -93,7 +143,8 @@ int OxProjectModel::InsertSubTask(int index, OxProjectTask* task) {
     if (task->Get_ptrParent() != this)
         task->Set_ptrParent(this);
     m_arrTaskColl.InsertAt(static_cast<unsigned int>(index), task);
-    RebuildOrOwe();
+    // Not owed for a new task: this one may bring subtasks along.
+    OweTree(nullptr);
     return 1;
 }
 
@@ -122,7 +173,7 @@ int OxProjectModel::InsertConstraint(int index, OxProjectConstraint* constraint)
         return 0;
     constraint->m_ptrOwnerModel = this;
     m_arrConstraintColl.InsertAt(static_cast<unsigned int>(index), constraint);
-    RebuildOrOwe();
+    OweTree(nullptr);
     return 1;
 }
 
@@ -137,10 +188,11 @@ int OxProjectModel::FindConstraint(const OxProjectConstraint* constraint) {
 }
 
 OxProjectConstraint* OxProjectModel::CreateConstraint() {
-    auto* constraint = new OxProjectConstraint();
-    constraint->m_ptrOwnerModel = this;
-    m_arrConstraintColl.Append(constraint);
-    RebuildOrOwe();
+    std::unique_ptr<OxProjectConstraint> made(new OxProjectConstraint());
+    made->m_ptrOwnerModel = this;
+    m_arrConstraintColl.Append(made.get());
+    OxProjectConstraint* constraint = made.release();
+    OweTree(nullptr);
     return constraint;
 }
 
@@ -178,96 +230,137 @@ void OxProjectModel::DeleteAllConstraints() {
 }
 
 int OxProjectModel::CountColumns() const {
-    ReadTree();
+    SettleTree();
     return 1;
 }
 
 OX::OxCore::OxVariant OxProjectModel::GetData(unsigned, unsigned) {
-    ReadTree();
+    SettleTree();
     return {};
 }
 
 void OxProjectModel::UpdateSyncModel() {
-    m_blnTreeOwed = false;
-    DeleteAllIndexes();
+    ForgetOwedTree();
+    BuildTree(nullptr, nullptr);
+}
+
+void OxProjectModel::BuildTree(const OxProjectTask* newTask, const std::string* keptName) {
+    OxTreeItemModel::DeleteAllIndexes();
     OX::OxCore::OxTreeModelIndex* root = OxTreeItemModel::GetRootNodePtr();
     root->ClearChildren();
-    if (m_arrTaskColl.IsEmpty()) {
-        m_blnTreeRead = false;
+    if (m_arrTaskColl.IsEmpty())
         return;
-    }
     m_arrTaskColl.MoveFirst();
     for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
          node = m_arrTaskColl.MoveNext()) {
         OxProjectTask* task = node->Get_objData();
         if (!task)
             continue;
-        OX::OxCore::OxTreeModelIndex* index = CreateIndex(OxTreeItemModel::Size(), 0, task);
-        index->Set_strText(task->Get_strName());
+        OX::OxCore::OxTreeModelIndex* index = OxTreeItemModel::CreateIndex(OxTreeItemModel::Size(), 0, task);
+        index->Set_strText(task == newTask && keptName ? *keptName : task->Get_strName());
         index->Set_ptrData(task);
         root->AddChild(index);
         index->Set_ptrParent(root);
-        task->TreeLoadTask(this, index);
+        if (task != newTask)
+            task->TreeLoadTask(this, index);
     }
     int counter = 0;
     root->ReIndexNode(counter, 0);
-    m_blnTreeRead = false; // the rows numbered above were this rebuild's own reads
 }
 
 void OxProjectModel::UpdateSyncNode(OX::OxCore::OxTreeModelIndex*) {}
 
-void OxProjectModel::ReadTree() const {
-    // An owed rebuild changes only the tree item model part, which every reader expects to be in step.
-    if (m_blnTreeOwed)
-        const_cast<OxProjectModel*>(this)->UpdateSyncModel();
-    m_blnTreeRead = true;
+void OxProjectModel::OweTree(OxProjectTask* newTask) {
+    if (s_ptrOwing && s_ptrOwing != this)
+        s_ptrOwing->SettleTree();
+    m_blnTreeOwed = true;
+    m_blnOwedNameKept = false;
+    m_ptrOwedNewTask = newTask;
+    m_intOwedSerial = OxProjectTask::NextSerial();
+    s_ptrOwing = this;
 }
 
-void OxProjectModel::SettleTree() {
-    if (m_blnTreeOwed)
-        UpdateSyncModel();
+void OxProjectModel::ForgetOwedTree() const {
+    m_blnTreeOwed = false;
+    m_ptrOwedNewTask = nullptr;
+    if (s_ptrOwing == this)
+        s_ptrOwing = nullptr;
 }
 
-void OxProjectModel::RebuildOrOwe() {
-    if (m_blnTreeRead)
-        UpdateSyncModel();
-    else
-        m_blnTreeOwed = true;
+void OxProjectModel::SettleTree() const {
+    if (!m_blnTreeOwed)
+        return;
+    // The owed rebuild changes only the tree item model part, which every reader expects to be in step.
+    auto* self = const_cast<OxProjectModel*>(this);
+    const OxProjectTask* newTask = m_ptrOwedNewTask;
+    const bool kept = m_blnOwedNameKept;
+    std::string name;
+    if (kept)
+        name.swap(m_strOwedName);
+    ForgetOwedTree();
+    self->BuildTree(newTask, kept ? &name : nullptr);
+}
+
+void OxProjectModel::BeforeTaskChange(const OxProjectTask& task, bool rename) {
+    OxProjectModel* model = s_ptrOwing;
+    // Tasks made after the rebuild was owed are not in its tree.
+    if (!model || task.m_intSerial >= model->m_intOwedSerial)
+        return;
+    if (&task == model->m_ptrOwedNewTask) {
+        // The task the rebuild was owed for shows with no subtasks and its name of then.
+        if (rename && !model->m_blnOwedNameKept) {
+            model->m_strOwedName = task.Get_strName();
+            model->m_blnOwedNameKept = true;
+        }
+        return;
+    }
+    model->SettleTree();
 }
 
 unsigned OxProjectModel::Size() const {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::Size();
 }
 
 unsigned OxProjectModel::CountRows() const {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::CountRows();
 }
 
 OX::OxCore::OxTreeModelIndex* OxProjectModel::GetIndex(unsigned row) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::GetIndex(row);
 }
 
 void* OxProjectModel::GetDataPtr(unsigned row) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::GetDataPtr(row);
 }
 
 int OxProjectModel::Getflags(unsigned row, unsigned column) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::Getflags(row, column);
 }
 
 int OxProjectModel::SetItemDataPtr(unsigned row, void* data) {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::SetItemDataPtr(row, data);
 }
 
 OX::OxCore::OxTreeModelIndex* OxProjectModel::GetRootNodePtr() {
-    ReadTree();
+    SettleTree();
     return OxTreeItemModel::GetRootNodePtr();
+}
+
+OX::OxCore::OxTreeModelIndex* OxProjectModel::CreateIndex(unsigned row, unsigned column, void* data) {
+    SettleTree();
+    return OxTreeItemModel::CreateIndex(row, column, data);
+}
+
+void OxProjectModel::DeleteAllIndexes() {
+    // An owed rebuild would be deleted at once.
+    ForgetOwedTree();
+    OxTreeItemModel::DeleteAllIndexes();
 }
 
 } // namespace OX::OxProject

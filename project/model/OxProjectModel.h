@@ -5,17 +5,22 @@
 // The indexes belong to the tree item model part; their data pointers are not owned. Not copied.
 //
 // Tree rebuild. UpdateSyncModel rebuilds every index from the task tree, in time linear in the number
-// of tasks. CreateSubTask and CreateConstraint rebuild the tree too, at once when the tree has been read
-// since it was last built; otherwise the rebuild is owed and made once, when the tree is next read (any
-// of the readers below) or before the next deletion of a task. So adding many tasks one after another with
-// nothing reading in between (reading a file, generating a plan) costs linear time in all. An owed
-// rebuild shows the tasks as they are when it is made. Deleting does not rebuild the tree.
+// of tasks. CreateSubTask and CreateConstraint rebuild the tree too, but lazily: the rebuild is owed and
+// made when the tree is next read or changed (any reader below, CreateIndex, DeleteAllIndexes), or before
+// a task it shows is renamed, gets or loses subtasks, or is deleted, so that it shows the tasks exactly
+// as an immediate rebuild would have. Only the task just created may change meanwhile (its name is kept
+// for the tree, its subtasks are left out), as may any task made after it. So adding many tasks one
+// after another with nothing reading in between (reading a file, generating a plan) costs linear time
+// in all, and nothing can tell the owed rebuild from an immediate one. At most one model owes a rebuild
+// at a time (another one that owes makes its rebuild first). Deleting does not rebuild the tree.
+// The tree is walked without recursion: any depth of subtasks costs no stack.
 
 #include "OxDateTime.h"
 #include "OxTreeItemModel.h"
 #include "OxVariant.h"
 #include "Yon1DList.h"
 
+#include <cstdint>
 #include <string>
 
 namespace OX::OxProject {
@@ -57,6 +62,15 @@ public:
     /// Deletes every top-level task in order, then empties the list.
     void DeleteAllSubTasks();
 
+    /// Takes in the plan that read holds (a model a file was just read into, which nothing else uses), as
+    /// if that file had been read into this model: read's top-level tasks move behind this model's, in
+    /// order (their toolkit parent becomes this model), and read's toolkit part (GUID and name) and dates
+    /// take the place of this model's, which read keeps instead; read is left without tasks. Then the tree
+    /// is rebuilt. When memory runs out during the rebuild everything moves back (read holds its plan
+    /// again and this model is as it was, with its tree owed a rebuild: views of the tree must be reset)
+    /// and std::bad_alloc is passed on.
+    void AppendPlanOf(OxProjectModel& read);
+
     // Taking a top-level task or a project-level constraint out of the model without destroying it, and
     // putting it back (as OxProjectTask's operations of the same names). Taking out leaves the tree as
     // deleting does; putting back rebuilds it as creating does.
@@ -97,7 +111,8 @@ public:
     /// Has no effect.
     void UpdateSyncNode(OX::OxCore::OxTreeModelIndex* index) override;
 
-    // Readers of the tree: each first makes a rebuild that is owed (CountColumns and GetData too).
+    // Readers of the tree: each first makes a rebuild that is owed (CountColumns and GetData too), and so
+    // does CreateIndex; DeleteAllIndexes forgets it.
     unsigned Size() const override;
     unsigned CountRows() const override;
     OX::OxCore::OxTreeModelIndex* GetIndex(unsigned row) override;
@@ -105,6 +120,8 @@ public:
     int Getflags(unsigned row, unsigned column) override;
     int SetItemDataPtr(unsigned row, void* data) override;
     OX::OxCore::OxTreeModelIndex* GetRootNodePtr() override;
+    OX::OxCore::OxTreeModelIndex* CreateIndex(unsigned row, unsigned column, void* data) override;
+    void DeleteAllIndexes() override;
 
     /// Writes the toolkit part, "m_objStart", "m_objEnd", "m_arrTaskColl" and "m_arrConstraintColl"
     /// (always with contents). 0 for a null element.
@@ -116,14 +133,20 @@ public:
     int Load(YON::YonElement* element, const std::string& name) override;
 
 private:
-    /// Before any read of the tree: makes an owed rebuild and notes that the tree has been read.
-    void ReadTree() const;
-    /// Before a task is deleted: makes an owed rebuild, so that the tree is what it would have been.
-    /// Deleting constraints never rebuilds: a task being deleted deletes the project-level constraints
-    /// that point at it while its subtree is half gone.
-    void SettleTree();
-    /// Rebuilds now when the tree has been read since it was built; otherwise owes the rebuild.
-    void RebuildOrOwe();
+    friend class OxProjectTask;
+
+    /// Makes a rebuild that is owed (before the tree is read or a task it shows changes).
+    void SettleTree() const;
+    /// Owes a rebuild of the tree as it is now; newTask: the top-level task just appended, null for none.
+    void OweTree(OxProjectTask* newTask);
+    /// Forgets an owed rebuild.
+    void ForgetOwedTree() const;
+    /// Rebuilds every index from the task tree; newTask (may be null) shows with the name keptName (when
+    /// not null) and without subtasks.
+    void BuildTree(const OxProjectTask* newTask, const std::string* keptName);
+    /// Called by task before its name or subtasks change: the model that owes a rebuild showing task as it
+    /// is makes it now, or, for the task it owed the rebuild for, keeps its name.
+    static void BeforeTaskChange(const OxProjectTask& task, bool rename);
     /// As CreateSubTask(name), with a task that enters the registry when it has been read (LoadNew).
     OxProjectTask* CreateSubTaskToBeRead(const std::string& name);
 
@@ -131,8 +154,14 @@ private:
     OxDateTime m_objEnd;
     ConstraintColl m_arrConstraintColl; ///< owned constraints
     TaskColl m_arrTaskColl;             ///< owned top-level tasks
-    mutable bool m_blnTreeOwed = false; ///< a rebuild is owed
-    mutable bool m_blnTreeRead = true;  ///< the tree was read since it was last built (or never built)
+
+    // The owed rebuild (see above).
+    mutable bool m_blnTreeOwed = false;
+    mutable bool m_blnOwedNameKept = false;
+    mutable const OxProjectTask* m_ptrOwedNewTask = nullptr; ///< not owned; null for none
+    mutable std::uint64_t m_intOwedSerial = 0;               ///< tasks from this serial on came after
+    mutable std::string m_strOwedName;                       ///< the new task's name, once kept
+    static OxProjectModel* s_ptrOwing;                       ///< the model that owes one; not owned
 };
 
 } // namespace OX::OxProject

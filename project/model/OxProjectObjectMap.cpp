@@ -70,14 +70,22 @@ int OxProjectObjectMap::UpdateProjObject(OxProjectObject* object, const YON::Yon
     if (!object)
         return 0;
     RegistryLock lock(m_objLock, m_objRegistryGUID);
-    int result = 0;
-    if (const OxObjectKeyIndex::Record* first = m_objReverse.First(object)) {
-        const YON::YonGUID128 oldKey = first->key;
-        EraseEntry(oldKey);
-        result = 1;
+    const OxObjectKeyIndex::Record* first = m_objReverse.First(object);
+    if (!first) {
+        InsertEntry(guid, object);
+        return 0;
     }
-    InsertEntry(guid, object);
-    return result;
+    const YON::YonGUID128 oldKey = first->key;
+    if (oldKey == guid) {
+        // The entry goes to the end, as erasing and inserting it again does.
+        EraseEntry(oldKey);
+        InsertEntry(guid, object);
+    } else {
+        // Inserted before the old entry is erased: running out of memory leaves the object where it was.
+        InsertEntry(guid, object);
+        EraseEntry(oldKey);
+    }
+    return 1;
 }
 
 OxProjectObject* OxProjectObjectMap::GetProjObjectPtr(const YON::YonGUID128& guid) {
@@ -112,12 +120,33 @@ void OxProjectObjectMap::ClearRegistry() {
 int OxProjectObjectMap::InsertEntry(const YON::YonGUID128& guid, OxProjectObject* object) {
     if (ObjectMap::Node* existing = m_objMap.IsEmpty() ? nullptr : m_objMap.find(guid)) {
         OxProjectObject* previous = existing->Get_objValue();
-        if (previous != object)
-            m_objReverse.Add(object, TakeReverse(previous, guid), guid);
-    } else {
-        m_objReverse.Add(object, m_intNextSequence++, guid);
+        if (previous != object) {
+            // The entry's record passes from the previous object to this one.
+            std::uint64_t sequence = 0;
+            const bool recorded = m_objReverse.Take(previous, guid, sequence);
+            if (!recorded)
+                sequence = m_intNextSequence++;
+            try {
+                m_objReverse.Add(object, sequence, guid);
+            } catch (...) {
+                // Put back where it was taken from: the table has room for it again.
+                if (recorded)
+                    m_objReverse.Add(previous, sequence, guid);
+                throw;
+            }
+        }
+        return m_objMap.insert(guid, object); // an existing key: no allocation
     }
-    return m_objMap.insert(guid, object);
+    m_objReverse.Add(object, m_intNextSequence, guid);
+    try {
+        m_objMap.insert(guid, object);
+    } catch (...) {
+        std::uint64_t sequence = 0;
+        m_objReverse.Take(object, guid, sequence);
+        throw;
+    }
+    ++m_intNextSequence;
+    return 1;
 }
 
 int OxProjectObjectMap::EraseEntry(const YON::YonGUID128& guid) {

@@ -9,6 +9,9 @@
 // entries point at it. It also holds the index of which constraints name which task GUID as their
 // task B (GetTaskRefIndex), which task deletion consults.
 //
+// Running out of memory while an entry is made passes std::bad_alloc on and leaves the registry as it
+// was.
+//
 // Locking: the changing operations (ClearRegistry included, which also empties the reverse index) hold
 // the registry lock with the registry's own GUID as owner key, and the map's operations take the map's
 // lock inside it. The look-ups take no lock: every caller runs on the one event thread.
@@ -72,7 +75,8 @@ public:
     OxTaskRefIndex& GetTaskRefIndex() { return m_objTaskRefIndex; }
 
 private:
-    /// Inserts (guid, object) into the map, keeping the reverse index in step. Registry lock held.
+    /// Inserts (guid, object) into the map, keeping the reverse index in step. Registry lock held. When
+    /// memory runs out, std::bad_alloc passes on and nothing has changed.
     int InsertEntry(const YON::YonGUID128& guid, OxProjectObject* object);
     /// Erases the entry keyed guid, keeping the reverse index in step. Registry lock held.
     int EraseEntry(const YON::YonGUID128& guid);

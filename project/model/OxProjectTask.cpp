@@ -6,9 +6,23 @@
 #include "OxTreeItemModel.h"
 #include "OxTreeModelIndex.h"
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 namespace OX::OxProject {
+
+namespace {
+
+std::atomic<std::uint64_t> s_intNextSerial{0};
+
+} // namespace
+
+std::uint64_t OxProjectTask::TakeSerial() { return s_intNextSerial.fetch_add(1, std::memory_order_relaxed); }
+
+std::uint64_t OxProjectTask::NextSerial() { return s_intNextSerial.load(std::memory_order_relaxed); }
+
+void OxProjectTask::NoteTreeChange(bool rename) const { OxProjectModel::BeforeTaskChange(*this, rename); }
 
 OxProjectTask::OxProjectTask(OX::OxCore::OxObject* parent) : OxProjectObject(parent) {
     InitDefaults();
@@ -36,6 +50,16 @@ OxProjectTask::~OxProjectTask() {
     RemoveAllRefConstraints();
     if (OxProjectObjectMap* registry = GetProjObjRegistry())
         registry->UnRegisterProjObject(this);
+}
+
+void OxProjectTask::Set_strName(const std::string& name) {
+    NoteTreeChange(true);
+    OxProjectObject::Set_strName(name);
+}
+
+OxProjectTask::SubTaskColl* OxProjectTask::GetSubTaskCollPtr() {
+    NoteTreeChange(false);
+    return &m_arrSubTasks;
 }
 
 void OxProjectTask::Set_objStart(const OxDateTime& start) {
@@ -69,16 +93,22 @@ void OxProjectTask::Set_blnVisible(bool visible) {
 }
 
 OxProjectTask* OxProjectTask::CreateSubTask(const std::string& name) {
-    auto* task = new OxProjectTask(this);
-    task->Set_strName(name);
-    m_arrSubTasks.Append(task);
+    NoteTreeChange(false);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this));
+    made->Set_strName(name);
+    m_arrSubTasks.Append(made.get());
+    OxProjectTask* task = made.release();
     return task;
 }
 
 OxProjectTask* OxProjectTask::CreateSubTaskToBeRead(const std::string& name) {
-    auto* task = new OxProjectTask(this, ToBeRead{});
-    task->Set_strName(name);
-    m_arrSubTasks.Append(task);
+    NoteTreeChange(false);
+    // Held until the list holds it, so that running out of memory on the way frees it.
+    std::unique_ptr<OxProjectTask> made(new OxProjectTask(this, ToBeRead{}));
+    made->Set_strName(name);
+    m_arrSubTasks.Append(made.get());
+    OxProjectTask* task = made.release();
     return task;
 }
 
@@ -91,6 +121,7 @@ OxProjectTask* OxProjectTask::GetSubTaskPtr(int index) {
 int OxProjectTask::DeleteSubTask(int index) {
     if (index < 0 || index >= CountSubTasks())
         return 0;
+    NoteTreeChange(false);
     OxProjectTask* task = m_arrSubTasks.At(static_cast<unsigned int>(index));
     m_arrSubTasks.RemoveAt(static_cast<unsigned int>(index));
     delete task;
@@ -106,18 +137,40 @@ int OxProjectTask::DeleteSubTask(OxProjectTask* task) {
 }
 
 void OxProjectTask::DeleteAllSubTasks() {
-    const unsigned int count = m_arrSubTasks.Size();
-    for (unsigned int index = 0; index < count; ++index)
-        delete m_arrSubTasks.At(index);
-    m_arrSubTasks.Clear();
+    if (m_arrSubTasks.Size() == 0)
+        return;
+    NoteTreeChange(false);
+    // Post-order without recursion, in the order the destructors would recurse: a subtask's own subtasks
+    // are deleted before it, so that when it is deleted its destructor finds none left.
+    struct Level {
+        OxProjectTask* task;
+        unsigned int next;
+    };
+    std::vector<Level> path{{this, 0}};
+    while (!path.empty()) {
+        Level& level = path.back();
+        if (level.next < level.task->m_arrSubTasks.Size()) {
+            OxProjectTask* subtask = level.task->m_arrSubTasks.At(level.next++);
+            if (subtask && subtask->m_arrSubTasks.Size() != 0)
+                path.push_back({subtask, 0});
+            else
+                delete subtask;
+            continue;
+        }
+        OxProjectTask* done = level.task;
+        done->m_arrSubTasks.Clear();
+        path.pop_back();
+        if (done != this)
+            delete done;
+    }
 }
 
 void OxProjectTask::AddConstraint(OxProjectConstraint* constraint) {
     if (!constraint)
         return;
+    m_arrConstraints.Append(constraint); // first: running out of memory here leaves constraint untouched
     constraint->SetTaskAPtr(this);
     constraint->m_ptrOwnerTask = this;
-    m_arrConstraints.Append(constraint);
 }
 
 OxProjectConstraint* OxProjectTask::GetConstPtr(int index) {
@@ -221,6 +274,7 @@ void OxProjectTask::ForgetOldIdentity(const YON::YonGUID128& oldGuid) {
 OxProjectTask* OxProjectTask::TakeSubTask(int index) {
     if (index < 0 || index >= CountSubTasks())
         return nullptr;
+    NoteTreeChange(false);
     OxProjectTask* task = m_arrSubTasks.At(static_cast<unsigned int>(index));
     m_arrSubTasks.RemoveAt(static_cast<unsigned int>(index));
     return task;
@@ -229,6 +283,7 @@ OxProjectTask* OxProjectTask::TakeSubTask(int index) {
 int OxProjectTask::InsertSubTask(int index, OxProjectTask* task) {
     if (!task || index < 0 || index > CountSubTasks())
         return 0;
+    NoteTreeChange(false);
     if (task->Get_ptrParent() != this)
         task->Set_ptrParent(this);
     m_arrSubTasks.InsertAt(static_cast<unsigned int>(index), task);
@@ -287,19 +342,32 @@ int OxProjectTask::InsertRefConstraint(int index, OxProjectConstraint* constrain
 
 void OxProjectTask::TreeLoadTask(OX::OxCore::OxTreeItemModel* model,
                                  OX::OxCore::OxTreeModelIndex* parentIndex) {
-    if (!model || !parentIndex)
+    if (!model || !parentIndex || m_arrSubTasks.Size() == 0)
         return;
-    const unsigned int count = m_arrSubTasks.Size();
-    for (unsigned int position = 0; position < count; ++position) {
-        OxProjectTask* task = m_arrSubTasks.At(position);
+    // Pre-order with a stack of the tasks whose subtasks are being added, each with its index.
+    struct Level {
+        OxProjectTask* task;
+        OX::OxCore::OxTreeModelIndex* index;
+        unsigned int next;
+    };
+    std::vector<Level> path{{this, parentIndex, 0}};
+    while (!path.empty()) {
+        Level& level = path.back();
+        if (level.next == level.task->m_arrSubTasks.Size()) {
+            path.pop_back();
+            continue;
+        }
+        OxProjectTask* task = level.task->m_arrSubTasks.At(level.next++);
         if (!task)
             continue;
+        OX::OxCore::OxTreeModelIndex* parent = level.index;
         OX::OxCore::OxTreeModelIndex* index = model->CreateIndex(model->Size(), 0, task);
         index->Set_strText(task->Get_strName());
         index->Set_ptrData(task);
-        parentIndex->AddChild(index);
-        index->Set_ptrParent(parentIndex);
-        task->TreeLoadTask(model, index);
+        parent->AddChild(index);
+        index->Set_ptrParent(parent);
+        if (task->m_arrSubTasks.Size() != 0)
+            path.push_back({task, index, 0});
     }
 }
 

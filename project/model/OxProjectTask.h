@@ -18,6 +18,7 @@
 #include "OxRectI.h"
 #include "StlVector.h"
 
+#include <cstdint>
 #include <string>
 
 namespace OX::OxCore {
@@ -45,6 +46,11 @@ public:
     /// this task, forgets its references and leaves the registry.
     ~OxProjectTask() override;
 
+    /// Renames the task (raises the modified flag). The tree of a model shows a task's name as it was
+    /// when the tree was last rebuilt; a rename through this class keeps it so also while a rebuild is
+    /// owed (a rename through the OxObject base does not know of the tree).
+    void Set_strName(const std::string& name);
+
     // Getters return copies; setters assign and raise the modified flag.
     OxDateTime Get_objStart() const { return m_objStart; }
     void Set_objStart(const OxDateTime& start);
@@ -65,8 +71,9 @@ public:
     void Set_blnVisible(bool visible);
     /// The owned constraint collection itself.
     ConstraintColl* GetConstCollPtr() { return &m_arrConstraints; }
-    /// The owned subtask collection itself.
-    SubTaskColl* GetSubTaskCollPtr() { return &m_arrSubTasks; }
+    /// The owned subtask collection itself (the caller may change it: a tree rebuild that is owed is
+    /// made first, so that the tree shows the subtasks as they were).
+    SubTaskColl* GetSubTaskCollPtr();
 
     /// Creates a subtask (toolkit parent: this task) named name (also an empty name), appends it and
     /// returns it. Refreshes no tree.
@@ -83,7 +90,7 @@ public:
     void DeleteAllSubTasks();
 
     /// Takes ownership of constraint, makes this task its task A and appends it. Null is ignored.
-    /// Task B learns nothing.
+    /// Task B learns nothing. When memory runs out (std::bad_alloc) the constraint stays the caller's.
     void AddConstraint(OxProjectConstraint* constraint);
     int CountConstraints() const { return static_cast<int>(m_arrConstraints.Size()); }
     /// Null outside 0 .. count - 1.
@@ -132,19 +139,20 @@ public:
     /// constraint or an index outside 0 .. count.
     int InsertRefConstraint(int index, OxProjectConstraint* constraint);
 
-    /// Adds one index per subtask below parentIndex, recursively, in pre-order: each index's row is the
-    /// model's Size() when it is created, its text the subtask's name, its data the subtask. Nothing
-    /// happens for a null model or a null parent index.
+    /// Adds one index per subtask below parentIndex, all the way down, in pre-order: each index's row is
+    /// the model's Size() when it is created, its text the subtask's name, its data the subtask. Nothing
+    /// happens for a null model or a null parent index. Without recursion: any depth costs no stack.
     void TreeLoadTask(OX::OxCore::OxTreeItemModel* model, OX::OxCore::OxTreeModelIndex* parentIndex);
     /// Has no effect: no dates are derived from subtasks.
     void Update() {}
 
     /// Writes the toolkit part, "m_strName", "m_blnDerived", "m_objStart", "m_objEnd", "m_objColor",
-    /// "m_arrSubTasks" and "m_arrConstraints" (always with contents). 0 for a null element.
+    /// "m_arrSubTasks" and "m_arrConstraints" (always with contents). 0 for a null element. The subtree
+    /// is written without recursion, each subtask as the collection's member routine writes it.
     int Save(YON::YonElement* element, const std::string& name, bool contents) override;
     /// Reads the same back: takes the saved GUID (and re-keys the registry to it), creates a subtask
     /// per "IT_" element of "m_arrSubTasks" and a constraint per "IT_" element of "m_arrConstraints"
-    /// (whose task A becomes this task). 0 for a null element.
+    /// (whose task A becomes this task). 0 for a null element. Without recursion.
     int Load(YON::YonElement* element, const std::string& name) override;
 
 private:
@@ -165,6 +173,27 @@ private:
     /// Load; registered: whether the task is in the registry yet (else it was made ToBeRead).
     int LoadTask(YON::YonElement* element, const std::string& name, bool registered);
 
+    // The steps of the walks that write and read a subtree, one task at a time.
+    /// Writes the toolkit part and the members before the subtasks; their result.
+    int SaveOwnMembers(YON::YonElement* element, const std::string& name, bool contents);
+    /// Makes the element of "m_arrSubTasks" with its type information and container part, as the
+    /// collection's member routine does; null (and result ANDed with -1) when that fails. append: the
+    /// element had no sub-elements, so items are appended.
+    YON::YonElement* BeginSubTasks(YON::YonElement* element, int& result, bool& append);
+    /// Reads the toolkit part (re-keying the registry) and the members before the subtasks into result;
+    /// finds the elements of the two collections (null when absent).
+    void LoadOwnMembers(YON::YonElement* element, const std::string& name, bool registered, int& result,
+                        YON::YonElement*& subTasks, YON::YonElement*& constraints);
+    /// Creates the constraints read from the "IT_" elements of constraints (may be null) into result.
+    void LoadConstraints(YON::YonElement* constraints, int& result);
+
+    /// Tells the model that owes a tree rebuild that this task's name or subtasks are about to change.
+    void NoteTreeChange(bool rename) const;
+    /// Gives the next task its serial number (see m_intSerial) and says it.
+    static std::uint64_t TakeSerial();
+    /// The serial number the next task made will get.
+    static std::uint64_t NextSerial();
+
     /// Removes every reference to constraint (a constraint that is going).
     void RemoveRefConstraints(OxProjectConstraint* constraint);
     /// Deletes or detaches the constraints of other owners whose task B resolves to this task.
@@ -184,6 +213,9 @@ private:
     ConstraintColl m_arrConstraints;       ///< owned constraints
     RefConstraintColl m_arrRefConstraints; ///< references only; not saved
     SubTaskColl m_arrSubTasks;             ///< owned subtasks
+    /// Grows with every task made, so that a model owing a tree rebuild knows the tasks made after it
+    /// owed it (they cannot be in that tree).
+    std::uint64_t m_intSerial = TakeSerial();
 };
 
 } // namespace OX::OxProject

@@ -10,6 +10,11 @@
 #include "YonElement.h"
 #include "YonMemberIO.h"
 
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
 namespace OX::OxProject {
 
 namespace {
@@ -41,6 +46,92 @@ template <typename Read> void ReadItems(YON::YonElement* collection, int& result
 int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool contents) {
     if (!element)
         return 0;
+    // Depth first with a stack of the tasks being written. Each subtask goes as the subtask collection's
+    // member routine would write it: its item element with its type information, the subtask into it,
+    // the item marked complete after it (so that a writer streaming the tree writes it out then). An
+    // exception while one subtask is written ends that subtask only, as it ends the item routine; running
+    // out of memory (std::bad_alloc) ends the whole save, as it passes through the member routines.
+    struct Level {
+        OxProjectTask* task;
+        YON::YonElement* element;
+        YON::YonElement* items; ///< of "m_arrSubTasks"; null when it could not be made
+        YON::YonElement* done;  ///< the item element to mark complete when the task is written
+        bool append;
+        unsigned int next;
+        int result;
+    };
+    std::vector<Level> path;
+    auto begin = [&path](OxProjectTask* task, YON::YonElement* taskElement, const std::string& taskName,
+                         bool taskContents, YON::YonElement* done) {
+        Level level{task, taskElement, nullptr, done, false, 0, 0};
+        level.result = task->SaveOwnMembers(taskElement, taskName, taskContents);
+        level.items = task->BeginSubTasks(taskElement, level.result, level.append);
+        path.push_back(level);
+    };
+    begin(this, element, name, contents, nullptr);
+    for (;;) {
+        try {
+            Level& level = path.back();
+            const unsigned int position = level.next;
+            if (level.items && position < level.task->m_arrSubTasks.Size()) {
+                ++level.next;
+                OxProjectTask* subtask = level.task->m_arrSubTasks.At(position);
+                if (!subtask)
+                    continue;
+                YON::YonElement* items = level.items;
+                const std::size_t before = items->CountSubElements();
+                std::string itemName;
+                try {
+                    itemName = "IT_" + std::to_string(position);
+                } catch (const std::bad_alloc&) {
+                    throw;
+                } catch (...) {
+                    // As the collection's own Save: the items end here.
+                    level.result &= -1;
+                    level.items = nullptr;
+                    continue;
+                }
+                // The item element with its type information only; the subtask writes itself into it.
+                YON::YonElement* item = nullptr;
+                if (YON::YonWriteItem<21>(items, itemName, subtask, false, level.append) == 1)
+                    item = level.append ? items->GetSubElement(before) : items->GetSubElement(itemName);
+                YON::YonElement* done = level.append && items->CountSubElements() > before
+                                            ? items->GetSubElement(before)
+                                            : nullptr;
+                if (!item) {
+                    if (done)
+                        done->MarkComplete();
+                    continue;
+                }
+                try {
+                    begin(subtask, item, item->Get_strName(), true, done);
+                } catch (const std::bad_alloc&) {
+                    throw;
+                } catch (...) {
+                    if (done)
+                        done->MarkComplete();
+                }
+                continue;
+            }
+            level.result &=
+                YON::YonWriteMember(level.element, kArrConstraints, level.task->m_arrConstraints, true);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (...) {
+            if (path.size() == 1)
+                throw;
+        }
+        // The task on top is written (or given up on): on to the rest of its parent's subtasks.
+        const Level finished = path.back();
+        path.pop_back();
+        if (finished.done)
+            finished.done->MarkComplete();
+        if (path.empty())
+            return finished.result;
+    }
+}
+
+int OxProjectTask::SaveOwnMembers(YON::YonElement* element, const std::string& name, bool contents) {
     OxObject::Save(element, name, contents);
     int result = 1;
     result &= YON::YonWriteMember(element, kStrName, m_strName, true);
@@ -48,9 +139,27 @@ int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool 
     result &= YON::YonWriteMember(element, kObjStart, m_objStart, true);
     result &= YON::YonWriteMember(element, kObjEnd, m_objEnd, true);
     result &= YON::YonWriteMember(element, kObjColor, m_objColor, true);
-    result &= YON::YonWriteMember(element, kArrSubTasks, m_arrSubTasks, true);
-    result &= YON::YonWriteMember(element, kArrConstraints, m_arrConstraints, true);
     return result;
+}
+
+YON::YonElement* OxProjectTask::BeginSubTasks(YON::YonElement* element, int& result, bool& append) {
+    // The member routine of a collection without its contents makes the typed element; the container
+    // part is what the collection's Save writes before its items.
+    if (YON::YonWriteMember(element, kArrSubTasks, m_arrSubTasks, false) != 1) {
+        result &= -1;
+        return nullptr;
+    }
+    try {
+        YON::YonElement* items = element->GetSubElement(kArrSubTasks);
+        m_arrSubTasks.SaveContainerPart(items, items->Get_strName(), true);
+        append = items->CountSubElements() == 0;
+        return items;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        result &= -1;
+        return nullptr;
+    }
 }
 
 int OxProjectTask::Load(YON::YonElement* element, const std::string& name) {
@@ -70,6 +179,46 @@ int OxProjectTask::LoadNew(YON::YonElement* element, const std::string& name) {
 int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, bool registered) {
     if (!element)
         return 0;
+    // Depth first with a stack of the tasks being read: a task's own members, then each of its subtasks
+    // with its whole subtree, then its constraints; each subtask's result goes into its parent's.
+    struct Level {
+        OxProjectTask* task;
+        YON::YonElement* items;       ///< of "m_arrSubTasks"; may be null
+        YON::YonElement* constraints; ///< of "m_arrConstraints"; may be null
+        std::size_t next;
+        int result;
+    };
+    std::vector<Level> path;
+    auto begin = [&path](OxProjectTask* task, YON::YonElement* taskElement, const std::string& taskName,
+                         bool taskRegistered) {
+        Level level{task, nullptr, nullptr, 0, 1};
+        task->LoadOwnMembers(taskElement, taskName, taskRegistered, level.result, level.items,
+                             level.constraints);
+        path.push_back(level);
+    };
+    begin(this, element, name, registered);
+    for (;;) {
+        Level& level = path.back();
+        if (level.items && level.next < level.items->CountSubElements()) {
+            YON::YonElement* item = level.items->GetSubElement(level.next++);
+            if (!item || item->Get_strName().find("IT_") == std::string::npos)
+                continue;
+            OxProjectTask* subtask = level.task->CreateSubTaskToBeRead("NewSubTask");
+            begin(subtask, item, item->Get_strName(), false);
+            continue;
+        }
+        level.task->LoadConstraints(level.constraints, level.result);
+        const int result = level.result;
+        path.pop_back();
+        if (path.empty())
+            return result;
+        path.back().result &= result;
+    }
+}
+
+void OxProjectTask::LoadOwnMembers(YON::YonElement* element, const std::string& name, bool registered,
+                                   int& result, YON::YonElement*& subTasks, YON::YonElement*& constraints) {
+    NoteTreeChange(true);
     const YON::YonGUID128 before = Get_objGUID();
     OxObject::Load(element, name);
     // Re-keying a task that has no entry yet only enters it under its GUID, or under a fresh one when
@@ -86,23 +235,24 @@ int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, b
 
     const OxMemberElements members(
         element, {kStrName, kBlnDerived, kObjStart, kObjEnd, kObjColor, kArrSubTasks, kArrConstraints});
-    int result = 1;
     result &= members.Read(0, m_strName);
     result &= members.Read(1, m_blnDerived);
     result &= members.Read(2, m_objStart);
     result &= members.Read(3, m_objEnd);
     result &= members.Read(4, m_objColor);
-    ReadItems(members.At(5), result, [this](YON::YonElement* item) {
-        OxProjectTask* task = CreateSubTaskToBeRead("NewSubTask");
-        return task->LoadNew(item, item->Get_strName());
-    });
-    ReadItems(members.At(6), result, [this](YON::YonElement* item) {
-        auto* constraint = new OxProjectConstraint(this);
+    subTasks = members.At(5);
+    constraints = members.At(6);
+}
+
+void OxProjectTask::LoadConstraints(YON::YonElement* constraints, int& result) {
+    ReadItems(constraints, result, [this](YON::YonElement* item) {
+        // Held until this task owns it, so that running out of memory while it reads frees it.
+        auto constraint = std::make_unique<OxProjectConstraint>(this);
         const int itemResult = constraint->Load(item, item->Get_strName());
-        AddConstraint(constraint);
+        AddConstraint(constraint.get());
+        constraint.release();
         return itemResult;
     });
-    return result;
 }
 
 } // namespace OX::OxProject

@@ -14,7 +14,12 @@ void OxTaskRefIndex::File(const YON::YonGUID128& target, Entry& entry) {
             first->m_ptrNext->m_ptrPrev = &entry;
         first->m_ptrNext = &entry;
     } else {
-        m_objFirstEntries.Add(&entry);
+        try {
+            m_objFirstEntries.Add(&entry);
+        } catch (...) {
+            entry.m_objKey.setNull();
+            throw;
+        }
     }
 }
 

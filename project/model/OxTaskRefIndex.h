@@ -44,7 +44,8 @@ public:
     OxTaskRefIndex(const OxTaskRefIndex&) = delete;
     OxTaskRefIndex& operator=(const OxTaskRefIndex&) = delete;
 
-    /// Files entry under target (after unfiling it from where it was). A null target files nothing.
+    /// Files entry under target (after unfiling it from where it was). A null target files nothing. When
+    /// the table cannot grow (std::bad_alloc), entry is left unfiled.
     void File(const YON::YonGUID128& target, Entry& entry);
     /// Unfiles entry; an entry that is not filed changes nothing.
     void Unfile(Entry& entry);

@@ -26,13 +26,21 @@ int WriteAll(int fd, const char* data, std::size_t size) {
 
 } // namespace
 
-OxBackgroundFileWriter::OxBackgroundFileWriter(int fd)
-    : m_intFd(fd), m_objCurrent(new char[kBufferSize]), m_objThread([this] { Run(); }) {}
+OxBackgroundFileWriter::OxBackgroundFileWriter(int fd) : m_intFd(fd) {
+    // Room for every piece that may wait and for every buffer ever made (the current one, the waiting
+    // ones and the one being written, all of which can be spare at once): queuing and the thread never
+    // allocate.
+    m_arrWaiting.reserve(kMostWaiting);
+    m_arrSpare.reserve(kMostWaiting + 2);
+    m_objThread = std::thread([this] { Run(); });
+}
 
-OxBackgroundFileWriter::~OxBackgroundFileWriter() { Finish(); }
+OxBackgroundFileWriter::~OxBackgroundFileWriter() { Stop(); }
 
 bool OxBackgroundFileWriter::Write(const char* data, std::size_t size) {
     while (size > 0) {
+        if (!m_objCurrent)
+            m_objCurrent.reset(new char[kBufferSize]);
         const std::size_t n = std::min(size, kBufferSize - m_intUsed);
         std::memcpy(m_objCurrent.get() + m_intUsed, data, n);
         m_intUsed += n;
@@ -58,8 +66,6 @@ void OxBackgroundFileWriter::Queue() {
     }
     lock.unlock();
     m_objChanged.notify_all();
-    if (!m_objCurrent)
-        m_objCurrent.reset(new char[kBufferSize]);
 }
 
 void OxBackgroundFileWriter::Run() {
@@ -71,7 +77,7 @@ void OxBackgroundFileWriter::Run() {
         if (m_arrWaiting.empty())
             return;
         Piece piece = std::move(m_arrWaiting.front());
-        m_arrWaiting.pop_front();
+        m_arrWaiting.erase(m_arrWaiting.begin());
         const bool failed = m_intError != 0;
         lock.unlock();
         m_objChanged.notify_all();
@@ -94,18 +100,22 @@ void OxBackgroundFileWriter::Run() {
 }
 
 int OxBackgroundFileWriter::Finish() {
-    if (!m_blnFinished) {
-        m_blnFinished = true;
+    if (m_objThread.joinable())
         Queue();
-        {
-            std::lock_guard<std::mutex> guard(m_objLock);
-            m_blnStopping = true;
-        }
-        m_objChanged.notify_all();
-        m_objThread.join();
-    }
+    Stop();
     std::lock_guard<std::mutex> guard(m_objLock);
     return m_intError;
+}
+
+void OxBackgroundFileWriter::Stop() {
+    if (!m_objThread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> guard(m_objLock);
+        m_blnStopping = true;
+    }
+    m_objChanged.notify_all();
+    m_objThread.join();
 }
 
 } // namespace OX::OxProject

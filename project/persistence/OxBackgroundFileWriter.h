@@ -6,7 +6,6 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -20,11 +19,13 @@ public:
     explicit OxBackgroundFileWriter(int fd);
     OxBackgroundFileWriter(const OxBackgroundFileWriter&) = delete;
     OxBackgroundFileWriter& operator=(const OxBackgroundFileWriter&) = delete;
-    /// Finishes what is handed over (as Finish) when Finish was not called.
+    /// Writes what is already queued and stops the thread; what Write holds back is dropped (the caller
+    /// gave up on the file). Never throws.
     ~OxBackgroundFileWriter();
 
     /// Copies size bytes at data for writing. Waits while a few mebibytes are already waiting. Returns
-    /// false once a write has failed (Finish gives the reason).
+    /// false once a write has failed (Finish gives the reason). Throws std::bad_alloc when no buffer can
+    /// be made; the bytes handed over before stay in order.
     bool Write(const char* data, std::size_t size);
     /// Writes what is still waiting and stops the thread. Returns 0, or the errno value of the first
     /// failed write.
@@ -40,9 +41,13 @@ private:
     static constexpr std::size_t kMostWaiting = 32;                ///< pieces queued before Write waits
     static constexpr std::size_t kSyncStep = std::size_t{4} << 20; ///< bytes written between flushes
 
+    /// The thread's loop; allocates nothing.
     void Run();
-    /// Queues the filled part of the current buffer. Lock not held.
+    /// Queues the filled part of the current buffer, which is then gone (Write makes or reuses another).
+    /// Lock not held.
     void Queue();
+    /// Lets the thread write what is queued and joins it, once.
+    void Stop();
 
     int m_intFd;
     Buffer m_objCurrent;
@@ -50,11 +55,10 @@ private:
 
     std::mutex m_objLock;
     std::condition_variable m_objChanged;
-    std::deque<Piece> m_arrWaiting; ///< guarded by m_objLock
-    std::vector<Buffer> m_arrSpare; ///< guarded by m_objLock
-    bool m_blnStopping = false;     ///< guarded by m_objLock
-    int m_intError = 0;             ///< guarded by m_objLock
-    bool m_blnFinished = false;
+    std::vector<Piece> m_arrWaiting; ///< guarded by m_objLock; oldest first, room for kMostWaiting
+    std::vector<Buffer> m_arrSpare;  ///< guarded by m_objLock; room for every buffer made
+    bool m_blnStopping = false;      ///< guarded by m_objLock
+    int m_intError = 0;              ///< guarded by m_objLock
     std::thread m_objThread;
 };
 

@@ -2,8 +2,12 @@
 // OxFileReplacement: replaces a file as a whole or not at all. The new content goes into a temporary file
 // beside the target (with the target's permissions, or those of a new file); Commit flushes it to disk and
 // only then renames it over the target, so that a failure at any step leaves the previous file as it was.
-// A symbolic link at the path is followed: the file it names is replaced. The object owns the temporary
-// file until Commit and removes it when it is abandoned or destroyed uncommitted.
+// A symbolic link at the path is followed: the file it names is replaced, or made when it does not exist;
+// the links stay. The temporary file is hidden and named after the target (".", the target's name,
+// ".oxsave-" and six characters that make it unique); Begin removes such files of the same target that a
+// killed process left and that have not changed for more than a minute. The object owns the temporary
+// file until Commit and removes it when it is abandoned or destroyed uncommitted (also when running out of
+// memory unwinds it).
 
 #include <string>
 
@@ -19,8 +23,8 @@ public:
     /// Abandons the temporary file when Commit did not succeed.
     ~OxFileReplacement();
 
-    /// Creates the temporary file. On failure (an empty path, a folder that cannot be written) returns false
-    /// with error set to a sentence naming the file and the reason.
+    /// Creates the temporary file. On failure (an empty path, a folder that cannot be written, a link that
+    /// cannot be followed) returns false with error set to a sentence naming the file and the reason.
     bool Begin(std::string& error);
     /// The temporary file, open for writing at offset 0, from Begin until Commit or Abandon; else -1. The
     /// caller writes to it and never closes it.

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <new>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -35,60 +36,153 @@ std::string Failure(const std::string& verb, const std::string& path, const std:
     return "Could not " + verb + " \"" + path + "\": " + reason + ".";
 }
 
-// Reads the whole file into text. Returns 0 on success, else the errno value. The text is read in pieces
-// into one buffer sized from the file's size, in large memory that the reader hands on to the element
-// tree (a plan's text runs to hundreds of megabytes).
-int ReadText(const std::string& path, YON::YonTextBuffer& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return error;
+// How the first bytes of a file look to the plan reader.
+enum class Beginning { Plan, NotPlan, Undecided };
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Judges the first bytes of a file: a plan begins, after blanks (and a byte order mark), processing
+// instructions such as the XML declaration and comments, with the start tag of the project element (line
+// ends inside its name count for nothing, as for the reader). Undecided when the bytes end before that is
+// settled or a declaration ("<!" other than a comment) comes first: the reader then judges the whole text.
+Beginning JudgeBeginning(std::string_view text) {
+    std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    for (;;) {
+        while (at < text.size() && IsBlank(text[at]))
+            ++at;
+        if (at == text.size())
+            return Beginning::Undecided;
+        if (text[at] != '<')
+            return Beginning::NotPlan;
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("<?") || rest.starts_with("<!--")) {
+            const bool instruction = rest[1] == '?';
+            const std::size_t end = rest.find(instruction ? "?>" : "-->", instruction ? 2 : 4);
+            if (end == std::string_view::npos)
+                return Beginning::Undecided;
+            at += end + (instruction ? 2 : 3);
+            continue;
+        }
+        if (rest.starts_with("<!"))
+            return Beginning::Undecided;
+        const std::string_view root = OxPlanFile::kRootName;
+        std::size_t next = 1;
+        for (std::size_t matched = 0; matched < root.size(); ++next) {
+            if (next == rest.size())
+                return Beginning::Undecided;
+            if (rest[next] == '\n')
+                continue;
+            if (matched == 0 && (rest[next] == '?' || rest[next] == '!'))
+                return Beginning::Undecided; // markup split by a line end
+            if (rest[next] != root[matched])
+                return Beginning::NotPlan;
+            ++matched;
+        }
+        if (next == rest.size())
+            return Beginning::Undecided;
+        const char after = rest[next];
+        return IsBlank(after) || after == '>' || after == '/' ? Beginning::Plan : Beginning::NotPlan;
     }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return EISDIR;
+}
+
+// Why a file that is not a regular file cannot be a plan; empty for a regular file.
+std::string NotAFileReason(mode_t mode) {
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return Reason(EISDIR);
+    if (S_ISFIFO(mode))
+        return "it is a named pipe, not a plan file";
+    if (S_ISSOCK(mode))
+        return "it is a socket, not a plan file";
+    return "it is a device, not a plan file";
+}
+
+// Reads the whole plan file at path into text. Returns true; false with
+// reason set when the file cannot be read, is not a regular file (opening never waits: a named pipe
+// without a writer is refused at once), or does not begin as a plan does (judged from its first bytes,
+// before the rest is read). The text is read in pieces into one buffer sized from the file's size, in large
+// memory that the reader hands on to the element tree (a plan's text runs to hundreds of megabytes).
+// Running out of memory throws std::bad_alloc.
+bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        reason = Reason(errno);
+        return false;
     }
     int error = 0;
     try {
-        text.Reserve(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
-        std::size_t size = 0; // bytes of text kept so far
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) {
+            error = errno;
+        } else {
+            reason = NotAFileReason(info.st_mode);
+        }
+        // The first piece is judged before anything more is read; the rest is read straight into the text.
         char buffer[1 << 16];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        bool first = true;
+        std::size_t size = 0; // bytes of text kept so far
+        constexpr std::size_t kPiece = std::size_t{1} << 20;
+        while (error == 0 && reason.empty()) {
+            if (!first && text.Capacity() == size) {
+                // A file that grew since it was measured gets more room (the text so far moves with it).
+                text.Resize(size);
+                text.Reserve(2 * size + kPiece);
+            }
+            const ssize_t n = first
+                                  ? ::read(fd, buffer, sizeof buffer)
+                                  : ::read(fd, text.Data() + size, std::min(kPiece, text.Capacity() - size));
+            if (n < 0) {
+                if (errno != EINTR)
+                    error = errno;
+                continue;
+            }
+            if (first) {
+                first = false;
+                if (JudgeBeginning(std::string_view(buffer, static_cast<std::size_t>(n))) ==
+                    Beginning::NotPlan) {
+                    reason = "it is not a plan file (it does not begin with a project element)";
+                    break;
+                }
+                // One byte more than the file holds, so that the read that finds its end has room to try.
+                text.Reserve(std::max(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
+                                      static_cast<std::size_t>(n)) +
+                             1);
+                std::memcpy(text.Data(), buffer, static_cast<std::size_t>(n));
+            }
             if (n == 0)
                 break;
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                error = errno;
-                break;
-            }
-            // A file that grew since it was measured gets more room (the text so far moves with it).
-            if (text.Capacity() - size < static_cast<std::size_t>(n)) {
-                text.Resize(size);
-                text.Reserve(std::max(2 * text.Capacity(), size + static_cast<std::size_t>(n)));
-            }
-            std::memcpy(text.Data() + size, buffer, static_cast<std::size_t>(n));
             size += static_cast<std::size_t>(n);
         }
-        text.Resize(size);
-    } catch (const std::bad_alloc&) {
-        error = ENOMEM;
+        if (error == 0 && reason.empty())
+            text.Resize(size);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
     ::close(fd);
-    return error;
+    if (error != 0)
+        reason = Reason(error);
+    return reason.empty();
 }
+
+constexpr char kNoMemory[] = "there is not enough memory";
 
 } // namespace
 
 bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::string& error) {
+    try {
+        return OpenFile(model, path, error);
+    } catch (const std::bad_alloc&) {
+        error = Failure("open", path, kNoMemory);
+        return false;
+    }
+}
+
+bool OxPlanFile::OpenFile(OxProjectModel& model, const std::string& path, std::string& error) {
     YON::YonTextBuffer text;
-    if (const int readError = ReadText(path, text); readError != 0) {
-        error = Failure("open", path, Reason(readError));
+    if (std::string reason; !ReadPlanText(path, text, reason)) {
+        error = Failure("open", path, reason);
         return false;
     }
 
@@ -110,27 +204,51 @@ bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::strin
             error = Failure("open", path, "it is not a plan file (it has no project element)");
             return false;
         }
-        model.Load(&root, kRootName);
+        // The plan is read into a model of its own and joins this one only once it is whole, so that
+        // running out of memory half-way leaves this model as it was; the tasks read so far go with the
+        // model of their own, and with them their registry entries.
+        // It starts from this model's own part, so that what the file leaves out stays as it was.
+        OxProjectModel read;
+        read.Set_objGUID(model.Get_objGUID());
+        read.Set_strName(model.Get_strName());
+        read.Set_objStart(model.Get_objStart());
+        read.Set_objEnd(model.Get_objEnd());
+        read.Load(&root, kRootName);
+        model.AppendPlanOf(read);
     }
     // The element tree is gone: what the heap kept of it goes back to the system, so that an open plan
     // holds only the memory of the plan itself.
     ::malloc_trim(0);
-    model.UpdateSyncModel();
     return true;
 }
 
 bool OxPlanFile::ToText(OxProjectModel& model, std::string& text, std::string& error) {
-    YON::YonElement root(kRootName);
-    model.Save(&root, kRootName, true);
-    YON::YonXDLWriter writer;
-    if (writer.SaveXDLTree(&root, text, true) != 1) {
-        error = writer.Get_strError();
+    try {
+        YON::YonElement root(kRootName);
+        model.Save(&root, kRootName, true);
+        YON::YonXDLWriter writer;
+        if (writer.SaveXDLTree(&root, text, true) != 1) {
+            error = writer.Get_strError();
+            return false;
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        error = kNoMemory;
         return false;
     }
-    return true;
 }
 
 bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::string& error) {
+    try {
+        return SaveFile(model, path, error);
+    } catch (const std::bad_alloc&) {
+        // The replacement's temporary file went with it.
+        error = Failure("save", path, kNoMemory);
+        return false;
+    }
+}
+
+bool OxPlanFile::SaveFile(OxProjectModel& model, const std::string& path, std::string& error) {
     OxFileReplacement file(path, "save");
     if (!file.Begin(error))
         return false;
@@ -154,7 +272,7 @@ bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::strin
     } catch (const std::system_error& error) {
         failure = error.code().value();
     } catch (const std::bad_alloc&) {
-        reason = "there is not enough memory to write the element tree";
+        reason = kNoMemory;
     }
     if (failure != 0)
         return file.Abandon(failure, error);

@@ -2,6 +2,7 @@
 
 #include "OxAction.h"
 #include "OxBrush.h"
+#include "OxCSVExporter.h"
 #include "OxCallbackStep.h"
 #include "OxChartEditor.h"
 #include "OxChartExport.h"
@@ -16,6 +17,9 @@
 #include "OxFileSaveDialog.h"
 #include "OxHistory.h"
 #include "OxHorizScrollBar.h"
+#include "OxImportReport.h"
+#include "OxMSPDIExporter.h"
+#include "OxMSPDIImporter.h"
 #include "OxMenu.h"
 #include "OxMessageBox.h"
 #include "OxPageDevice.h"
@@ -32,6 +36,7 @@
 #include "OxProjectProperties.h"
 #include "OxProjectTask.h"
 #include "OxProjectValuesStep.h"
+#include "OxQuestionBox.h"
 #include "OxRectI.h"
 #include "OxRescheduler.h"
 #include "OxScheduleGraph.h"
@@ -44,8 +49,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iterator>
@@ -65,6 +72,7 @@ using OX::OxGui::OxHorizScrollBar;
 using OX::OxGui::OxMenu;
 using OX::OxGui::OxMessageBox;
 using OX::OxGui::OxPainter;
+using OX::OxGui::OxQuestionBox;
 using OX::OxGui::OxTreeSelection;
 using OX::OxGui::OxTreeView;
 
@@ -173,6 +181,19 @@ OxDateTime AddDays(const OxDateTime& date, std::int64_t days) {
     return moved;
 }
 
+/// For measuring from outside (bench/real_open.sh): with OX_REPORT_PAINTS set in the environment, every paint
+/// of the chart writes "chart painted BARS bars at NS" to the standard error, NS the wall clock in
+/// nanoseconds since the epoch, the time a script can take too.
+void ReportPaint(std::size_t bars) {
+    static const bool report = std::getenv("OX_REPORT_PAINTS") != nullptr;
+    if (!report)
+        return;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    std::fprintf(stderr, "chart painted %zu bars at %lld\n", bars, static_cast<long long>(now.count()));
+    std::fflush(stderr);
+}
+
 } // namespace
 
 OxProjectView::OxProjectView(OX::OxCore::OxObject* parent) : OxFrame(parent) {
@@ -209,6 +230,9 @@ void OxProjectView::InitializeControls() {
     m_ptrActFileExportImage = MakeAction(m_ptrMenuProject, "Export Image…");
     m_ptrActFileExportPdf = MakeAction(m_ptrMenuProject, "Export PDF…");
     m_ptrActFilePrint = MakeAction(m_ptrMenuProject, "Print…");
+    m_ptrActFileImportMSPDI = MakeAction(m_ptrMenuProject, "Import MS Project XML…");
+    m_ptrActFileExportMSPDI = MakeAction(m_ptrMenuProject, "Export MS Project XML…");
+    m_ptrActFileExportCSV = MakeAction(m_ptrMenuProject, "Export CSV…");
     if (m_ptrActFilePrint)
         m_ptrActFilePrint->Set_arrShortcuts({"Ctrl+P"});
     m_ptrActFileFitProject = MakeAction(m_ptrMenuProject, "Fit Project to Tasks");
@@ -263,6 +287,44 @@ void OxProjectView::InitializeControls() {
     // The chart follows the pointer (hovering, dragging) and takes the keys once clicked.
     Set_blnMouseTracking(true);
     Set_blnFocusable(true);
+
+    AssignKeys();
+}
+
+void OxProjectView::AssignKeys() {
+    if (m_ptrMenuProject)
+        m_ptrMenuProject->Set_chrMnemonic('P');
+    if (m_ptrMenuTask)
+        m_ptrMenuTask->Set_chrMnemonic('T');
+    struct Keys {
+        OxAction* action;
+        char mnemonic;
+        std::vector<std::string> shortcuts;
+    };
+    const Keys keys[] = {
+        {m_ptrActFileNew, 'N', {"Ctrl+N"}},
+        {m_ptrActFileOpen, 'O', {"Ctrl+O"}},
+        {m_ptrActFileSave, 'S', {"Ctrl+S"}},
+        {m_ptrActFileSaveAs, 'A', {"Ctrl+Shift+S"}},
+        {m_ptrActFileClose, 'C', {"Ctrl+W"}},
+        {m_ptrActFileProperties, 'r', {"Ctrl+Shift+P"}},
+        {m_ptrActTaskProperties, 'P', {"Alt+Return"}},
+        {m_ptrActTaskAdd, 'A', {"Insert"}},
+        {m_ptrActTaskAddSubTask, 'S', {"Ctrl+Insert"}},
+        {m_ptrActTaskDelete, 'D', {"Delete"}},
+        {m_ptrActTaskDeleteAll, 'L', {}},
+        {m_ptrActTaskUndo, 'U', {"Ctrl+Z"}},
+        {m_ptrActTaskRedo, 'R', {"Ctrl+Shift+Z", "Ctrl+Y"}},
+    };
+    for (const Keys& entry : keys) {
+        if (!entry.action)
+            continue;
+        entry.action->Set_chrMnemonic(entry.mnemonic);
+        entry.action->Set_arrShortcuts(entry.shortcuts);
+    }
+    // Delete deletes a task only while the tree has the focus (elsewhere it may mean something else).
+    if (m_ptrActTaskDelete && m_ptrTreeView)
+        m_ptrActTaskDelete->Set_ptrShortcutScope(m_ptrTreeView);
 }
 
 void OxProjectView::InitializeActions() {
@@ -280,6 +342,9 @@ void OxProjectView::InitializeActions() {
         {m_ptrActFileExportImage, &OxProjectView::OnFileExportImage_Clicked},
         {m_ptrActFileExportPdf, &OxProjectView::OnFileExportPdf_Clicked},
         {m_ptrActFilePrint, &OxProjectView::OnFilePrint_Clicked},
+        {m_ptrActFileImportMSPDI, &OxProjectView::OnFileImportMSPDI_Clicked},
+        {m_ptrActFileExportMSPDI, &OxProjectView::OnFileExportMSPDI_Clicked},
+        {m_ptrActFileExportCSV, &OxProjectView::OnFileExportCSV_Clicked},
         {m_ptrActTaskProperties, &OxProjectView::OnTaskProperties_Clicked},
         {m_ptrActTaskAdd, &OxProjectView::OnTaskAdd_Clicked},
         {m_ptrActTaskAddSubTask, &OxProjectView::OnTaskAddSubTask_Clicked},
@@ -356,6 +421,11 @@ void OxProjectView::InitializeModels() {
 }
 
 void OxProjectView::OnHistory_Changed() {
+    UpdateHistoryEntries();
+    sigStateChanged.Emit();
+}
+
+void OxProjectView::UpdateHistoryEntries() {
     const bool canUndo = m_ptrHistory && m_ptrHistory->CanUndo();
     const bool canRedo = m_ptrHistory && m_ptrHistory->CanRedo();
     if (m_ptrActTaskUndo) {
@@ -467,13 +537,14 @@ int OxProjectView::OnPaint(OxPainter* painter) {
     if (hits)
         hits->Reset(area);
 
-    // First pass: the bars of the rows on screen. A row off screen stores a zero bar and a cleared flag in
-    // its task; since only a paint sets them otherwise, that is already so for every task but those the
-    // last paint showed, which ClearBarsNoLongerShown clears.
+    // First pass: the bars of the rows on screen, which the tree finds without visiting the others. A row
+    // off screen stores a zero bar and a cleared flag in its task; since only a paint sets them otherwise,
+    // that is already so for every task but those the last paint showed, which ClearBarsNoLongerShown clears.
     std::vector<OxProjectTask*> shown;
     m_arrLinkEnds.clear();
-    const unsigned rows = m_ptrTreeView->CountRows();
-    for (unsigned row = 0; row < rows; ++row) {
+    const unsigned rows = m_ptrTreeView->CountShownRows();
+    for (unsigned i = 0; i < rows; ++i) {
+        const unsigned row = m_ptrTreeView->GetShownRow(i);
         OxTreeModelIndex* cell = m_ptrTreeView->GetCellPtr(row);
         if (!cell || !cell->Get_blnVisible())
             continue;
@@ -539,6 +610,7 @@ int OxProjectView::OnPaint(OxPainter* painter) {
     if (shifted)
         painter->OxTranslate(-frame.Get_intLeft(), -frame.Get_intTop());
     m_objLock.unlock(owner);
+    ReportPaint(shown.size());
     return 1;
 }
 
@@ -632,6 +704,7 @@ void OxProjectView::SetProjectEnd(const OxDateTime& end) {
 void OxProjectView::Set_strFilePath(const std::string& path) {
     m_strFilePath = path;
     SetModified(true);
+    sigStateChanged.Emit();
 }
 
 void OxProjectView::ResetTree() {
@@ -653,7 +726,7 @@ void OxProjectView::RefreshAfterChange() {
     if (m_ptrCritical)
         m_ptrCritical->Invalidate();
     RebuildTree();
-    OnHistory_Changed();
+    UpdateHistoryEntries();
     PostPaint();
 }
 
@@ -666,15 +739,25 @@ void OxProjectView::ClearProject(const std::string& stepName) {
     if (m_ptrEditor)
         m_ptrEditor->Cancel();
     OxPlanEditor(*m_ptrModel, *m_ptrHistory).ClearPlan(stepName);
+    // An empty plan without a file is where the program starts: nothing to save. With a file, the file
+    // still holds the plan, so the empty one differs from it.
+    if (m_strFilePath.empty())
+        m_ptrHistory->MarkClean();
     m_ptrSelTask = nullptr;
     m_ptrModel->UpdateSyncModel();
     ResetTree();
     m_objLock.unlock(owner);
 }
 
-void OxProjectView::OnFileNew_Clicked() { ClearProject("NEW Project"); }
+void OxProjectView::OnFileNew_Clicked() {
+    if (MayDiscardChanges())
+        ClearProject("NEW Project");
+}
 
-void OxProjectView::OnFileClose_Clicked() { ClearProject("CLOSE Project"); }
+void OxProjectView::OnFileClose_Clicked() {
+    if (MayDiscardChanges())
+        ClearProject("CLOSE Project");
+}
 
 void OxProjectView::OnTaskUndo_Clicked() {
     if (m_ptrHistory && m_ptrHistory->Undo())
@@ -690,6 +773,7 @@ void OxProjectView::OnFileOpen_Clicked() {
     if (!m_ptrModel || !m_ptrTreeView)
         return;
     OxFileOpenDialog dialog(nullptr);
+    dialog.Set_blnCentred(true);
     dialog.AddFilter("All", "*");
     dialog.AddFilter("OxProject", "xml");
     dialog.Set_ptrParent(this);
@@ -698,7 +782,14 @@ void OxProjectView::OnFileOpen_Clicked() {
     OpenFile(dialog.Get_strFilePath());
 }
 
-bool OxProjectView::OpenFile(const std::string& path) {
+bool OxProjectView::OpenFile(const std::string& path) { return ReadPlan(path, path, "OPEN Project", true); }
+
+bool OxProjectView::RestorePlan(const std::string& recoveryFile, const std::string& planPath) {
+    return ReadPlan(recoveryFile, planPath, "Restore Unsaved Changes", false);
+}
+
+bool OxProjectView::ReadPlan(const std::string& file, const std::string& path, const std::string& stepName,
+                             bool isTheFile) {
     if (!m_ptrModel || !m_ptrTreeView)
         return false;
     std::string error;
@@ -706,10 +797,11 @@ bool OxProjectView::OpenFile(const std::string& path) {
     const int first = m_ptrModel->CountSubTasks();
     // Read into an empty plan, the plan is the file's: clean afterwards.
     const bool intoEmpty = first == 0 && m_ptrModel->CountConstraints() == 0;
-    auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>("OPEN Project", *m_ptrModel) : nullptr;
+    auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>(stepName, *m_ptrModel) : nullptr;
     // A file that cannot be read or is not a plan adds nothing and keeps the current path, so that the next
     // SAVE never overwrites a file that was never a plan.
-    if (!OxPlanFile::Open(*m_ptrModel, path, error)) {
+    if (!OxPlanFile::Open(*m_ptrModel, file, error)) {
+        ResetTree(); // the tasks are as they were, but running out of memory may have renewed their rows
         OxMessageBox::Show(this, "OPEN Project", error);
         return false;
     }
@@ -721,14 +813,14 @@ bool OxProjectView::OpenFile(const std::string& path) {
     SetProjectStart(m_ptrModel->Get_objStart());
     SetProjectEnd(m_ptrModel->Get_objEnd());
     if (m_ptrHistory) {
-        m_ptrHistory->BeginGroup("OPEN Project");
+        m_ptrHistory->BeginGroup(stepName);
         if (values->Finish())
             m_ptrHistory->Push(std::move(values));
-        OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, "OPEN Project");
+        OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, stepName);
         const OxDateTime newStart = RulerStart();
         const OxDateTime newEnd = RulerEnd();
         m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
-            "OPEN Project",
+            stepName,
             [this, pathBefore, rulerStart, rulerEnd] {
                 Set_strFilePath(pathBefore);
                 SetRulerRange(rulerStart, rulerEnd);
@@ -738,44 +830,84 @@ bool OxProjectView::OpenFile(const std::string& path) {
                 SetRulerRange(newStart, newEnd);
             }));
         m_ptrHistory->EndGroup();
-        if (intoEmpty)
+        if (intoEmpty && isTheFile)
             m_ptrHistory->MarkClean();
     }
     ResetTree();
     PostPaint();
+    if (isTheFile)
+        sigPlanFileUsed.Emit(path);
     return true;
 }
 
-void OxProjectView::OnFileSave_Clicked() {
+void OxProjectView::OnFileSave_Clicked() { SavePlan(); }
+
+void OxProjectView::OnFileSaveAs_Clicked() { SavePlanAs(); }
+
+bool OxProjectView::SavePlan() {
     if (!m_ptrModel)
-        return;
-    if (m_strFilePath.empty()) {
-        OnFileSaveAs_Clicked();
-        return;
-    }
-    SaveTo(m_strFilePath);
+        return false;
+    if (m_strFilePath.empty())
+        return SavePlanAs();
+    return SaveTo(m_strFilePath);
 }
 
-void OxProjectView::OnFileSaveAs_Clicked() {
+bool OxProjectView::SavePlanAs() {
     if (!m_ptrModel)
-        return;
+        return false;
     OxFileSaveDialog dialog(nullptr);
+    dialog.Set_blnCentred(true);
     dialog.AddFilter("All", "*");
     dialog.AddFilter("OxProject", "xml");
     // The name under which the desktop knows plan files (any name still opens).
     dialog.AddFilter("OxProject plan", "oxproject");
     dialog.Set_ptrParent(this);
     if (dialog.Exec() <= 0)
-        return;
+        return false;
     Set_strFilePath(dialog.Get_strFilePath());
-    SaveTo(m_strFilePath);
+    return SaveTo(m_strFilePath);
 }
 
-void OxProjectView::SaveTo(const std::string& path) {
+bool OxProjectView::SaveTo(const std::string& path) {
     std::string error;
     // The previous file stays whole until the new text is on disk; a failure is said, never silent.
-    if (!OxPlanFile::Save(*m_ptrModel, path, error))
+    if (!OxPlanFile::Save(*m_ptrModel, path, error)) {
         OxMessageBox::Show(this, "SAVE Project", error);
+        return false;
+    }
+    if (m_ptrHistory)
+        m_ptrHistory->MarkClean();
+    sigPlanFileUsed.Emit(path);
+    return true;
+}
+
+bool OxProjectView::HasUnsavedChanges() const { return m_ptrHistory && !m_ptrHistory->IsClean(); }
+
+std::string OxProjectView::GetPlanFileName() const {
+    if (m_strFilePath.empty())
+        return "";
+    const std::size_t slash = m_strFilePath.find_last_of('/');
+    return slash == std::string::npos ? m_strFilePath : m_strFilePath.substr(slash + 1);
+}
+
+bool OxProjectView::MayDiscardChanges() {
+    if (!HasUnsavedChanges())
+        return true;
+    const std::string name = GetPlanFileName();
+    OxQuestionBox box(nullptr);
+    box.Set_ptrParent(this);
+    box.Set_strTitle("Unsaved Changes");
+    box.Set_strText(name.empty() ? "The untitled plan has changes that are not saved. Save them?"
+                                 : "The plan \"" + name + "\" has changes that are not saved. Save them?");
+    const int save = box.AddAnswer("Save");
+    const int discard = box.AddAnswer("Discard");
+    const int cancel = box.AddAnswer("Cancel");
+    box.Set_intDefaultAnswer(save);
+    box.Set_intEscapeAnswer(cancel);
+    const int answer = box.Exec();
+    if (answer == save)
+        return SavePlan();
+    return answer == discard;
 }
 
 void OxProjectView::OnFileProperties_Clicked() {
@@ -815,6 +947,86 @@ void OxProjectView::SetRulerRange(const OxDateTime& start, const OxDateTime& end
     m_ptrDateRuler->Set_dtStart(start);
     m_ptrDateRuler->Set_dtEnd(end);
     m_ptrDateRuler->PostPaint();
+}
+
+void OxProjectView::OnFileImportMSPDI_Clicked() {
+    if (!m_ptrModel || !m_ptrTreeView)
+        return;
+    OxFileOpenDialog dialog(nullptr);
+    dialog.AddFilter("All", "*");
+    dialog.AddFilter("MS Project XML", "xml");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() > 0)
+        ImportFile(dialog.Get_strFilePath());
+}
+
+bool OxProjectView::ImportFile(const std::string& path) {
+    if (!m_ptrModel || !m_ptrTreeView)
+        return false;
+    const std::string step = "Import MS Project XML";
+    const int first = m_ptrModel->CountSubTasks();
+    auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>(step, *m_ptrModel) : nullptr;
+    OxImportReport report;
+    std::string error;
+    if (!OxMSPDIImporter::Import(*m_ptrModel, path, report, error)) {
+        OxMessageBox::Show(this, "Import MS Project XML…", error);
+        return false;
+    }
+    const OxDateTime rulerStart = RulerStart();
+    const OxDateTime rulerEnd = RulerEnd();
+    if (report.Get_blnProjectDates()) {
+        SetProjectStart(m_ptrModel->Get_objStart());
+        SetProjectEnd(m_ptrModel->Get_objEnd());
+    }
+    if (m_ptrHistory) {
+        m_ptrHistory->BeginGroup(step);
+        if (values->Finish())
+            m_ptrHistory->Push(std::move(values));
+        OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, step);
+        const OxDateTime newStart = RulerStart();
+        const OxDateTime newEnd = RulerEnd();
+        m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
+            step, [this, rulerStart, rulerEnd] { SetRulerRange(rulerStart, rulerEnd); },
+            [this, newStart, newEnd] { SetRulerRange(newStart, newEnd); }));
+        m_ptrHistory->EndGroup();
+    }
+    ResetTree();
+    PostPaint();
+    OxMessageBox::Show(this, "Import MS Project XML…", report.Text());
+    return true;
+}
+
+void OxProjectView::OnFileExportMSPDI_Clicked() {
+    if (!m_ptrModel)
+        return;
+    OxFileSaveDialog dialog(nullptr);
+    dialog.AddFilter("MS Project XML", "xml");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    std::vector<std::string> notes;
+    std::string error;
+    if (!OxMSPDIExporter::Export(*m_ptrModel, dialog.Get_strFilePath(), notes, error))
+        notes.assign(1, error);
+    if (!notes.empty()) {
+        std::string text;
+        for (const std::string& note : notes)
+            text += (text.empty() ? "" : "\n") + note;
+        OxMessageBox::Show(this, "Export MS Project XML…", text);
+    }
+}
+
+void OxProjectView::OnFileExportCSV_Clicked() {
+    if (!m_ptrModel)
+        return;
+    OxFileSaveDialog dialog(nullptr);
+    dialog.AddFilter("CSV", "csv");
+    dialog.Set_ptrParent(this);
+    if (dialog.Exec() <= 0)
+        return;
+    std::string error;
+    if (!OxCSVExporter::Export(*m_ptrModel, dialog.Get_strFilePath(), error))
+        OxMessageBox::Show(this, "Export CSV…", error);
 }
 
 void OxProjectView::OnFileExportImage_Clicked() {

@@ -18,6 +18,8 @@
 #include "OxDateTime.h"
 #include "OxFrame.h"
 #include "YonGUID128.h"
+#include "YonSignal00.h"
+#include "YonSignal01.h"
 #include "YonSpinLock.h"
 
 #include <cstdint>
@@ -117,6 +119,9 @@ public:
     OX::OxGui::OxAction* Get_ptrActFileExportImage() const { return m_ptrActFileExportImage; }
     OX::OxGui::OxAction* Get_ptrActFileExportPdf() const { return m_ptrActFileExportPdf; }
     OX::OxGui::OxAction* Get_ptrActFilePrint() const { return m_ptrActFilePrint; }
+    OX::OxGui::OxAction* Get_ptrActFileImportMSPDI() const { return m_ptrActFileImportMSPDI; }
+    OX::OxGui::OxAction* Get_ptrActFileExportMSPDI() const { return m_ptrActFileExportMSPDI; }
+    OX::OxGui::OxAction* Get_ptrActFileExportCSV() const { return m_ptrActFileExportCSV; }
     OX::OxGui::OxAction* Get_ptrActFileFitProject() const { return m_ptrActFileFitProject; }
     OX::OxGui::OxAction* Get_ptrActTaskProperties() const { return m_ptrActTaskProperties; }
     OX::OxGui::OxAction* Get_ptrActTaskAdd() const { return m_ptrActTaskAdd; }
@@ -134,10 +139,35 @@ public:
     OX::OxGui::OxAction* Get_ptrActConstDelete() const { return m_ptrActConstDelete; }
     OX::OxGui::OxAction* Get_ptrActConstDeleteAll() const { return m_ptrActConstDeleteAll; }
 
+    /// SAVE: to the plan's file, or as SAVE AS without one. True when the plan is on disk (a failure has
+    /// been reported to the user; a cancelled file dialog gives false without a word).
+    bool SavePlan();
+    /// SAVE AS: asks for the path, then saves there. True when the plan is on disk.
+    bool SavePlanAs();
+    /// True while the plan differs from its file as last saved or opened (from the empty plan the
+    /// program starts with, for a plan never saved).
+    bool HasUnsavedChanges() const;
+    /// The file name of the plan's path without its folders; empty without a path.
+    std::string GetPlanFileName() const;
+    /// Before something discards the plan (NEW, CLOSE, ending the program): with unsaved changes, a
+    /// question offers "Save", "Discard" and "Cancel". True to go on: no changes, "Discard", or "Save"
+    /// that saved; false for "Cancel" (or closing the question) and for a save that failed or was
+    /// cancelled, and the plan stays as it is.
+    bool MayDiscardChanges();
+    /// Emitted when what the window title shows may have changed: the file path, the project's name,
+    /// whether there are unsaved changes.
+    YON::YonSignal00 sigStateChanged;
+    /// Emitted with the path after a plan was opened from a file or saved to one.
+    YON::YonSignal01<std::string> sigPlanFileUsed;
+
     /// OPEN of the plan at path, as the "OPEN Project" entry does once its dialog has given the path
     /// (a file named on the command line comes this way): true when the plan was read; otherwise a
     /// message names the file and the reason, and nothing changes.
     bool OpenFile(const std::string& path);
+    /// Reads the recovery file of a program that ended with unsaved changes into the plan, as OPEN reads
+    /// a plan, but as unsaved changes of the plan whose file is planPath (empty for one never saved):
+    /// the path becomes planPath and the plan stays unsaved. True when it was read.
+    bool RestorePlan(const std::string& recoveryFile, const std::string& planPath);
 
     // "Project" menu.
     void OnFileNew_Clicked();
@@ -159,6 +189,17 @@ public:
     /// "Print…" (Ctrl+P): the print preview of the same pages as the PDF, whose print button asks with the
     /// system's print dialog and prints.
     void OnFilePrint_Clicked();
+    /// "Import MS Project XML…": asks for a file and imports it (ImportFile).
+    void OnFileImportMSPDI_Clicked();
+    /// Adds the tasks and links of the MS Project XML file at path after the plan's own, as OPEN adds a plan,
+    /// takes the project's name and dates from it where it names them (the ruler's range too), all as one
+    /// step, and shows the import's summary. A file that is refused adds nothing; its reason is shown. The
+    /// plan's file path stays. true when imported.
+    bool ImportFile(const std::string& path);
+    /// "Export MS Project XML…" and "Export CSV…": ask for a file and write the plan there; a failure, or
+    /// what the format could not take, is shown.
+    void OnFileExportMSPDI_Clicked();
+    void OnFileExportCSV_Clicked();
     // "Task" menu.
     void OnTaskProperties_Clicked();
     void OnTaskAdd_Clicked();
@@ -211,10 +252,12 @@ public:
     void OnSelMode_Changed(int index);
 
 private:
+    /// The menus' mnemonics and the entries' mnemonics and shortcuts.
+    void AssignKeys();
     /// NEW and CLOSE: empties the model and the registry under the view's lock, as one step named
     /// stepName.
     void ClearProject(const std::string& stepName);
-    /// The history changed: the "Undo" and "Redo" entries name their steps, or are disabled.
+    /// The history changed: the entries follow it and the state is reported.
     void OnHistory_Changed();
     /// Rebuilds the model's tree and resets the tree view.
     void RebuildTree();
@@ -222,8 +265,15 @@ private:
     OxDateTime RulerStart() const;
     OxDateTime RulerEnd() const;
     void SetRulerRange(const OxDateTime& start, const OxDateTime& end);
-    /// Writes the model to path; a failure is reported in a message naming the file and the reason.
-    void SaveTo(const std::string& path);
+    /// Reads file into the plan as one step named stepName; path becomes the plan's path. isTheFile: the
+    /// plan is then that file's (clean when read into an empty plan, and reported as used).
+    bool ReadPlan(const std::string& file, const std::string& path, const std::string& stepName,
+                  bool isTheFile);
+    /// Writes the model to path: true, and the plan is clean; a failure is reported in a message naming
+    /// the file and the reason.
+    bool SaveTo(const std::string& path);
+    /// The "Undo" and "Redo" entries name their steps, or are disabled.
+    void UpdateHistoryEntries();
     /// Resets the tree (if any) after the model's tree was rebuilt.
     void ResetTree();
     /// Stores an all-zero bar and the shown flag cleared in every task the last paint showed that is not in
@@ -257,6 +307,9 @@ private:
     OX::OxGui::OxAction* m_ptrActFileExportImage = nullptr;
     OX::OxGui::OxAction* m_ptrActFileExportPdf = nullptr;
     OX::OxGui::OxAction* m_ptrActFilePrint = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileImportMSPDI = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportMSPDI = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileExportCSV = nullptr;
     OX::OxGui::OxAction* m_ptrActFileFitProject = nullptr;
     OX::OxGui::OxMenu* m_ptrMenuTask = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskProperties = nullptr;

@@ -8,6 +8,8 @@ app=$1
 plan=$2
 out=$(mktemp -d "${TMPDIR:-/tmp}/ox-export-cli-XXXXXX") || exit 1
 trap 'rm -rf "$out"' EXIT
+# What the program keeps in the temporary folder (Qt's runtime folder) goes with the rest.
+export TMPDIR=$out
 faults=0
 fail() {
     echo "FAIL: $*"

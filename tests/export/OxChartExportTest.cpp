@@ -100,7 +100,7 @@ TEST_F(OxChartExportTest, PngShowsTheBarsTheLineTheRulerAndTheNames) {
     EXPECT_GT(dark, 20) << "Alpha one's name in the tree column";
 }
 
-TEST_F(OxChartExportTest, SvgIsXmlWithOneRectanglePerBarAndOneLinePerConstraint) {
+TEST_F(OxChartExportTest, SvgIsXmlWithOneFilledRectanglePerBarAndOneLinePerConstraint) {
     const fs::path svg = folder / "chart.svg";
     ASSERT_EQ(OxChartExport::WriteSvg(plan.model, options, svg.string(), error), 1) << error;
     pugi::xml_document document;
@@ -128,9 +128,9 @@ TEST_F(OxChartExportTest, SvgIsXmlWithOneRectanglePerBarAndOneLinePerConstraint)
     }
     for (const pugi::xpath_node& node : document.select_nodes("//text"))
         texts.push_back(node.node().child_value());
-    // A bar covers its pixels with one rectangle: filled, its outline through the outermost pixels' centres.
-    EXPECT_EQ(blue, (std::vector<std::string>{"300.5 55.5 199 13"}));
-    EXPECT_EQ(red, (std::vector<std::string>{"300.5 79.5 99 13", "550.5 103.5 249 13"}));
+    // A bar's fill: one rectangle inside its outline of one pixel.
+    EXPECT_EQ(blue, (std::vector<std::string>{"301 56 198 12"}));
+    EXPECT_EQ(red, (std::vector<std::string>{"301 80 98 12", "551 104 248 12"}));
     EXPECT_EQ(thick, (std::vector<std::string>{"400.5 93.5 550.5 117.5"}));
     for (const char* name : {"Alpha", "Alpha one", "Beta", "Jan/2016", "01", "14"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;

@@ -166,6 +166,53 @@ TEST(Yon1DList, RemovingTheWalkedItemContinuesWithTheNextOne) {
     EXPECT_EQ(list.At(1), 2);
 }
 
+// Moving the tail of a list behind another's relinks the nodes: both lists then read, walk and take new
+// items as if each had been built item by item.
+TEST(Yon1DList, MoveItemsToHandsTheTailToTheOtherList) {
+    struct Case {
+        const char* name;
+        std::vector<int> from;
+        std::vector<int> to;
+        unsigned int position;
+        std::vector<int> fromAfter;
+        std::vector<int> toAfter;
+    };
+    const std::vector<Case> cases = {
+        {"tail behind items", {1, 2, 3, 4}, {9}, 2, {1, 2}, {9, 3, 4}},
+        {"all into an empty list", {1, 2}, {}, 0, {}, {1, 2}},
+        {"position past the end", {1, 2}, {9}, 2, {1, 2}, {9}},
+        {"from an empty list", {}, {9}, 0, {}, {9}},
+    };
+    const auto items = [](Yon1DList<int, -1>& list) {
+        std::vector<int> walked;
+        list.MoveFirst();
+        for (auto* node = list.MoveNext(); node && node != list.End(); node = list.MoveNext())
+            walked.push_back(node->Get_objData());
+        for (unsigned int position = 0; position < list.Size(); ++position)
+            EXPECT_EQ(list.At(position), walked[position]);
+        return walked;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Yon1DList<int, -1> from;
+        Yon1DList<int, -1> to;
+        for (int item : c.from)
+            from.Append(item);
+        for (int item : c.to)
+            to.Append(item);
+        from.At(static_cast<unsigned int>(c.from.size()) - 1); // a remembered position must not survive
+        from.MoveItemsTo(c.position, to);
+        EXPECT_EQ(items(from), c.fromAfter);
+        EXPECT_EQ(items(to), c.toAfter);
+        EXPECT_EQ(from.Size(), c.fromAfter.size());
+        EXPECT_EQ(to.Size(), c.toAfter.size());
+        from.Append(7);
+        to.Append(8);
+        EXPECT_EQ(from.At(from.Size() - 1), 7);
+        EXPECT_EQ(to.At(to.Size() - 1), 8);
+    }
+}
+
 /// Exposes the count so that a test can make it wrong.
 class MiscountedList : public Yon1DList<int, -1> {
 public:

@@ -3,6 +3,7 @@
 
 #include "OxTreeView.h"
 #include "OxGuiTestSupport.h"
+#include "OxQtTreeModelAdapter.h"
 #include "OxQtWidget.h"
 #include "OxTreeColumn.h"
 #include "OxTreeItemModel.h"
@@ -131,6 +132,15 @@ protected:
                 rows.push_back(row);
         return rows;
     }
+    /// The rows CountShownRows and GetShownRow give, top to bottom; they must be VisibleRows().
+    std::vector<unsigned> ShownRows() {
+        std::vector<unsigned> rows;
+        const unsigned count = m_ptrTree->CountShownRows();
+        for (unsigned i = 0; i < count; ++i)
+            rows.push_back(m_ptrTree->GetShownRow(i));
+        EXPECT_EQ(m_ptrTree->GetShownRow(count), m_ptrTree->CountRows()) << "past the rows on screen";
+        return rows;
+    }
     int Top(unsigned row) { return m_ptrTree->GetCellPtr(row)->Get_objFrame().Get_intTop(); }
 
     TaskTreeModel m_objModel; // outlives the views
@@ -177,6 +187,7 @@ TEST_F(TreeViewTest, ScrollingShowsTheRowsInsideTheViewportOnly) {
         for (int row = c.scroll; row < c.scroll + 5; ++row)
             expected.push_back(static_cast<unsigned>(row));
         EXPECT_EQ(VisibleRows(), expected) << c.name;
+        EXPECT_EQ(ShownRows(), expected) << c.name;
         EXPECT_EQ(Top(static_cast<unsigned>(c.scroll)), firstTop) << c.name;
         EXPECT_EQ(Top(static_cast<unsigned>(c.scroll) + 4), firstTop + 4 * kRow) << c.name;
         if (c.scroll > 0) {
@@ -189,17 +200,20 @@ TEST_F(TreeViewTest, ARowCutByTheViewportsBottomCountsAsShown) {
     MakeFlat(10);
     PlaceTree(OxRectI(10, 260, 20, 20 + 3 * kRow + kRow / 2 + 2 * Frame()));
     EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3}));
+    EXPECT_EQ(ShownRows(), (std::vector<unsigned>{0, 1, 2, 3}));
 }
 
 TEST_F(TreeViewTest, CollapsingHidesTheSubtreeAndMovesTheRowsBelowUp) {
     MakeThreeLevels();
     Qt()->collapse(Qt()->model()->index(0, 0)); // A, as a click on its arrow does
     EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 4}));
+    EXPECT_EQ(ShownRows(), (std::vector<unsigned>{0, 4}));
     EXPECT_EQ(Top(4), 20 + Frame() + kRow);
     EXPECT_EQ(m_ptrTree->GetCellPtr(2)->Get_objFrame(), OxRectI());
 
     Qt()->expand(Qt()->model()->index(0, 0));
     EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ShownRows(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(TreeViewTest, FramesFollowTheTreeWhenItMoves) {
@@ -295,6 +309,7 @@ TEST_F(TreeViewTest, WithoutModelThereAreNoRows) {
     m_ptrTree->SetTreeModel(nullptr);
     EXPECT_EQ(m_ptrTree->CountRows(), 0u);
     EXPECT_EQ(m_ptrTree->GetCellPtr(0), nullptr);
+    EXPECT_EQ(m_ptrTree->CountShownRows(), 0u);
     EXPECT_EQ(m_ptrTree->SelectRow(0), 0);
     EXPECT_EQ(m_ptrTree->GetSelection(), nullptr);
 }
@@ -405,6 +420,104 @@ TEST(TreeViewAdapterTest, WhileQtTakesTheOldRowsDownTheAdapterTouchesNoDeletedIn
     tree.Reset();
     EXPECT_FALSE(parentSeen);
     EXPECT_EQ(childRows, 0);
+}
+
+/// A chain of depth rows, each the only child of the one before, and a second child below every row of
+/// a level that is a multiple of branch (0: none). Built and numbered without recursion.
+class ChainModel : public OX::OxCore::OxTreeItemModel {
+public:
+    ChainModel(int depth, int branch) : m_intDepth(depth), m_intBranch(branch) {}
+
+    int CountColumns() const override { return 1; }
+    OxVariant GetData(unsigned, unsigned) override { return OxVariant(); }
+    void UpdateSyncNode(OxTreeModelIndex*) override {}
+    void UpdateSyncModel() override {
+        DeleteAllIndexes();
+        OxTreeModelIndex* parent = GetRootNodePtr();
+        for (int level = 0; level < m_intDepth; ++level) {
+            OxTreeModelIndex* index = Add(parent, "L" + std::to_string(level));
+            if (m_intBranch && level % m_intBranch == 0 && level + 1 < m_intDepth)
+                Add(index, "side of L" + std::to_string(level));
+            parent = index;
+        }
+        int counter = 0;
+        GetRootNodePtr()->ReIndexNode(counter, 0);
+    }
+
+private:
+    OxTreeModelIndex* Add(OxTreeModelIndex* parent, const std::string& text) {
+        OxTreeModelIndex* index = CreateIndex(Size(), 0, nullptr);
+        index->Set_strText(text);
+        parent->AddChild(index);
+        index->Set_ptrParent(parent);
+        return index;
+    }
+
+    int m_intDepth;
+    int m_intBranch;
+};
+
+TEST(TreeViewAdapterTest, RowsBelowTheDeepestLevelShowFlatAndPassQtsModelTester) {
+    constexpr int kDeepest = OX::OxGui::OxQtTreeModelAdapter::kDeepestLevel;
+    ChainModel model(kDeepest + 40, 7);
+    model.UpdateSyncModel();
+    OxTreeView tree;
+    tree.SetTreeModel(&model);
+    QAbstractItemModel* adapter = static_cast<QTreeView*>(OX::OxGui::OxQtWidget(&tree))->model();
+    static std::vector<std::string> failures;
+    failures.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (context.category && std::string(context.category) == "qt.modeltest")
+                failures.push_back(text.toStdString());
+        });
+    {
+        QAbstractItemModelTester tester(adapter, QAbstractItemModelTester::FailureReportingMode::Warning);
+        model.UpdateSyncModel();
+        tree.Reset();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+
+    // Down the chain to the deepest level Qt shows as such: below it, the rest of the subtree in pre-order.
+    QModelIndex at = adapter->index(0, 0);
+    for (int level = 0; level < kDeepest; ++level)
+        at = adapter->index(adapter->rowCount(at) - 1, 0, at);
+    EXPECT_EQ(adapter->data(at).toString().toStdString(), "L" + std::to_string(kDeepest));
+    const OxTreeModelIndex* deepest = OX::OxGui::OxQtTreeModelAdapter::NodeOf(at);
+    const int below = model.Size() - 1 - deepest->Get_intRow();
+    ASSERT_EQ(adapter->rowCount(at), below);
+    for (int row = 0; row < below; ++row) {
+        const QModelIndex flat = adapter->index(row, 0, at);
+        EXPECT_EQ(OX::OxGui::OxQtTreeModelAdapter::NodeOf(flat)->Get_intRow(),
+                  deepest->Get_intRow() + 1 + row);
+        EXPECT_EQ(adapter->parent(flat), at);
+        EXPECT_EQ(adapter->rowCount(flat), 0);
+        EXPECT_TRUE(adapter->flags(flat) & Qt::ItemNeverHasChildren);
+    }
+}
+
+// Qt lays a tree out recursing once per expanded level; a chain of a hundred thousand rows would overflow
+// the stack if every level were one.
+TEST(TreeViewPictureTest, AChainOfAHundredThousandRowsPaintsAndScrollsToItsEnd) {
+    ChainModel model(100000, 0);
+    model.UpdateSyncModel();
+    OxWidget host;
+    host.Set_objFrame(OxRectI(0, 260, 0, 200));
+    auto* tree = new OxTreeView(&host);
+    tree->Set_objFrame(OxRectI(0, 250, 10, 190));
+    host.AddSubWidget(tree);
+    tree->SetTreeModel(&model);
+    host.Show();
+    ASSERT_EQ(host.RenderToPng(Artifact("tree-chain-top.png")), 1);
+    EXPECT_TRUE(tree->GetCellPtr(0)->Get_blnVisible());
+    ASSERT_EQ(tree->SelectRow(99999), 1);
+    QApplication::processEvents();
+    ASSERT_EQ(host.RenderToPng(Artifact("tree-chain-end.png")), 1);
+    EXPECT_TRUE(tree->GetCellPtr(99999)->Get_blnVisible());
+    EXPECT_FALSE(tree->GetCellPtr(0)->Get_blnVisible());
+    tree->Reset();
+    EXPECT_EQ(tree->CountRows(), 100000u);
 }
 
 TEST(TreeViewPictureTest, RendersRowsOfTwentyFourPixelsWithTheSelectedRowHighlighted) {

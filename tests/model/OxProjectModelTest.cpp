@@ -173,7 +173,8 @@ TEST(OxProjectModelTest, DeletingLeavesTheTreeUntilItIsRebuilt) {
 
 TEST(OxProjectModelTest, DeletingTasksBelowATaskNeverRebuildsTheTreeHalfway) {
     // A subtask going deletes the project-level constraint that points at it while its parent's
-    // collection still holds the siblings deleted before it: an owed rebuild must not run then.
+    // collection still holds the siblings deleted before it: an owed rebuild must not run then. It runs
+    // before the deletion, and shows what the rebuild of CreateConstraint showed.
     OxProjectModel model;
     OxProjectTask* a = model.CreateSubTask("A");
     model.CreateSubTask("B");
@@ -182,6 +183,8 @@ TEST(OxProjectModelTest, DeletingTasksBelowATaskNeverRebuildsTheTreeHalfway) {
     model.CreateConstraint()->SetTaskBPtr(a2);
     a->DeleteAllSubTasks();
     EXPECT_EQ(model.CountConstraints(), 0);
+    EXPECT_EQ(TreeRows(model), (std::vector<std::string>{"A", "A/A1", "A/A2", "B"}));
+    model.UpdateSyncModel();
     EXPECT_EQ(TreeRows(model), (std::vector<std::string>{"A", "B"}));
 }
 

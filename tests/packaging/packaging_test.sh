@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what a desktop and a package manager see.
-# $1: the build folder; $2: the MIME probe program.
+# $1: the build folder; $2: the MIME probe program; $3: the plan generator.
 set -euo pipefail
 build=$1
 probe=$2
+generator=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/ox-packaging-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -27,8 +28,8 @@ for size in 16 32 48 64 128 256; do
     dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
     [ "$dims" = "${size}x${size}" ] || fail "the ${size}px icon is $dims"
 done
-multiarch=$(gcc -print-multiarch 2>/dev/null || true)
-libdir=lib${multiarch:+/$multiarch}/oxproject
+# The libraries' folder as this build was configured (a fresh configure gives lib/<multiarch>).
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/oxproject
 for lib in libOxProject.so libOxGui.so libOxCore.so libYonLib.so; do
     [ -f "$work/root$prefix/$libdir/$lib" ] || fail "not installed: $libdir/$lib"
 done
@@ -47,6 +48,11 @@ run_installed "$work/moved/bin/oxproject" --version || fail "--version failed: $
 grep -Eq '^OxProjectApp [0-9]' "$work/run.out" || fail "--version printed: $(cat "$work/run.out")"
 run_installed "$work/moved/bin/oxproject" || fail "the installed program failed: $(cat "$work/run.out")"
 grep -q "no display" "$work/run.out" || fail "unexpected output: $(cat "$work/run.out")"
+# The headless export works from the installed tree, with no display.
+"$generator" 20 tree "$work/small.xml" > /dev/null
+run_installed "$work/moved/bin/oxproject" --export "$work/small.xml" "$work/small.png" --scale years ||
+    fail "--export from the installed tree failed: $(cat "$work/run.out")"
+[ "$(od -An -c -j1 -N3 "$work/small.png" | tr -d ' ')" = "PNG" ] || fail "--export wrote no PNG"
 if LD_LIBRARY_PATH= ldd "$work/moved/bin/oxproject" | grep -E "not found|$build"; then
     fail "libraries resolved outside the installed tree"
 fi
@@ -91,7 +97,7 @@ for need in libqt6widgets6 libc6 qt6-qpa-plugins; do
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 grep -qx './usr/bin/oxproject' <<< "$contents" || fail "the package has no /usr/bin/oxproject"
-grep -q "^./usr/lib/$multiarch/oxproject/libOxProject.so" <<< "$contents" || fail "the package has no library"
+grep -q "^./usr/$libdir/libOxProject.so" <<< "$contents" || fail "the package has no library"
 if grep -Ev '^\./(usr/(bin|lib|share)(/.*)?|usr/?)?$' <<< "$contents"; then fail "package files outside /usr"; fi
 dpkg -x "$deb" "$work/unpacked"
 run_installed "$work/unpacked/usr/bin/oxproject" --version || fail "the packaged program failed: $(cat "$work/run.out")"

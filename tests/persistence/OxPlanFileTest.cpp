@@ -11,15 +11,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace OX::OxProject;
 namespace fs = std::filesystem;
@@ -221,6 +229,59 @@ TEST_F(PlanFileTest, TextWithItsLineBreaksMovedStillOpens) {
     EXPECT_EQ(TextOf(reopened), text);
 }
 
+// Repeated Add SubTask makes a chain: each task the only subtask of the one before. Each task level is
+// two element levels, so a chain of 499 or more once saved a file that would not open again.
+TEST_F(PlanFileTest, AChainOfSubtasksOfAnyDepthSavesAndOpensToTheSameText) {
+    for (const int depth : {1, 498, 499, 1000, 1001, 100000}) {
+        SCOPED_TRACE("depth " + std::to_string(depth));
+        const std::string path = PathOf("chain.xml");
+        std::string saved;
+        {
+            OxProjectModel model;
+            OxProjectTask* task = model.CreateSubTask("Level 0");
+            for (int level = 1; level < depth; ++level)
+                task = task->CreateSubTask("Level " + std::to_string(level));
+            model.UpdateSyncModel();
+            std::string error;
+            ASSERT_TRUE(OxPlanFile::Save(model, path, error)) << error;
+            saved = ReadFile(path);
+            EXPECT_TRUE(saved == TextOf(model)) << "the saved text differs from the text of the whole tree";
+        }
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+        OxProjectModel reopened;
+        std::string error;
+        ASSERT_TRUE(OxPlanFile::Open(reopened, path, error)) << error;
+        EXPECT_TRUE(TextOf(reopened) == saved) << "the opened plan saves to another text";
+        ASSERT_EQ(reopened.CountRows(), static_cast<unsigned>(depth));
+        const OX::OxCore::OxTreeModelIndex* deepest = reopened.GetIndex(static_cast<unsigned>(depth - 1));
+        ASSERT_NE(deepest, nullptr);
+        EXPECT_EQ(deepest->Get_intLevel(), depth - 1);
+        EXPECT_EQ(deepest->Get_strText(), "Level " + std::to_string(depth - 1));
+        reopened.DeleteAllSubTasks();
+        EXPECT_EQ(OxProjectObject::GetProjObjRegistry()->CountProjObjects(), 0u);
+    }
+}
+
+// A hostile file nests elements a million levels deep, below and beside the tasks: it opens without
+// using stack for its depth, and its tasks are read.
+TEST_F(PlanFileTest, AFileNestedAMillionLevelsDeepOpensWithoutRecursion) {
+    std::string text = "<m_objProject><m_arrTaskColl><IT_0><m_strName v=\"Top\"/><m_arrSubTasks>"
+                       "<IT_0><m_strName v=\"Below\"/><m_arrSubTasks>";
+    constexpr int kLevels = 1000000;
+    for (int i = 0; i < kLevels; ++i)
+        text += "<x>";
+    for (int i = 0; i < kLevels; ++i)
+        text += "</x>";
+    text += "</m_arrSubTasks></IT_0></m_arrSubTasks></IT_0></m_arrTaskColl></m_objProject>";
+    const std::string path = PathOf("hostile.xml");
+    WriteFile(path, text);
+    OxProjectModel model;
+    std::string error;
+    ASSERT_TRUE(OxPlanFile::Open(model, path, error)) << error;
+    ASSERT_EQ(model.CountRows(), 2u);
+    EXPECT_EQ(model.GetIndex(1)->Get_strText(), "Below");
+}
+
 // Another XML tool may put every attribute on a line of its own: a line end after a tag's name and
 // between attributes separates them as a blank does.
 TEST_F(PlanFileTest, AttributesOnLinesOfTheirOwnOpen) {
@@ -254,27 +315,32 @@ TEST_F(PlanFileTest, AttributesOnLinesOfTheirOwnOpen) {
 TEST_F(PlanFileTest, RefusedFileNamesTheLineAndColumnOfTheFileItself) {
     OxProjectModel source;
     OxPlanGenerator(3000, OxPlanGenerator::Tree).BuildInto(source);
-    std::string text = TextOf(source);
+    const std::string saved = TextOf(source);
     source.DeleteAllSubTasks();
     OxProjectObject::GetProjObjRegistry()->ClearRegistry();
-    // A line end taken out inside an element's name, and after it a bad reference in the last task's name.
-    text.insert(text.find("m_objStart") + 5, "\n");
-    const std::size_t name = text.rfind("<m_strName ");
-    ASSERT_NE(name, std::string::npos);
-    const std::size_t value = text.find(" v=\"", name) + 4;
-    text.insert(value, "&oops;");
-    const std::size_t line =
-        1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + value, '\n'));
-    const std::size_t column = value - text.rfind('\n', value);
-    const std::string path = PathOf("bad.xml");
-    WriteFile(path, text);
-    OxProjectModel model;
-    std::string error;
-    ASSERT_FALSE(OxPlanFile::Open(model, path, error));
-    EXPECT_NE(error.find("line " + std::to_string(line) + ", column " + std::to_string(column) + ":"),
-              std::string::npos)
-        << error << " (expected line " << line << ", column " << column << ")";
-    EXPECT_EQ(model.CountSubTasks(), 0);
+    for (const bool lineEndInAName : {false, true}) {
+        SCOPED_TRACE(lineEndInAName ? "a line end taken out of a name first" : "line ends as written");
+        std::string text = saved;
+        if (lineEndInAName)
+            text.insert(text.find("m_objStart") + 5, "\n");
+        // A bad reference in the last task's name.
+        const std::size_t name = text.rfind("<m_strName ");
+        ASSERT_NE(name, std::string::npos);
+        const std::size_t value = text.find(" v=\"", name) + 4;
+        text.insert(value, "&oops;");
+        const std::size_t line =
+            1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + value, '\n'));
+        const std::size_t column = value - text.rfind('\n', value);
+        const std::string path = PathOf("bad.xml");
+        WriteFile(path, text);
+        OxProjectModel model;
+        std::string error;
+        ASSERT_FALSE(OxPlanFile::Open(model, path, error));
+        EXPECT_NE(error.find("line " + std::to_string(line) + ", column " + std::to_string(column) + ":"),
+                  std::string::npos)
+            << error << " (expected line " << line << ", column " << column << ")";
+        EXPECT_EQ(model.CountSubTasks(), 0);
+    }
 }
 
 struct RefusedFile {
@@ -409,6 +475,241 @@ TEST_F(PlanFileTest, SaveReplacesTheFileALinkNamesAndKeepsItsPermissions) {
     EXPECT_EQ(ReadFile(real), TextOf(model));
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A symbolic link is followed to the file it names, which a save makes when it is missing; the links stay
+// as they were.
+TEST_F(PlanFileTest, SaveThroughADanglingLinkMakesTheFileItNamesAndKeepsTheLink) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it names
+        std::string target;                                     // the file the plan must land in
+    };
+    const std::vector<Case> cases = {
+        {"absolute", {{"link.xml", PathOf("real.xml")}}, "real.xml"},
+        {"relative", {{"link.xml", "real.xml"}}, "real.xml"},
+        {"into a subfolder", {{"link.xml", "sub/real.xml"}}, "sub/real.xml"},
+        {"chain", {{"link.xml", "middle.xml"}, {"middle.xml", "real.xml"}}, "real.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder / "sub");
+        for (const auto& [link, named] : c.links)
+            fs::create_symlink(named, PathOf(link));
+        OxProjectModel model;
+        FillSmallPlan(model);
+        std::string error;
+        ASSERT_TRUE(OxPlanFile::Save(model, PathOf("link.xml"), error)) << error;
+        for (const auto& [link, named] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(PathOf(link))) << link;
+            EXPECT_EQ(fs::read_symlink(PathOf(link)).string(), named) << link;
+        }
+        EXPECT_TRUE(fs::is_regular_file(PathOf(c.target)));
+        EXPECT_EQ(ReadFile(PathOf(c.target)), TextOf(model));
+        model.DeleteAllSubTasks();
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    }
+}
+
+TEST_F(PlanFileTest, SaveThroughALinkThatCannotBeFollowedFailsAndKeepsTheLink) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"missing folder", {{"link.xml", "absent/real.xml"}}, "No such file"},
+        {"loop", {{"link.xml", "other.xml"}, {"other.xml", "link.xml"}}, "symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        for (const auto& [link, named] : c.links)
+            fs::create_symlink(named, PathOf(link));
+        OxProjectModel model;
+        FillSmallPlan(model);
+        std::string error;
+        EXPECT_FALSE(OxPlanFile::Save(model, PathOf("link.xml"), error));
+        EXPECT_NE(error.find(PathOf("link.xml")), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        int entries = 0;
+        for (const auto& entry : fs::directory_iterator(m_folder)) {
+            EXPECT_TRUE(fs::is_symlink(entry.symlink_status())) << entry.path();
+            ++entries;
+        }
+        EXPECT_EQ(entries, static_cast<int>(c.links.size()));
+        model.DeleteAllSubTasks();
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    }
+}
+
+// OPEN never waits for a named pipe's writer and never reads a device or a folder: each is refused at
+// once with a message, and the model keeps what it held.
+TEST_F(PlanFileTest, OpenRefusesWhatIsNotARegularFileWithoutWaiting) {
+    const std::string pipe = PathOf("pipe.xml");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directories(PathOf("folder.xml"));
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{pipe, "named pipe"}, Case{"/dev/zero", "device"}, Case{"/dev/null", "device"},
+                          Case{PathOf("folder.xml"), "directory"}}) {
+        SCOPED_TRACE(c.path);
+        // Should the open wait for a writer after all, one comes after a few seconds, so that the test
+        // fails instead of hanging.
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            for (int tenth = 0; tenth < 50 && !done; ++tenth)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!done && c.path == pipe) {
+                const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        OxProjectModel model;
+        model.CreateSubTask("Kept");
+        std::string error;
+        const auto start = std::chrono::steady_clock::now();
+        const bool opened = OxPlanFile::Open(model, c.path, error);
+        const bool quick = std::chrono::steady_clock::now() - start < std::chrono::seconds(4);
+        done = true;
+        writer.join();
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(quick) << "the open waited";
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        ASSERT_EQ(model.CountSubTasks(), 1);
+        EXPECT_EQ(model.GetSubTaskPtr(0)->Get_strName(), "Kept");
+    }
+}
+
+// Bytes this process has read through read() and its kind so far.
+long long BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+// A large file that is not a plan is refused from its first bytes, before the rest is read.
+TEST_F(PlanFileTest, OpenRefusesALargeFileThatIsNotAPlanFromItsFirstBytes) {
+    const std::string path = PathOf("large.xml");
+    WriteFile(path, "hello, this is a letter of a gibibyte");
+    fs::resize_file(path, std::uintmax_t{1} << 30); // sparse: takes no disk space
+    OxProjectModel model;
+    std::string error;
+    const long long before = BytesRead();
+    EXPECT_FALSE(OxPlanFile::Open(model, path, error));
+    const long long read = BytesRead() - before;
+    EXPECT_LT(read, 1 << 20) << "bytes read";
+    EXPECT_NE(error.find("not a plan"), std::string::npos) << error;
+    EXPECT_EQ(model.CountSubTasks(), 0);
+}
+
+// What may stand before the project element of a plan does not make the first bytes look foreign.
+TEST_F(PlanFileTest, PlanWithBlanksDeclarationsAndCommentsBeforeItsProjectElementOpens) {
+    OxProjectModel source;
+    FillSmallPlan(source);
+    std::string text = TextOf(source);
+    const std::size_t root = text.find("<m_objProject");
+    ASSERT_NE(root, std::string::npos);
+    const std::string body = text.substr(root);
+    for (const std::string& beginning :
+         {std::string("\n\n  \t\r\n"), std::string("\xEF\xBB\xBF"), std::string("<!-- a plan -->\n"),
+          std::string("<?xml version=\"1.0\"?>\n<?other x?>\n<!-- -->"),
+          std::string("<!DOCTYPE m_objProject>\n"), std::string(70000, ' ')}) {
+        SCOPED_TRACE(beginning.substr(0, 40));
+        const std::string path = PathOf("plan.xml");
+        WriteFile(path, beginning + body);
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+        OxProjectModel reopened;
+        std::string error;
+        const bool opened = OxPlanFile::Open(reopened, path, error);
+        EXPECT_TRUE(opened) << error;
+        EXPECT_EQ(reopened.CountSubTasks(), 2);
+    }
+}
+
+// A save killed half-way (here by the file size limit, whose signal ends a process that does not ignore
+// it) leaves its temporary file: hidden, named after the target. The next save of that target removes
+// such leftovers once they are more than a minute old, and no other file.
+TEST_F(PlanFileTest, SaveKilledHalfWayLeavesAHiddenTemporaryThatALaterSaveRemoves) {
+    const std::string path = PathOf("plan.xml");
+    WriteFile(path, "previous plan");
+    OxProjectModel model;
+    FillSmallPlan(model);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit small{};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::string error;
+        OxPlanFile::Save(model, path, error);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    EXPECT_EQ(ReadFile(path), "previous plan");
+    std::vector<std::string> leftovers;
+    for (const auto& entry : fs::directory_iterator(m_folder))
+        if (entry.path().filename() != "plan.xml")
+            leftovers.push_back(entry.path().filename().string());
+    ASSERT_EQ(leftovers.size(), 1u);
+    const std::string killed = leftovers[0];
+    EXPECT_EQ(killed.front(), '.') << killed;
+    EXPECT_NE(killed.find("plan.xml"), std::string::npos) << killed;
+
+    // Beside it: a leftover of the same target that is still young, one of another target, and a file of
+    // the user's whose name merely starts the same way.
+    const std::string stem = killed.substr(0, killed.size() - 6);
+    const std::string young = stem + "young1";
+    const std::string otherTarget =
+        "." + std::string("other.xml") + killed.substr(std::string(".plan.xml").size());
+    const std::string users = stem + "notes.txt";
+    for (const std::string& name : {young, otherTarget, users})
+        WriteFile(PathOf(name), "x");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (const std::string& name : {killed, otherTarget, users})
+        fs::last_write_time(PathOf(name), old);
+
+    std::string error;
+    ASSERT_TRUE(OxPlanFile::Save(model, path, error)) << error;
+    EXPECT_EQ(ReadFile(path), TextOf(model));
+    EXPECT_FALSE(fs::exists(PathOf(killed)));
+    for (const std::string& name : {young, otherTarget, users})
+        EXPECT_TRUE(fs::exists(PathOf(name))) << name;
+}
+
+// A plan whose project element leaves out its name, GUID and dates adds its tasks and leaves those parts of
+// the model as they were.
+TEST_F(PlanFileTest, OpenKeepsWhatTheFileLeavesOutOfTheProject) {
+    const std::string path = PathOf("bare.xml");
+    WriteFile(path, "<m_objProject><m_arrTaskColl><IT_0 N=\"Only\"/></m_arrTaskColl></m_objProject>");
+    OxProjectModel model;
+    model.Set_strName("Mine");
+    model.Set_objStart(Date(2024, 3, 1));
+    model.Set_objEnd(Date(2024, 6, 30));
+    const YON::YonGUID128 guid = model.Get_objGUID();
+    std::string error;
+    ASSERT_TRUE(OxPlanFile::Open(model, path, error)) << error;
+    ASSERT_EQ(model.CountSubTasks(), 1);
+    EXPECT_EQ(model.GetSubTaskPtr(0)->Get_strName(), "Only");
+    EXPECT_EQ(model.Get_strName(), "Mine");
+    EXPECT_TRUE(model.Get_objGUID() == guid);
+    EXPECT_EQ(model.Get_objStart(), Date(2024, 3, 1));
+    EXPECT_EQ(model.Get_objEnd(), Date(2024, 6, 30));
 }
 
 } // namespace

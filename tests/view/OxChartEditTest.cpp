@@ -395,7 +395,7 @@ TEST_F(OxChartEditTest, ShiftAndTheWheelScrollTheRows) {
     for (int i = 0; i < 40; ++i)
         view.GetModelPtr()->CreateSubTask("More");
     view.RefreshAfterChange();
-    OX::OxGui::GetAppInstancePtr()->ProcessEvents(); // the new rows are laid out from the event loop
+    OX::OxGui::GetAppInstancePtr()->RunFor(0); // the new rows are laid out from the event loop
     Wheel(600, 300, -OxWheelEvent::c_intNotch, OX::OxGui::OxShiftModifier);
     EXPECT_FALSE(view.Get_ptrTreeView()->GetCellPtr(0)->Get_blnVisible());
     EXPECT_TRUE(view.Get_ptrTreeView()->GetCellPtr(3)->Get_blnVisible());

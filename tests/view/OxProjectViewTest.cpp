@@ -12,6 +12,7 @@
 #include "OxDateRuler.h"
 #include "OxFileOpenDialog.h"
 #include "OxFileSaveDialog.h"
+#include "OxHistory.h"
 #include "OxHorizScrollBar.h"
 #include "OxMenu.h"
 #include "OxMessageBox.h"
@@ -266,6 +267,8 @@ TEST_F(OxProjectViewTest, NewAndCloseEmptyModelAndRegistryButKeepPathAndDates) {
         MakePlan();
         Model().CreateConstraint();
         view.Set_strFilePath("/somewhere/plan.xml");
+        // The plan built beside the history counts as the file's: no question about unsaved changes.
+        view.GetHistoryPtr()->MarkClean();
         view.SetProjectStart(Date(2020, 2, 3));
         ASSERT_GT(OxProjectObject::GetProjObjRegistry()->CountProjObjects(), 0u);
         command->Trigger();
@@ -378,6 +381,52 @@ TEST_F(OxProjectViewTest, OpenAppendsThePlanAfterTheTasksAlreadyThere) {
     view.Get_ptrActFileOpen()->Trigger();
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"A", "A1", "B", "A", "A1", "B"}));
     EXPECT_EQ(view.Get_strFilePath(), path.string());
+}
+
+// Repeated Add SubTask makes a chain as deep as the user likes; a hundred thousand levels open, paint,
+// scroll to the deepest task and go again, with no walk recursing once per level.
+TEST_F(OxProjectViewTest, AChainOfAHundredThousandSubtasksOpensPaintsScrollsAndIsDeleted) {
+    constexpr int kDepth = 100000;
+    const fs::path path = folder / "chain.xml";
+    {
+        OxProjectModel plan;
+        OxProjectTask* task = plan.CreateSubTask("Level 0");
+        for (int level = 1; level < kDepth; ++level)
+            task = task->CreateSubTask("Level " + std::to_string(level));
+        std::string error;
+        ASSERT_TRUE(OxPlanFile::Save(plan, path.string(), error)) << error;
+    }
+    OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    view.Show();
+    {
+        ModalScript script;
+        script.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(path.string()); });
+        view.Get_ptrActFileOpen()->Trigger();
+    }
+    ASSERT_EQ(Rows(), static_cast<unsigned>(kDepth));
+    EXPECT_EQ(view.RenderToPng((folder / "chain-top.png").string()), 1);
+    OX::OxGui::OxPaintLog log;
+    OX::OxGui::OxPainter painter(log);
+    ASSERT_EQ(view.OnPaint(&painter), 1);
+    OxProjectTask* top = TaskAtRow(0);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->Get_blnVisible()) << "the top row's bar is drawn";
+
+    ASSERT_EQ(view.Get_ptrTreeView()->SelectRow(kDepth - 1), 1);
+    EXPECT_EQ(view.RenderToPng((folder / "chain-end.png").string()), 1);
+    ASSERT_EQ(view.OnPaint(&painter), 1);
+    OxProjectTask* deepest = TaskAtRow(kDepth - 1);
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(deepest->Get_strName(), "Level " + std::to_string(kDepth - 1));
+    EXPECT_TRUE(deepest->Get_blnVisible()) << "scrolled to the deepest row, its bar is drawn";
+    EXPECT_FALSE(top->Get_blnVisible());
+
+    ASSERT_EQ(view.Get_ptrTreeView()->SelectRow(0), 1);
+    view.Get_ptrActTaskDelete()->Trigger();
+    EXPECT_EQ(Rows(), 0u);
+    EXPECT_EQ(Model().CountSubTasks(), 0);
+    EXPECT_EQ(OxProjectObject::GetProjObjRegistry()->CountProjObjects(), 0u);
+    ASSERT_EQ(view.OnPaint(&painter), 1);
 }
 
 TEST_F(OxProjectViewTest, OpeningAPlanTwiceGivesTwoIndependentCopies) {

@@ -13,12 +13,14 @@
 #include "OxFileOpenDialog.h"
 #include "OxFileSaveDialog.h"
 #include "OxHistory.h"
+#include "OxMessageBox.h"
 #include "OxPlanFile.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectObjectMap.h"
 #include "OxProjectProperties.h"
 #include "OxProjectTask.h"
+#include "OxQuestionBox.h"
 #include "OxSimpleTextEdit.h"
 #include "OxTaskProperties.h"
 #include "OxTreeModelIndex.h"
@@ -36,6 +38,8 @@ using OX::OxCore::OxRectI;
 using OX::OxGui::OxAction;
 using OX::OxGui::OxFileOpenDialog;
 using OX::OxGui::OxFileSaveDialog;
+using OX::OxGui::OxMessageBox;
+using OX::OxGui::OxQuestionBox;
 using OX::OxProject::OxPlanFile;
 using OX::OxProject::OxProjectConstraint;
 using OX::OxProject::OxProjectModel;
@@ -125,6 +129,9 @@ TEST_F(OxViewHistoryTest, NewAndDeleteAllAreUndoneWithTheRegistry) {
         BuildThroughTheMenu();
         const std::string before = PlanText();
         const unsigned entries = OxProjectObject::GetProjObjRegistry()->CountProjObjects();
+        ModalScript script;
+        if (command != view.Get_ptrActTaskDeleteAll()) // NEW and CLOSE ask first
+            script.Then<OxQuestionBox>([](OxQuestionBox& box) { box.Choose(1); });
         command->Trigger();
         EXPECT_TRUE(RowNames().empty());
         EXPECT_EQ(OxProjectObject::GetProjObjRegistry()->CountProjObjects(), 0u);
@@ -216,6 +223,121 @@ TEST_F(OxViewHistoryTest, TaskPropertiesAreOneStepAndAnUntouchedDialogNone) {
     view.Get_ptrActTaskRedo()->Trigger();
     EXPECT_EQ(PlanText(), after);
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"Walls", "NewTask"}));
+}
+
+// The clean point through SAVE AS, undo past it, redo back to it, and a new step after undoing past it.
+TEST_F(OxViewHistoryTest, UnsavedChangesFollowSaveUndoAndRedo) {
+    EXPECT_FALSE(view.HasUnsavedChanges());
+    view.Get_ptrActTaskAdd()->Trigger();
+    EXPECT_TRUE(view.HasUnsavedChanges());
+    {
+        ModalScript script;
+        script.Then<OxFileSaveDialog>(
+            [&](OxFileSaveDialog& dialog) { dialog.ChooseFile((folder / "house.xml").string()); });
+        view.Get_ptrActFileSave()->Trigger();
+    }
+    EXPECT_FALSE(view.HasUnsavedChanges());
+    EXPECT_EQ(view.GetPlanFileName(), "house.xml");
+    view.Get_ptrActTaskUndo()->Trigger();
+    EXPECT_TRUE(view.HasUnsavedChanges());
+    view.Get_ptrActTaskRedo()->Trigger();
+    EXPECT_FALSE(view.HasUnsavedChanges());
+    view.Get_ptrActTaskUndo()->Trigger();
+    view.Get_ptrActTaskAdd()->Trigger(); // the saved state is gone from the redo side
+    view.Get_ptrActTaskUndo()->Trigger();
+    EXPECT_TRUE(view.HasUnsavedChanges());
+}
+
+TEST_F(OxViewHistoryTest, PlanOpenedIntoAnEmptyPlanIsCleanAndIntoAnotherIsNot) {
+    const fs::path path = folder / "plan.xml";
+    {
+        OxProjectModel other;
+        other.CreateSubTask("Walls");
+        std::string error;
+        ASSERT_TRUE(OxPlanFile::Save(other, path.string(), error)) << error;
+    }
+    ASSERT_TRUE(view.OpenFile(path.string()));
+    EXPECT_FALSE(view.HasUnsavedChanges());
+    ASSERT_TRUE(view.OpenFile(path.string()));
+    EXPECT_TRUE(view.HasUnsavedChanges()) << "two plans in one differ from the file";
+    view.Get_ptrActTaskUndo()->Trigger();
+    EXPECT_FALSE(view.HasUnsavedChanges());
+}
+
+// NEW with unsaved changes asks first; each answer, and a save that cannot be made.
+TEST_F(OxViewHistoryTest, NewAsksBeforeDiscardingChanges) {
+    struct Case {
+        const char* name;
+        const char* path;   // the plan's file before NEW ("" for none; "missing" in a missing folder)
+        const char* answer; // the question's answer
+        bool saveAsChooses; // with "Save" and no path: the SAVE AS dialog chooses a file (else cancelled)
+        bool emptied;       // NEW went on
+        bool fileWritten;
+    };
+    const Case cases[] = {
+        {"cancel keeps everything", "house.xml", "Cancel", false, false, false},
+        {"discard empties without saving", "house.xml", "Discard", false, true, false},
+        {"discard an untitled plan", "", "Discard", false, true, false},
+        {"save writes the file, then empties", "house.xml", "Save", false, true, true},
+        {"save without a file asks where", "", "Save", true, true, true},
+        {"save without a file, dialog cancelled", "", "Save", false, false, false},
+        {"save that fails keeps the plan", "missing", "Save", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OxProjectView fresh(nullptr);
+        const fs::path file =
+            std::string(c.path) == "missing" ? folder / "no" / "such" / "plan.xml" : folder / c.path;
+        fs::remove(folder / "house.xml");
+        fs::remove(folder / "chosen.xml");
+        if (*c.path)
+            fresh.Set_strFilePath(file.string());
+        fresh.Get_ptrActTaskAdd()->Trigger();
+        ModalScript script;
+        script.Then<OxQuestionBox>([&](OxQuestionBox& box) {
+            EXPECT_EQ(box.Get_strTitle(), "Unsaved Changes");
+            ASSERT_EQ(box.CountAnswers(), 3);
+            EXPECT_EQ(box.GetAnswerText(0), "Save");
+            EXPECT_EQ(box.GetAnswerText(1), "Discard");
+            EXPECT_EQ(box.GetAnswerText(2), "Cancel");
+            if (std::string(c.path) == "house.xml") {
+                EXPECT_NE(box.Get_strText().find("house.xml"), std::string::npos);
+            }
+            for (int i = 0; i < box.CountAnswers(); ++i)
+                if (box.GetAnswerText(i) == c.answer)
+                    box.Choose(i);
+        });
+        if (std::string(c.answer) == "Save" && !*c.path)
+            script.Then<OxFileSaveDialog>([&](OxFileSaveDialog& dialog) {
+                if (c.saveAsChooses)
+                    dialog.ChooseFile((folder / "chosen.xml").string());
+                else
+                    dialog.Reject();
+            });
+        if (std::string(c.path) == "missing")
+            script.Then<OxMessageBox>([](OxMessageBox& box) {
+                EXPECT_NE(box.Get_strText().find("plan.xml"), std::string::npos);
+                box.Accept();
+            });
+        fresh.Get_ptrActFileNew()->Trigger();
+        EXPECT_EQ(fresh.GetModelPtr()->CountSubTasks(), c.emptied ? 0 : 1);
+        EXPECT_EQ(fs::exists(folder / "house.xml") || fs::exists(folder / "chosen.xml"), c.fileWritten);
+        // An emptied plan without a file is the program's starting point; one with a file differs from it.
+        const bool untitled = !*c.path && !c.saveAsChooses;
+        EXPECT_EQ(fresh.HasUnsavedChanges(), !(c.emptied && untitled));
+        if (c.emptied) {
+            fresh.Get_ptrActTaskUndo()->Trigger(); // what NEW discarded is still one undo away
+            EXPECT_EQ(fresh.GetModelPtr()->CountSubTasks(), 1);
+        }
+    }
+}
+
+TEST_F(OxViewHistoryTest, NoQuestionWithoutChanges) {
+    ModalScript none;
+    view.Get_ptrActFileNew()->Trigger();
+    view.Get_ptrActFileClose()->Trigger();
+    EXPECT_TRUE(view.MayDiscardChanges());
+    EXPECT_EQ(none.Get_intOpened(), 0);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "YonXDLReference.h"
 
 #include "YonElement.h"
-#include "YonXDLReader.h"
 #include "YonXDLText.h"
 
 #include <pugixml.hpp>
@@ -205,8 +204,6 @@ void Build(pugi::xml_node top, YonElement& root) {
             throw Refused{"an element holds character data"};
         if (node.type() != pugi::node_element)
             continue;
-        if (path.size() >= YON::YonXDLReader::kMaxDepth)
-            throw Refused{"too deep"};
         YonElement* element = path.back().second->AddSubElement(DecodeName(node.name()));
         Fill(node, *element);
         path.emplace_back(node.first_child(), element);

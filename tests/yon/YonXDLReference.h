@@ -2,7 +2,7 @@
 // YonXDLReference: the reference reading of XDL text that the tests hold the reader against. It lets
 // pugixml parse the whole text into its own document (with the options the first reader used) and then
 // applies that reader's own rules: no character data, one root element, names and values decoded (and
-// refused) as the XDL text rules say, no repeated attribute, at most YonXDLReader::kMaxDepth levels.
+// refused) as the XDL text rules say, no repeated attribute; any depth of nesting.
 // Slow and simple on purpose; for tests only. Stateless: all operations are static.
 
 #include <string>

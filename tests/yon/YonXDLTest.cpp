@@ -392,23 +392,30 @@ TEST(YonXDL, MalformedTextIsRefusedWholeWithAReason) {
     }
 }
 
-TEST(YonXDL, NestingIsBoundedAndCheckedWithoutRecursion) {
+TEST(YonXDL, AnyDepthOfNestingReadsAndWritesWithoutRecursion) {
+    // Deep enough that any walk recursing once per level would overflow the stack.
     auto nested = [](std::size_t depth) {
         std::string text;
         for (std::size_t i = 0; i < depth; ++i)
-            text += "<d>";
+            text += "<d a=\"" + std::to_string(i) + "\">";
         for (std::size_t i = 0; i < depth; ++i)
             text += "</d>";
         return text;
     };
-    YonElement deepest;
-    EXPECT_EQ(Read(nested(YonXDLReader::kMaxDepth), deepest).status, 1);
-    for (std::size_t depth : {YonXDLReader::kMaxDepth + 1, std::size_t{100000}}) {
-        YonElement root("kept");
+    for (std::size_t depth : {std::size_t{1000}, std::size_t{1001}, std::size_t{1000000}}) {
+        YonElement root;
         const ReadResult result = Read(nested(depth), root);
-        EXPECT_EQ(result.status, 0) << depth;
-        EXPECT_NE(result.error.find("deeper"), std::string::npos) << result.error;
-        EXPECT_TRUE(IsEmpty(root));
+        ASSERT_EQ(result.status, 1) << depth << ": " << result.error;
+        EXPECT_EQ(result.counted, depth);
+        const YonElement* deepest = &root;
+        while (deepest->CountSubElements())
+            deepest = deepest->GetSubElement(std::size_t{0});
+        EXPECT_EQ(deepest->AttributeValue(0), std::to_string(depth - 1));
+        YonElement back;
+        ASSERT_EQ(Read(Write(root), back).status, 1);
+        EXPECT_TRUE(root.IsSameTree(back));
+        back.GetSubElement(std::size_t{0})->Clear();
+        EXPECT_EQ(back.CountSubElements(), 1u);
     }
 }
 

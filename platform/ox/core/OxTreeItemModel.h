@@ -52,13 +52,13 @@ public:
     virtual int SetItemDataPtr(unsigned row, void* data);
 
     /// Creates an index (data not owned) and keeps it; the model owns it until DeleteAllIndexes or
-    /// destruction. Never null.
-    OxTreeModelIndex* CreateIndex(unsigned row, unsigned column, void* data);
+    /// destruction. Never null. Virtual, as the two below, so that a model which builds its tree lazily
+    /// can build it before an index is added to it or the indexes are deleted.
+    virtual OxTreeModelIndex* CreateIndex(unsigned row, unsigned column, void* data);
     /// Deletes every created index and clears the root's children (so the root never points at a
     /// deleted index). The root itself stays.
-    void DeleteAllIndexes();
+    virtual void DeleteAllIndexes();
     /// The root index (row -1): its children are the top-level rows. Owned by the model, never null.
-    /// Virtual so that a model which builds its tree lazily can build it before handing out the root.
     virtual OxTreeModelIndex* GetRootNodePtr() { return &m_objRoot; }
 
 private:

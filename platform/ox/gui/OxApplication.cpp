@@ -1,10 +1,11 @@
 #include "OxApplication.h"
 
 #include <QApplication>
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QIcon>
 #include <QPixmap>
 #include <QThread>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -64,9 +65,13 @@ OxApplication::OxApplication(int argc, char** argv) : m_ptrImpl(std::make_unique
 
 OxApplication::~OxApplication() = default;
 
-void OxApplication::ProcessEvents() { QCoreApplication::processEvents(); }
-
 int OxApplication::Execute() { return QApplication::exec(); }
+
+void OxApplication::RunFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 void OxApplication::Quit() {
     if (QThread::currentThread()->loopLevel() > 0) {

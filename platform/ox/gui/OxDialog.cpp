@@ -1,19 +1,62 @@
 #include "OxDialog.h"
 
+#include "OxApplication.h"
+#include "OxButton.h"
+#include "OxMainWindow.h"
 #include "OxModalHook.h"
 #include "OxQtBacking.h"
+#include "OxQtConvert.h"
 #include "OxQtPainted.h"
 #include "OxQtWidget.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWindow>
 
 namespace OX::OxGui {
 
 namespace {
+
+/// The Qt dialog: Escape presses the owner's escape button, when it has one.
+class QtDialog : public OxQtPainted<QDialog> {
+public:
+    explicit QtDialog(OxWidget* owner) : OxQtPainted<QDialog>(owner) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        auto* dialog = static_cast<OxDialog*>(m_ptrOwner);
+        if (dialog && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            if (QWidget* cancel = OxQtWidget(dialog->Get_ptrEscapeButton())) {
+                if (auto* button = qobject_cast<QAbstractButton*>(cancel); button && button->isEnabled()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        OxQtPainted<QDialog>::keyPressEvent(event);
+    }
+};
+
 OxQtBacking DialogBacking() {
-    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new OxQtPainted<QDialog>(owner); },
-                       QPalette::NoRole};
+    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new QtDialog(owner); }, QPalette::NoRole};
 }
+
+/// Centres window on the program's main window, when that is on screen, and keeps it above it.
+void CentreOnMainWindow(QWidget* window) {
+    OxApplication* app = GetAppInstancePtr();
+    QWidget* host = app && app->Get_ptrWindow() ? OxQtWidget(app->Get_ptrWindow()) : nullptr;
+    if (!host || host == window || !host->isVisible())
+        return;
+    window->winId(); // makes the native windows, so that the transient parent can be set
+    if (window->windowHandle() && host->windowHandle())
+        window->windowHandle()->setTransientParent(host->windowHandle());
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(host->frameGeometry().center());
+    window->move(frame.topLeft());
+}
+
 } // namespace
 
 OxDialog::OxDialog(OX::OxCore::OxObject* parent) : OxFrame(parent, DialogBacking()) {
@@ -80,6 +123,38 @@ bool OxDialog::ExecThroughHook(int& result) {
     return true;
 }
 
+void OxDialog::Set_strTitle(const std::string& title) {
+    m_strTitle = title;
+    SetModified(true);
+    OxQtWidget(this)->setWindowTitle(OxToQt(title));
+}
+
+void OxDialog::Set_ptrDefaultButton(OxButton* button) {
+    m_ptrDefaultButton = button;
+    SetModified(true);
+    ApplyDefaultButton();
+}
+
+void OxDialog::Set_blnCentred(bool centred) {
+    m_blnCentred = centred;
+    SetModified(true);
+}
+
+void OxDialog::Set_ptrEscapeButton(OxButton* button) {
+    m_ptrEscapeButton = button;
+    SetModified(true);
+}
+
+void OxDialog::ApplyDefaultButton() {
+    if (!m_ptrDefaultButton)
+        return;
+    auto* chosen = qobject_cast<QPushButton*>(OxQtWidget(m_ptrDefaultButton));
+    for (QPushButton* button : OxQtWidget(this)->findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(button == chosen);
+    }
+}
+
 int OxDialog::Exec() {
     int result = 0;
     if (ExecThroughHook(result))
@@ -88,6 +163,9 @@ int OxDialog::Exec() {
     if (!dialog)
         return 0;
     m_intResult = 0;
+    ApplyDefaultButton();
+    if (m_blnCentred)
+        CentreOnMainWindow(dialog);
     AssignVisible(true);
     dialog->exec();
     AssignVisible(false);

@@ -7,7 +7,11 @@
 #include "OxFrame.h"
 #include "YonSignal01.h"
 
+#include <string>
+
 namespace OX::OxGui {
+
+class OxButton;
 
 class OxDialog : public OxFrame {
 public:
@@ -37,6 +41,21 @@ public:
     /// 1 when the dialog was last closed as accepted, 0 when rejected or closed otherwise, or not yet.
     int Get_intResult() const { return m_intResult; }
 
+    /// The window's title, which names what the dialog is for.
+    void Set_strTitle(const std::string& title);
+    std::string Get_strTitle() const { return m_strTitle; }
+    /// The button that Return presses wherever the focus is in the dialog (no other button takes
+    /// Return, even with the focus); null for none. Not owned: one of the dialog's controls.
+    void Set_ptrDefaultButton(OxButton* button);
+    OxButton* Get_ptrDefaultButton() const { return m_ptrDefaultButton; }
+    /// A centred dialog shows centred on the program's main window (when that is on screen) and stays
+    /// above it, instead of at its frame's place on the screen. Off unless set.
+    void Set_blnCentred(bool centred);
+    bool Get_blnCentred() const { return m_blnCentred; }
+    /// The button that Escape presses (without one, Escape rejects the dialog); null for none.
+    void Set_ptrEscapeButton(OxButton* button);
+    OxButton* Get_ptrEscapeButton() const { return m_ptrEscapeButton; }
+
     /// Emitted each time the dialog ends: true when accepted, false when rejected or closed.
     YON::YonSignal01<bool> sigFinished;
 
@@ -54,8 +73,14 @@ protected:
 
 private:
     void ConnectFinished();
+    /// Gives Return to the default button only.
+    void ApplyDefaultButton();
 
     int m_intResult = 0;
+    std::string m_strTitle;
+    OxButton* m_ptrDefaultButton = nullptr; ///< not owned
+    OxButton* m_ptrEscapeButton = nullptr;  ///< not owned
+    bool m_blnCentred = false;
 };
 
 } // namespace OX::OxGui

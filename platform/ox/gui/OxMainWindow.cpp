@@ -4,6 +4,7 @@
 #include "OxQtPainted.h"
 #include "OxQtWidget.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
@@ -12,9 +13,24 @@ namespace OX::OxGui {
 
 namespace {
 
+/// The Qt window: asks its owner before it closes.
+class QtMainWindow : public OxQtPainted<QWidget> {
+public:
+    explicit QtMainWindow(OxWidget* owner) : OxQtPainted<QWidget>(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        auto* window = static_cast<OxMainWindow*>(m_ptrOwner);
+        if (window && !window->QueryClose()) {
+            event->ignore();
+            return;
+        }
+        QWidget::closeEvent(event);
+    }
+};
+
 OxQtBacking WindowBacking() {
-    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new OxQtPainted<QWidget>(owner); },
-                       QPalette::NoRole};
+    return OxQtBacking{[](OxWidget* owner) -> QWidget* { return new QtMainWindow(owner); }, QPalette::NoRole};
 }
 
 /// Ends a local loop when the window it watches is hidden (closed by the user or the program).
@@ -51,6 +67,13 @@ void OxMainWindow::Reject() {
     if (m_fnEndExec)
         m_fnEndExec();
     Hide();
+}
+
+bool OxMainWindow::QueryClose() { return true; }
+
+void OxMainWindow::SetMinimumSize(int width, int height) {
+    SetModified(true);
+    OxQtWidget(this)->setMinimumSize(width, height);
 }
 
 int OxMainWindow::Exec() {

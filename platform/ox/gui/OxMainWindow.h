@@ -26,6 +26,12 @@ public:
     /// returns 1 when accepted, else 0. With a modal hook installed, returns the hook's result.
     int Exec() override;
 
+    /// Asked each time the user, the window system or Close is about to close the window (not when
+    /// Hide, Accept or Reject end it): false keeps it open. The base lets every close happen.
+    virtual bool QueryClose();
+    /// The least width and height the window can be given, by the program or the user; 0 for none.
+    void SetMinimumSize(int width, int height);
+
 private:
     std::function<void()> m_fnEndExec; ///< set while Exec runs
 };

@@ -23,6 +23,7 @@ QMessageBox* QtBox(OxMessageBox* box) { return static_cast<QMessageBox*>(OxQtWid
 
 OxMessageBox::OxMessageBox(OX::OxCore::OxObject* parent) : OxDialog(parent, MessageBacking()) {
     Set_strType("OxMessageBox");
+    Set_blnCentred(true);
 }
 
 void OxMessageBox::Set_strText(const std::string& text) {
@@ -30,13 +31,7 @@ void OxMessageBox::Set_strText(const std::string& text) {
     // The widget text is the message; the window title is the title.
     QMessageBox* box = QtBox(this);
     box->setText(OxToQt(text));
-    box->setWindowTitle(OxToQt(m_strTitle));
-}
-
-void OxMessageBox::Set_strTitle(const std::string& title) {
-    m_strTitle = title;
-    SetModified(true);
-    QtBox(this)->setWindowTitle(OxToQt(title));
+    box->setWindowTitle(OxToQt(Get_strTitle()));
 }
 
 int OxMessageBox::Show(OxWidget* parent, const std::string& title, const std::string& text) {

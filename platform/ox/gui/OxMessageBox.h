@@ -15,16 +15,11 @@ public:
 
     /// The message.
     void Set_strText(const std::string& text) override;
-    void Set_strTitle(const std::string& title);
-    std::string Get_strTitle() const { return m_strTitle; }
 
     using OxDialog::Show;
     /// Shows title and text modally until OK is pressed. parent may be null. Returns Exec's result:
     /// 1 once dismissed (or the hook's result).
     static int Show(OxWidget* parent, const std::string& title, const std::string& text);
-
-private:
-    std::string m_strTitle;
 };
 
 } // namespace OX::OxGui

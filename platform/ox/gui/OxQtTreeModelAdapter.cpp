@@ -17,6 +17,7 @@ OxQtTreeModelAdapter::OxQtTreeModelAdapter(QObject* parent) : QAbstractItemModel
 void OxQtTreeModelAdapter::SetTreeModel(OxTreeItemModel* model) {
     m_blnResetting = true;
     beginResetModel();
+    ForgetDeepRows();
     m_ptrModel = model;
     m_blnResetting = false;
     endResetModel();
@@ -82,13 +83,23 @@ bool OxQtTreeModelAdapter::setData(const QModelIndex& index, const QVariant& val
 void OxQtTreeModelAdapter::Reset() {
     m_blnResetting = true;
     beginResetModel();
+    ForgetDeepRows();
     m_blnResetting = false;
     endResetModel();
+}
+
+void OxQtTreeModelAdapter::ForgetDeepRows() {
+    m_mapSubtrees.clear();
+    m_mapShownParents.clear();
 }
 
 QModelIndex OxQtTreeModelAdapter::IndexOf(OxTreeModelIndex* node) const {
     if (!node || !m_ptrModel || m_blnResetting || node == m_ptrModel->GetRootNodePtr())
         return QModelIndex();
+    if (LevelOf(node) > kDeepestLevel) {
+        const int row = ShownParentOf(node).second;
+        return row < 0 ? QModelIndex() : createIndex(row, 0, node);
+    }
     const int row = node->Get_intRowInParent();
     if (row < 0)
         return QModelIndex();
@@ -108,23 +119,100 @@ OxTreeModelIndex* OxQtTreeModelAdapter::ChildrenOf(const QModelIndex& parent) co
     return parent.column() == 0 ? NodeOf(parent) : nullptr;
 }
 
+int OxQtTreeModelAdapter::LevelOf(const OxTreeModelIndex* node) const {
+    if (node->Get_intLevel() >= 0)
+        return node->Get_intLevel();
+    // Not numbered: count the steps up to the root, as far as they matter here.
+    const OxTreeModelIndex* root = m_ptrModel ? m_ptrModel->GetRootNodePtr() : nullptr;
+    int level = -1;
+    for (const OxTreeModelIndex* at = node; at && at != root && level <= kDeepestLevel;
+         at = at->Get_ptrParent())
+        ++level;
+    return level;
+}
+
+int OxQtTreeModelAdapter::RowsBelow(OxTreeModelIndex* node) const {
+    if (!node || node == m_ptrModel->GetRootNodePtr())
+        return node ? node->CountChildren() : 0;
+    const int level = LevelOf(node);
+    if (level < kDeepestLevel)
+        return node->CountChildren();
+    if (level == kDeepestLevel && node->HasChildren())
+        return static_cast<int>(SubtreeOf(node).size());
+    return 0;
+}
+
+OxTreeModelIndex* OxQtTreeModelAdapter::RowBelow(OxTreeModelIndex* node, int row) const {
+    if (!node || row < 0)
+        return nullptr;
+    if (node == m_ptrModel->GetRootNodePtr() || LevelOf(node) < kDeepestLevel)
+        return node->GetChild(row);
+    if (LevelOf(node) > kDeepestLevel || !node->HasChildren())
+        return nullptr;
+    const std::vector<OxTreeModelIndex*>& subtree = SubtreeOf(node);
+    return row < static_cast<int>(subtree.size()) ? subtree[static_cast<std::size_t>(row)] : nullptr;
+}
+
+bool OxQtTreeModelAdapter::HasRowsBelow(OxTreeModelIndex* node) const {
+    return m_ptrModel && !m_blnResetting && RowsBelow(node) > 0;
+}
+
+const std::vector<OxTreeModelIndex*>& OxQtTreeModelAdapter::SubtreeOf(OxTreeModelIndex* node) const {
+    auto [found, made] = m_mapSubtrees.try_emplace(node);
+    std::vector<OxTreeModelIndex*>& subtree = found->second;
+    if (!made)
+        return subtree;
+    // Pre-order without recursion; each node found learns where it is shown.
+    std::vector<std::pair<OxTreeModelIndex*, int>> path{{node, 0}};
+    while (!path.empty()) {
+        auto& [at, next] = path.back();
+        if (next == at->CountChildren()) {
+            path.pop_back();
+            continue;
+        }
+        OxTreeModelIndex* child = at->GetChild(next++);
+        if (!child)
+            continue;
+        m_mapShownParents[child] = {node, static_cast<int>(subtree.size())};
+        subtree.push_back(child);
+        if (child->HasChildren())
+            path.emplace_back(child, 0);
+    }
+    return subtree;
+}
+
+std::pair<OxTreeModelIndex*, int> OxQtTreeModelAdapter::ShownParentOf(OxTreeModelIndex* node) const {
+    if (const auto found = m_mapShownParents.find(node); found != m_mapShownParents.end())
+        return found->second;
+    OxTreeModelIndex* ancestor = node->Get_ptrParent();
+    while (ancestor && LevelOf(ancestor) > kDeepestLevel)
+        ancestor = ancestor->Get_ptrParent();
+    if (!ancestor)
+        return {nullptr, -1};
+    SubtreeOf(ancestor);
+    const auto found = m_mapShownParents.find(node);
+    return found != m_mapShownParents.end() ? found->second : std::pair<OxTreeModelIndex*, int>{nullptr, -1};
+}
+
 QModelIndex OxQtTreeModelAdapter::index(int row, int column, const QModelIndex& parent) const {
     if (column < 0 || column >= columnCount(parent))
         return QModelIndex();
-    const OxTreeModelIndex* node = ChildrenOf(parent);
-    OxTreeModelIndex* child = node ? node->GetChild(row) : nullptr;
+    OxTreeModelIndex* child = RowBelow(ChildrenOf(parent), row);
     return child ? createIndex(row, column, child) : QModelIndex();
 }
 
 QModelIndex OxQtTreeModelAdapter::parent(const QModelIndex& child) const {
     if (!child.isValid() || !m_ptrModel || m_blnResetting)
         return QModelIndex();
-    return IndexOf(NodeOf(child)->Get_ptrParent());
+    OxTreeModelIndex* node = NodeOf(child);
+    if (LevelOf(node) > kDeepestLevel)
+        return IndexOf(ShownParentOf(node).first);
+    return IndexOf(node->Get_ptrParent());
 }
 
 int OxQtTreeModelAdapter::rowCount(const QModelIndex& parent) const {
-    const OxTreeModelIndex* node = ChildrenOf(parent);
-    return node ? node->CountChildren() : 0;
+    OxTreeModelIndex* node = ChildrenOf(parent);
+    return node ? RowsBelow(node) : 0;
 }
 
 int OxQtTreeModelAdapter::columnCount(const QModelIndex&) const {
@@ -133,8 +221,8 @@ int OxQtTreeModelAdapter::columnCount(const QModelIndex&) const {
 }
 
 bool OxQtTreeModelAdapter::hasChildren(const QModelIndex& parent) const {
-    const OxTreeModelIndex* node = ChildrenOf(parent);
-    return node && node->HasChildren() && columnCount(parent) > 0;
+    OxTreeModelIndex* node = ChildrenOf(parent);
+    return node && RowsBelow(node) > 0 && columnCount(parent) > 0;
 }
 
 QVariant OxQtTreeModelAdapter::data(const QModelIndex& index, int role) const {
@@ -164,7 +252,7 @@ QVariant OxQtTreeModelAdapter::data(const QModelIndex& index, int role) const {
 Qt::ItemFlags OxQtTreeModelAdapter::flags(const QModelIndex& index) const {
     if (!index.isValid() || !m_ptrModel || m_blnResetting)
         return Qt::NoItemFlags;
-    const OxTreeModelIndex* node = NodeOf(index);
+    OxTreeModelIndex* node = NodeOf(index);
     const OxTreeColumn* extra = ExtraColumn(index.column());
     // An extra cell is as selectable and enabled as the row's name.
     const int oxFlags = m_ptrModel->Getflags(static_cast<unsigned>(node->Get_intRow()),
@@ -174,7 +262,7 @@ Qt::ItemFlags OxQtTreeModelAdapter::flags(const QModelIndex& index) const {
         result |= Qt::ItemIsSelectable;
     if (oxFlags & OX::OxCore::OxItemEnabled)
         result |= Qt::ItemIsEnabled;
-    if (index.column() != 0 || !node->HasChildren())
+    if (index.column() != 0 || RowsBelow(node) == 0)
         result |= Qt::ItemNeverHasChildren;
     const bool editable = index.column() == 0
                               ? static_cast<bool>(m_fnNameCommit)

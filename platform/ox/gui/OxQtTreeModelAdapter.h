@@ -6,6 +6,12 @@
 // rebuilds its indexes, Reset must run before Qt reads the adapter again (the old indexes are gone).
 // Beside the model's own columns it shows the tree view's extra columns (OxTreeColumn), lets the names
 // and the editable extra cells be edited through the given functions, and answers tooltips from one.
+//
+// Qt lays out a tree by recursing once per level of expanded rows, so a tree nested deeper than the
+// stack allows would overflow it. Qt is therefore shown at most kDeepestLevel + 1 levels: the rows below
+// a row of level kDeepestLevel (top-level rows are level 0) are all shown as its children, in pre-order,
+// and cannot be collapsed. What lies deeper is found once per reset (a walk over that row's subtree)
+// and kept here.
 
 #include "OxTreeColumn.h"
 
@@ -13,6 +19,8 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace OX::OxCore {
@@ -24,6 +32,9 @@ namespace OX::OxGui {
 
 class OxQtTreeModelAdapter final : public QAbstractItemModel {
 public:
+    /// The deepest level Qt shows as a level of its own.
+    static constexpr int kDeepestLevel = 255;
+
     explicit OxQtTreeModelAdapter(QObject* parent = nullptr);
 
     /// Shows model (not owned; null shows nothing) and resets.
@@ -50,6 +61,10 @@ public:
     QModelIndex IndexOf(OX::OxCore::OxTreeModelIndex* node) const;
     /// The tree model's index behind a Qt index; null for the invalid index.
     static OX::OxCore::OxTreeModelIndex* NodeOf(const QModelIndex& index);
+    /// Whether node shows rows below it (its children, or, at kDeepestLevel, its whole subtree).
+    bool HasRowsBelow(OX::OxCore::OxTreeModelIndex* node) const;
+    /// Whether the rows below node are its own children, each of which may show rows of its own.
+    bool NestsBelow(OX::OxCore::OxTreeModelIndex* node) const { return LevelOf(node) < kDeepestLevel; }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -64,8 +79,21 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 private:
-    /// The node whose children are the rows below parent; null when there are none to show.
+    /// The node whose rows are those below parent (the root for the invalid index); null when there are
+    /// none to show.
     OX::OxCore::OxTreeModelIndex* ChildrenOf(const QModelIndex& parent) const;
+    /// The number of rows below node, and the one at row (null outside them).
+    int RowsBelow(OX::OxCore::OxTreeModelIndex* node) const;
+    OX::OxCore::OxTreeModelIndex* RowBelow(OX::OxCore::OxTreeModelIndex* node, int row) const;
+    /// node's depth below the root (0 for top-level rows), as far as kDeepestLevel + 1: its numbered
+    /// level, else counted along its parents.
+    int LevelOf(const OX::OxCore::OxTreeModelIndex* node) const;
+    /// The subtree of node (a node of kDeepestLevel) in pre-order, found on first use.
+    const std::vector<OX::OxCore::OxTreeModelIndex*>& SubtreeOf(OX::OxCore::OxTreeModelIndex* node) const;
+    /// Of a node deeper than kDeepestLevel: its ancestor at kDeepestLevel and its row below it.
+    std::pair<OX::OxCore::OxTreeModelIndex*, int> ShownParentOf(OX::OxCore::OxTreeModelIndex* node) const;
+    /// Forgets what was found of the deep rows (the tree model's indexes may be gone).
+    void ForgetDeepRows();
 
     /// The number of the model's own columns (0 while there is no model or it is resetting).
     int OwnColumns() const;
@@ -75,6 +103,13 @@ private:
     std::function<bool(OX::OxCore::OxTreeModelIndex&, const std::string&)> m_fnNameCommit;
     std::function<std::string(OX::OxCore::OxTreeModelIndex&)> m_fnToolTip;
     bool m_blnResetting = false;
+    // What was found of the rows below kDeepestLevel since the last reset; the indexes are not owned.
+    mutable std::unordered_map<const OX::OxCore::OxTreeModelIndex*,
+                               std::vector<OX::OxCore::OxTreeModelIndex*>>
+        m_mapSubtrees;
+    mutable std::unordered_map<const OX::OxCore::OxTreeModelIndex*,
+                               std::pair<OX::OxCore::OxTreeModelIndex*, int>>
+        m_mapShownParents;
 };
 
 } // namespace OX::OxGui

@@ -139,8 +139,8 @@ struct OxSvgFile::Impl {
         if (strText.size() >= c_intFlushBytes)
             Flush();
     }
-    /// ` x="..." y="..." width="..." height="..."` of the pixels left .. left + width - 1 (plain) or of
-    /// the outline through their outermost pixel centres (centred).
+    /// ` x="..." y="..." width="..." height="..."` of the pixels left .. left + width - 1 by top .. top +
+    /// height - 1.
     void Box(int left, int top, int width, int height) {
         strText += " x=\"";
         AppendInt(strText, static_cast<long long>(left) + intDx);
@@ -152,16 +152,31 @@ struct OxSvgFile::Impl {
         AppendInt(strText, height);
         strText += "\"";
     }
-    void CentredBox(int left, int top, int width, int height) {
-        strText += " x=\"";
-        AppendCentre(strText, static_cast<long long>(left) + intDx);
-        strText += "\" y=\"";
-        AppendCentre(strText, static_cast<long long>(top) + intDy);
-        strText += "\" width=\"";
-        AppendInt(strText, width - 1);
-        strText += "\" height=\"";
-        AppendInt(strText, height - 1);
-        strText += "\"";
+    /// A path that fills the ring of pixels around the edges of the box with the pen's colour.
+    void Frame(int left, int top, int width, int height) {
+        const long long x = static_cast<long long>(left) + intDx;
+        const long long y = static_cast<long long>(top) + intDy;
+        strText += "<path d=\"M";
+        AppendInt(strText, x);
+        strText += ' ';
+        AppendInt(strText, y);
+        strText += 'h';
+        AppendInt(strText, width);
+        strText += 'v';
+        AppendInt(strText, height);
+        strText += 'h';
+        AppendInt(strText, -width);
+        strText += "zM";
+        AppendInt(strText, x + 1);
+        strText += ' ';
+        AppendInt(strText, y + 1);
+        strText += 'v';
+        AppendInt(strText, height - 2);
+        strText += 'h';
+        AppendInt(strText, width - 2);
+        strText += 'v';
+        AppendInt(strText, -(height - 2));
+        strText += "z\" fill-rule=\"evenodd\"" + strPenFill + " stroke=\"none\"/>\n";
     }
     void Line(long long x1, long long y1, long long x2, long long y2) {
         strText += "<line x1=\"";
@@ -286,16 +301,20 @@ void OxSvgFile::DrawRect(const OxRectI& rect, bool) {
         impl.Line(left, top, left + std::max(0, width - 1), top + std::max(0, height - 1));
         return;
     }
-    if (width == 1 || height == 1) {
+    if (width <= 2 || height <= 2) {
         // The outline covers every pixel.
         impl.strText += "<rect";
         impl.Box(left, top, width, height);
         impl.strText += impl.strPenFill + " stroke=\"none\"/>\n";
     } else {
-        // The fill and the outline through the outermost pixels' centres cover the rectangle's pixels.
-        impl.strText += "<rect";
-        impl.CentredBox(left, top, width, height);
-        impl.strText += impl.strBrushFill + impl.strPen + impl.strPenWidth + "/>\n";
+        // The outline as the ring of the outermost pixels, filled, and the fill inside it: whole pixels in
+        // any viewer, without the corners that strokes leave to the viewer's joins.
+        impl.Frame(left, top, width, height);
+        if (impl.blnBrush) {
+            impl.strText += "<rect";
+            impl.Box(left + 1, top + 1, width - 2, height - 2);
+            impl.strText += impl.strBrushFill + " stroke=\"none\"/>\n";
+        }
     }
     impl.Gathered();
 }
@@ -376,11 +395,11 @@ void OxSvgFile::SetClip(const OxRectI& rect) {
     Impl& impl = *m_ptrImpl;
     impl.CloseClip();
     const std::string id = "clip" + std::to_string(++impl.intClips);
-    impl.strText += "<clipPath id=\"" + id + "\"><rect";
+    impl.strText += "<defs><clipPath id=\"" + id + "\"><rect";
     impl.Box(std::min(rect.Get_intLeft(), rect.Get_intRight()),
              std::min(rect.Get_intTop(), rect.Get_intBottom()), std::abs(rect.Width()),
              std::abs(rect.Height()));
-    impl.strText += "/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n";
+    impl.strText += "/></clipPath></defs>\n<g clip-path=\"url(#" + id + ")\">\n";
     impl.blnClipOpen = true;
     impl.Gathered();
 }

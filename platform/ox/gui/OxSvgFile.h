@@ -1,9 +1,11 @@
 #pragma once
 // OxSvgFile: an SVG picture written to a file while it is drawn. It is the paint device of its own
-// painter: every call becomes one element of the file at once (a bar one <rect>, a line one <line>, a text
-// one <text>), so nothing of the drawing is held in memory, however large the picture. The text goes into
-// a new file beside the target, which replaces the target only when Finish succeeds; a picture never
-// finished leaves the target as it was. Owns its painter and its file.
+// painter: every call becomes elements of the file at once (a rectangle the ring of its outline, one pixel
+// wide whatever the pen's width, as a <path> and its fill as a <rect>; a line one <line>; a text one <text>),
+// so nothing of the drawing is held in memory, however large the picture. Coordinates are whole pixels, so
+// the picture covers the pixels an image of it covers. The text goes into a new file beside the target,
+// which replaces the target only when Finish succeeds; a picture never finished leaves the target as it
+// was. Owns its painter and its file.
 
 #include "OxPaintDevice.h"
 
