@@ -812,7 +812,13 @@ bool OxProjectView::ReadPlan(const std::string& file, const std::string& path, c
     const OxDateTime rulerEnd = RulerEnd();
     SetProjectStart(m_ptrModel->Get_objStart());
     SetProjectEnd(m_ptrModel->Get_objEnd());
-    if (m_ptrHistory) {
+    // The plan file opened into an untouched window starts the window's history: there is nothing to go
+    // back to, and an Undo must not empty the plan just opened.
+    const bool startsHistory = intoEmpty && isTheFile && m_ptrHistory && m_ptrHistory->CountDone() == 0 &&
+                               m_ptrHistory->CountUndone() == 0;
+    if (startsHistory) {
+        m_ptrHistory->Clear();
+    } else if (m_ptrHistory) {
         m_ptrHistory->BeginGroup(stepName);
         if (values->Finish())
             m_ptrHistory->Push(std::move(values));
