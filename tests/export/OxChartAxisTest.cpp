@@ -218,7 +218,7 @@ TEST(OxChartAxisTest, FreePositionsGoOnBeyondBothEdgesAndEqualThePositionsInside
 }
 
 TEST(OxChartAxisTest, ShowsTellsWhetherAnyDayOfATaskLiesInACell) {
-    const OxChartAxis days(OxDayScale, {2016, 3, 1}, 250, 700); // 1 to 9 March
+    const OxChartAxis days(OxDayScale, {2016, 3, 1}, 250, 700);   // 1 to 9 March
     const OxChartAxis years(OxYearScale, {2016, 1, 1}, 250, 700); // 2016 to 2018
     struct Case {
         const char* name;
@@ -262,8 +262,18 @@ TEST(OxChartAxisTest, TheNearestBoundaryAndTheDayAtAPlace) {
         {"days: left of the window", days, 130.0, {2016, 2, 28}, 150.0, {2016, 2, 27}},
         {"months: across the year's end", months, 250.0 + 2 * 150 + 10, {2017, 1, 1}, 550.0, {2017, 1, 2}},
         {"months: near the end of a month", months, 250.0 + 140, {2016, 12, 1}, 400.0, {2016, 11, 28}},
-        {"months: before the window", months, 250.0 - 150 * 12 + 1, {2015, 11, 1}, 250.0 - 1800, {2015, 11, 1}},
-        {"years: before the middle, by May", years, 250.0 + 150 * 5.5 / 12, {2016, 1, 1}, 250.0, {2016, 5, 1}},
+        {"months: before the window",
+         months,
+         250.0 - 150 * 12 + 1,
+         {2015, 11, 1},
+         250.0 - 1800,
+         {2015, 11, 1}},
+        {"years: before the middle, by May",
+         years,
+         250.0 + 150 * 5.5 / 12,
+         {2016, 1, 1},
+         250.0,
+         {2016, 5, 1}},
         {"years: late in the year", years, 250.0 + 140, {2017, 1, 1}, 400.0, {2016, 11, 1}},
     };
     for (const Case& c : cases) {

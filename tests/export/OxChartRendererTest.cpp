@@ -19,7 +19,9 @@ using OX::OxCore::OxRectI;
 using OX::OxGui::OxPaintLog;
 using OX::OxProject::OxChartRenderer;
 
-std::string Text(const OxPoint3DI& p) { return std::to_string(p.Get_intX()) + "," + std::to_string(p.Get_intY()); }
+std::string Text(const OxPoint3DI& p) {
+    return std::to_string(p.Get_intX()) + "," + std::to_string(p.Get_intY());
+}
 
 TEST(OxChartRendererTest, ASegmentIsCutToThePixelsOfTheClip) {
     const OxRectI clip(250, 900, 50, 625); // pixels 250 .. 899 by 50 .. 624
@@ -94,8 +96,8 @@ TEST(OxChartRendererTest, ALineCutAtTheChartKeepsItsHeadOnlyWhenItsEndIsInside) 
     const OxRectI a(300, 400, 60, 74);
     OxPoint3DI from, to;
     // End to begin from a's bottom right to b's bottom left, b far right of the chart.
-    ASSERT_TRUE(OxChartRenderer::DrawLink(painter, OX::OxProject::OxEndToBegin, a, OxRectI(5000, 5100, 84, 98),
-                                          &clip, &from, &to));
+    ASSERT_TRUE(OxChartRenderer::DrawLink(painter, OX::OxProject::OxEndToBegin, a,
+                                          OxRectI(5000, 5100, 84, 98), &clip, &from, &to));
     EXPECT_EQ(Text(from), "400,74");
     EXPECT_EQ(to.Get_intX(), 899);
     EXPECT_TRUE(log.Calls(OxPaintLog::KindPolygon).empty());
@@ -103,8 +105,8 @@ TEST(OxChartRendererTest, ALineCutAtTheChartKeepsItsHeadOnlyWhenItsEndIsInside) 
                                            OxRectI(-300, -200, 84, 98), &clip))
         << "both ends left of the chart: nothing";
     EXPECT_FALSE(OxChartRenderer::DrawLink(painter, 7, a, a, &clip)) << "a kind outside the four";
-    ASSERT_TRUE(OxChartRenderer::DrawLink(painter, OX::OxProject::OxBeginToBegin, a, OxRectI(500, 600, 84, 98),
-                                          &clip));
+    ASSERT_TRUE(OxChartRenderer::DrawLink(painter, OX::OxProject::OxBeginToBegin, a,
+                                          OxRectI(500, 600, 84, 98), &clip));
     EXPECT_EQ(log.Calls(OxPaintLog::KindPolygon).size(), 1u);
 }
 

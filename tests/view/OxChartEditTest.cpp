@@ -448,7 +448,8 @@ TEST_F(OxChartEditTest, TheTreeShowsStartEndAndDaysAndEditsEachInPlaceAsOneStep)
     };
     const Case cases[] = {
         {"a later start keeps the end", 1, "2016-01-07", 1, "2016/1/7", "2016/1/9", "Change Start"},
-        {"a start past the end takes the end with it", 1, "2016-01-12", 1, "2016/1/12", "2016/1/12", "Change Start"},
+        {"a start past the end takes the end with it", 1, "2016-01-12", 1, "2016/1/12", "2016/1/12",
+         "Change Start"},
         {"an end", 2, "2016-01-20", 1, "2016/1/12", "2016/1/20", "Change End"},
         {"an end before the start takes the start with it", 2, "2016-01-02", 1, "2016/1/2", "2016/1/2",
          "Change End"},

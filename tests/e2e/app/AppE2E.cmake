@@ -9,3 +9,8 @@ add_test(NAME e2e.app.close
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/app_close_e2e.sh $<TARGET_FILE:OxProjectApp>
                  ${CMAKE_BINARY_DIR}/artifacts/e2e-app-close)
 set_tests_properties(e2e.app.close PROPERTIES TIMEOUT 120)
+
+add_test(NAME e2e.app.edit
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/app_edit_e2e.sh $<TARGET_FILE:OxProjectApp>
+                 ${CMAKE_BINARY_DIR}/artifacts/e2e-app-edit)
+set_tests_properties(e2e.app.edit PROPERTIES TIMEOUT 180)
