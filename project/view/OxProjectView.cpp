@@ -45,6 +45,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <new>
@@ -136,6 +139,19 @@ OxExportOptions ExportOptions(const OxProjectView& view) {
 
 OxProjectTask* TaskOf(const OxTreeModelIndex* cell) {
     return cell ? static_cast<OxProjectTask*>(cell->Get_ptrData()) : nullptr;
+}
+
+/// For measuring from outside (bench/real_open.sh): with OX_REPORT_PAINTS set in the environment, every paint
+/// of the chart writes "chart painted BARS bars at NS" to the standard error, NS the wall clock in
+/// nanoseconds since the epoch, the time a script can take too.
+void ReportPaint(std::size_t bars) {
+    static const bool report = std::getenv("OX_REPORT_PAINTS") != nullptr;
+    if (!report)
+        return;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    std::fprintf(stderr, "chart painted %zu bars at %lld\n", bars, static_cast<long long>(now.count()));
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -367,13 +383,13 @@ int OxProjectView::OnPaint(OxPainter* painter) {
     if (shifted)
         painter->OxTranslate(frame.Get_intLeft(), frame.Get_intTop());
 
-    // First pass: the bars of the rows on screen. A row off screen stores a zero bar and a cleared flag in
-    // its task; since only a paint sets them otherwise, that is already so for every task but those the
-    // last paint showed, which ClearBarsNoLongerShown clears.
+    // First pass: the bars of the rows on screen, which the tree finds without visiting the others. A row
+    // off screen stores a zero bar and a cleared flag in its task; since only a paint sets them otherwise,
+    // that is already so for every task but those the last paint showed, which ClearBarsNoLongerShown clears.
     std::vector<OxProjectTask*> shown;
-    const unsigned rows = m_ptrTreeView->CountRows();
-    for (unsigned row = 0; row < rows; ++row) {
-        OxTreeModelIndex* cell = m_ptrTreeView->GetCellPtr(row);
+    const unsigned rows = m_ptrTreeView->CountShownRows();
+    for (unsigned i = 0; i < rows; ++i) {
+        OxTreeModelIndex* cell = m_ptrTreeView->GetCellPtr(m_ptrTreeView->GetShownRow(i));
         if (!cell || !cell->Get_blnVisible())
             continue;
         OxProjectTask* task = TaskOf(cell);
@@ -395,6 +411,7 @@ int OxProjectView::OnPaint(OxPainter* painter) {
     if (shifted)
         painter->OxTranslate(-frame.Get_intLeft(), -frame.Get_intTop());
     m_objLock.unlock(owner);
+    ReportPaint(shown.size());
     return 1;
 }
 
@@ -565,7 +582,13 @@ bool OxProjectView::ReadPlan(const std::string& file, const std::string& path, c
     const OxDateTime rulerEnd = RulerEnd();
     SetProjectStart(m_ptrModel->Get_objStart());
     SetProjectEnd(m_ptrModel->Get_objEnd());
-    if (m_ptrHistory) {
+    // The plan file opened into an untouched window starts the window's history: there is nothing to go
+    // back to, and an Undo must not empty the plan just opened.
+    const bool startsHistory = intoEmpty && isTheFile && m_ptrHistory && m_ptrHistory->CountDone() == 0 &&
+                               m_ptrHistory->CountUndone() == 0;
+    if (startsHistory) {
+        m_ptrHistory->Clear();
+    } else if (m_ptrHistory) {
         m_ptrHistory->BeginGroup(stepName);
         if (values->Finish())
             m_ptrHistory->Push(std::move(values));

@@ -89,6 +89,22 @@ TEST_F(Controls, ActionEmitsClickedWhenChosenInTheMenu) {
     EXPECT_EQ(m_objReceiver.intClicks, 2);
 }
 
+TEST_F(Controls, AMenuWidensForAnEntryWithItsShortcutAndShowsTheKeys) {
+    auto* menu = Add<OxMenu>(OxRectI(0, 75, 0, 25));
+    menu->Set_strText("Project");
+    menu->Set_intWidth(200);
+    auto* action = new OxAction(menu);
+    action->Set_strText("Import MS Project XML and several more words…");
+    action->Set_arrShortcuts({"Ctrl+Shift+S"});
+    menu->AddAction(action);
+    QMenu* popup = static_cast<QToolButton*>(OxQtWidget(menu))->menu();
+    popup->ensurePolished();
+    popup->adjustSize();
+    EXPECT_GT(popup->width(), 200);
+    EXPECT_GE(popup->width(), popup->sizeHint().width()) << "the entry is not cut";
+    EXPECT_TRUE(popup->actions().front()->isShortcutVisibleInContextMenu());
+}
+
 TEST_F(Controls, TypingChangesTheEditsText) {
     auto* edit = Add<OxSimpleTextEdit>(OxRectI(10, 200, 10, 35));
     edit->Set_strText("nil");

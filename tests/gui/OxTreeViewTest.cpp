@@ -129,6 +129,15 @@ protected:
                 rows.push_back(row);
         return rows;
     }
+    /// The rows CountShownRows and GetShownRow give, top to bottom; they must be VisibleRows().
+    std::vector<unsigned> ShownRows() {
+        std::vector<unsigned> rows;
+        const unsigned count = m_ptrTree->CountShownRows();
+        for (unsigned i = 0; i < count; ++i)
+            rows.push_back(m_ptrTree->GetShownRow(i));
+        EXPECT_EQ(m_ptrTree->GetShownRow(count), m_ptrTree->CountRows()) << "past the rows on screen";
+        return rows;
+    }
     int Top(unsigned row) { return m_ptrTree->GetCellPtr(row)->Get_objFrame().Get_intTop(); }
 
     TaskTreeModel m_objModel; // outlives the views
@@ -175,6 +184,7 @@ TEST_F(TreeViewTest, ScrollingShowsTheRowsInsideTheViewportOnly) {
         for (int row = c.scroll; row < c.scroll + 5; ++row)
             expected.push_back(static_cast<unsigned>(row));
         EXPECT_EQ(VisibleRows(), expected) << c.name;
+        EXPECT_EQ(ShownRows(), expected) << c.name;
         EXPECT_EQ(Top(static_cast<unsigned>(c.scroll)), firstTop) << c.name;
         EXPECT_EQ(Top(static_cast<unsigned>(c.scroll) + 4), firstTop + 4 * kRow) << c.name;
         if (c.scroll > 0) {
@@ -187,17 +197,20 @@ TEST_F(TreeViewTest, ARowCutByTheViewportsBottomCountsAsShown) {
     MakeFlat(10);
     PlaceTree(OxRectI(10, 260, 20, 20 + 3 * kRow + kRow / 2 + 2 * Frame()));
     EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3}));
+    EXPECT_EQ(ShownRows(), (std::vector<unsigned>{0, 1, 2, 3}));
 }
 
 TEST_F(TreeViewTest, CollapsingHidesTheSubtreeAndMovesTheRowsBelowUp) {
     MakeThreeLevels();
     Qt()->collapse(Qt()->model()->index(0, 0)); // A, as a click on its arrow does
     EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 4}));
+    EXPECT_EQ(ShownRows(), (std::vector<unsigned>{0, 4}));
     EXPECT_EQ(Top(4), 20 + Frame() + kRow);
     EXPECT_EQ(m_ptrTree->GetCellPtr(2)->Get_objFrame(), OxRectI());
 
     Qt()->expand(Qt()->model()->index(0, 0));
     EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ShownRows(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(TreeViewTest, FramesFollowTheTreeWhenItMoves) {
@@ -293,6 +306,7 @@ TEST_F(TreeViewTest, WithoutModelThereAreNoRows) {
     m_ptrTree->SetTreeModel(nullptr);
     EXPECT_EQ(m_ptrTree->CountRows(), 0u);
     EXPECT_EQ(m_ptrTree->GetCellPtr(0), nullptr);
+    EXPECT_EQ(m_ptrTree->CountShownRows(), 0u);
     EXPECT_EQ(m_ptrTree->SelectRow(0), 0);
     EXPECT_EQ(m_ptrTree->GetSelection(), nullptr);
 }

@@ -72,6 +72,8 @@ void OxAction::ApplyShortcuts() {
     for (const std::string& key : m_arrShortcuts)
         sequences.append(OxToQtKeys(key));
     action->setShortcuts(sequences);
+    // The view's menus are popups of buttons, which Qt counts as context menus: show the keys there too.
+    action->setShortcutVisibleInContextMenu(true);
     // A shortcut works where a widget that holds the action is: the menu's button lies in the window
     // (the popup does not), the scope is the widget whose focus it needs.
     for (QObject* holder : action->associatedObjects())

@@ -12,7 +12,8 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
-#include <cstdint>
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <unordered_set>
 #include <vector>
@@ -31,10 +32,10 @@ OxQtBacking TreeBacking() {
                        QPalette::Base};
 }
 
-/// Where one pre-order row stood at the last walk over the on-screen rows.
-struct RowStamp {
-    std::uint32_t intGeneration = 0; ///< the walk that found the row on screen; 0: never
-    std::uint32_t intSlot = 0;       ///< its frame in Impl::arrFrames
+/// A row found on screen by the last walk over the viewport, and its cell.
+struct ShownRow {
+    unsigned intRow = 0; ///< pre-order row
+    OxRectI objFrame;    ///< in the tree's parent's coordinates
 };
 
 } // namespace
@@ -49,14 +50,13 @@ struct OxTreeView::Impl {
     std::unordered_set<const void*> setCollapsed;
     std::map<int, int> mapColumnWidths; ///< column -> pixels, as SetColumnWidth asked
 
-    // The on-screen rows, recomputed lazily after anything that moves them: a walk over the rows inside
-    // the viewport stamps them with the walk's generation, so a row with an older stamp is not shown.
+    // The on-screen rows, recomputed lazily after anything that moves them by a walk over the rows inside
+    // the viewport. Shown in the order of the tree, their pre-order rows ascend.
     bool blnStale = true;
-    std::uint32_t intGeneration = 0;
-    std::vector<RowStamp> arrRows; ///< by pre-order row
-    std::vector<OxRectI>
-        arrFrames; ///< frames of the rows found on screen, in the tree's parent's coordinates
+    std::vector<ShownRow> arrShown;
 
+    /// The on-screen rows, walked anew when stale.
+    const std::vector<ShownRow>& Shown();
     OxTreeItemModel* Model() const { return ptrAdapter->GetTreeModel(); }
     void AfterReset();
     void RestoreExpansion();
@@ -116,17 +116,11 @@ void OxTreeView::Impl::RowsMoved() {
 
 void OxTreeView::Impl::FindOnScreenRows() {
     blnStale = false;
-    if (++intGeneration == 0) {
-        // The stamps wrapped around: forget them all rather than mistake an old one for new.
-        for (RowStamp& stamp : arrRows)
-            stamp.intGeneration = 0;
-        intGeneration = 1;
-    }
-    arrFrames.clear();
+    arrShown.clear();
     OxTreeItemModel* model = Model();
     if (!model)
         return;
-    arrRows.resize(model->Size());
+    const std::size_t rows = model->Size();
 
     const QWidget* viewport = ptrTree->viewport();
     const int height = viewport->height();
@@ -141,13 +135,19 @@ void OxTreeView::Impl::FindOnScreenRows() {
         if (cell.top() >= height)
             break;
         const int row = OxQtTreeModelAdapter::NodeOf(index)->Get_intRow();
-        if (row < 0 || static_cast<std::size_t>(row) >= arrRows.size())
+        if (row < 0 || static_cast<std::size_t>(row) >= rows)
             continue;
         const QRect frame = cell.translated(offset);
-        arrRows[static_cast<std::size_t>(row)] =
-            RowStamp{intGeneration, static_cast<std::uint32_t>(arrFrames.size())};
-        arrFrames.emplace_back(frame.x(), frame.x() + frame.width(), frame.y(), frame.y() + frame.height());
+        arrShown.push_back(
+            ShownRow{static_cast<unsigned>(row),
+                     OxRectI(frame.x(), frame.x() + frame.width(), frame.y(), frame.y() + frame.height())});
     }
+}
+
+const std::vector<ShownRow>& OxTreeView::Impl::Shown() {
+    if (blnStale)
+        FindOnScreenRows();
+    return arrShown;
 }
 
 OxTreeView::OxTreeView(OxObject* parent)
@@ -214,16 +214,25 @@ OxTreeModelIndex* OxTreeView::GetCellPtr(unsigned row) {
     OxTreeModelIndex* cell = model ? model->GetIndex(row) : nullptr;
     if (!cell)
         return nullptr;
-    if (impl.blnStale)
-        impl.FindOnScreenRows();
-    if (row < impl.arrRows.size() && impl.arrRows[row].intGeneration == impl.intGeneration) {
-        cell->Set_objFrame(impl.arrFrames[impl.arrRows[row].intSlot]);
+    const std::vector<ShownRow>& shown = impl.Shown();
+    const auto at =
+        std::lower_bound(shown.begin(), shown.end(), row,
+                         [](const ShownRow& entry, unsigned wanted) { return entry.intRow < wanted; });
+    if (at != shown.end() && at->intRow == row) {
+        cell->Set_objFrame(at->objFrame);
         cell->Set_blnVisible(true);
     } else {
         cell->Set_objFrame(OxRectI());
         cell->Set_blnVisible(false);
     }
     return cell;
+}
+
+unsigned OxTreeView::CountShownRows() { return static_cast<unsigned>(m_ptrImpl->Shown().size()); }
+
+unsigned OxTreeView::GetShownRow(unsigned i) {
+    const std::vector<ShownRow>& shown = m_ptrImpl->Shown();
+    return i < shown.size() ? shown[i].intRow : CountRows();
 }
 
 void OxTreeView::SetColumnWidth(int column, int width) {

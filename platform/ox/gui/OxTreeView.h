@@ -47,6 +47,13 @@ public:
     /// viewport and no ancestor is collapsed; otherwise the flag is clear and the frame all zero. Whether
     /// the window itself is on screen plays no part. Constant time per call.
     OX::OxCore::OxTreeModelIndex* GetCellPtr(unsigned row);
+    /// Number of rows on screen: those whose visible flag GetCellPtr sets. They are found by a walk over
+    /// the viewport alone, once after anything moved the rows, so that drawing beside them costs what the
+    /// screen holds, however many rows the tree has.
+    unsigned CountShownRows();
+    /// The pre-order row of the i-th row on screen counted from the top (rows on screen ascend); CountRows()
+    /// outside 0 .. CountShownRows() - 1.
+    unsigned GetShownRow(unsigned i);
     /// Sets column's width in pixels, now and after every Reset; from then on the last column no longer
     /// stretches to the view's width. A negative column or width is ignored.
     void SetColumnWidth(int column, int width);
