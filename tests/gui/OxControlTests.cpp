@@ -180,6 +180,32 @@ TEST_F(Controls, ComboListTakesTheSetWidth) {
     EXPECT_GE(static_cast<QComboBox*>(OxQtWidget(combo))->view()->minimumWidth(), 200);
 }
 
+TEST_F(Controls, ACheckEntryTurnsItsMarkOverBeforeItTellsItsSlots) {
+    auto* menu = Add<OxMenu>(OxRectI(0, 75, 0, 25));
+    auto* action = new OxAction(menu);
+    menu->AddAction(action);
+    action->Set_blnChecked(true);
+    EXPECT_FALSE(action->Get_blnChecked()) << "not a check entry yet";
+    action->Set_blnCheckable(true);
+    std::vector<bool> seen;
+    struct Watcher : YON::YonHasSlots {
+        OxAction* ptrAction;
+        std::vector<bool>* ptrSeen;
+        void OnClicked() { ptrSeen->push_back(ptrAction->Get_blnChecked()); }
+    } watcher;
+    watcher.ptrAction = action;
+    watcher.ptrSeen = &seen;
+    action->sigClicked.Connect(&watcher, &Watcher::OnClicked);
+    action->Trigger();
+    QMenu* popup = static_cast<QToolButton*>(OxQtWidget(menu))->menu();
+    popup->actions().front()->activate(QAction::Trigger);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(popup->actions().front()->isCheckable());
+    action->Set_blnChecked(true);
+    EXPECT_TRUE(action->Get_blnChecked());
+    EXPECT_EQ(seen.size(), 2u) << "setting the mark emits nothing";
+}
+
 TEST_F(Controls, MousePressFocusesTheTopmostSubWidgetUnderIt) {
     auto* lower = Add<OxSimpleTextEdit>(OxRectI(0, 100, 0, 30));
     auto* upper = Add<OxSimpleTextEdit>(OxRectI(50, 150, 0, 30));

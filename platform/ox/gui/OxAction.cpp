@@ -48,6 +48,21 @@ void OxAction::Set_blnVisible(bool visible) {
     m_ptrImpl->ptrAction->setVisible(visible);
 }
 
+void OxAction::Set_blnCheckable(bool checkable) {
+    m_blnCheckable = checkable;
+    SetModified(true);
+    m_ptrImpl->ptrAction->setCheckable(checkable);
+}
+
+void OxAction::Set_blnChecked(bool checked) {
+    if (!m_blnCheckable)
+        return;
+    SetModified(true);
+    m_ptrImpl->ptrAction->setChecked(checked);
+}
+
+bool OxAction::Get_blnChecked() const { return m_ptrImpl->ptrAction->isChecked(); }
+
 void OxAction::Set_chrMnemonic(char letter) {
     m_chrMnemonic = letter;
     SetModified(true);
