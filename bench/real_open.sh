@@ -57,7 +57,7 @@ run_once() {
     artifacts=$work
     : >"$out"
     launched=$(date +%s%N)
-    HOME="$work/home" OX_REPORT_PAINTS=1 "${pin[@]}" "$program" >/dev/null 2>"$out" &
+    HOME="$work/home" OX_REPORT_PAINTS=1 "${pin[@]}" "$program" >/dev/null 2>>"$out" &
     app_pid=$!
     e2e_end_at_exit "$app_pid"
     app_find_main_window 1000x800

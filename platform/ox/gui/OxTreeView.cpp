@@ -10,11 +10,13 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -48,7 +50,8 @@ struct OxTreeView::Impl {
     OxTreeSelection objSelection;
     /// Data pointers of the rows the user collapsed (rows without data pointer are not remembered).
     std::unordered_set<const void*> setCollapsed;
-    std::map<int, int> mapColumnWidths; ///< column -> pixels, as SetColumnWidth asked
+    std::map<int, int> mapColumnWidths; ///< column -> pixels, as SetColumnWidth or the extra columns asked
+    std::set<int> setExtraWidths;       ///< the columns whose width came from an extra column
 
     // The on-screen rows, recomputed lazily after anything that moves them by a walk over the rows inside
     // the viewport. Shown in the order of the tree, their pre-order rows ascend.
@@ -127,11 +130,12 @@ void OxTreeView::Impl::FindOnScreenRows() {
     QPoint offset = viewport->pos();
     if (ptrTree->parentWidget())
         offset += ptrTree->pos();
-    // Any x inside column 0 finds the row; the rows are walked in the order they are shown.
-    const int x = ptrTree->columnViewportPosition(0);
+    // Any x inside a column finds the row (column 0 may be scrolled out of sight to the left); the rows are
+    // walked in the order they are shown, each reported by its cell in column 0.
+    const int x = std::max(0, ptrTree->columnViewportPosition(0));
     for (QModelIndex index = ptrTree->indexAt(QPoint(x, 0)); index.isValid();
          index = ptrTree->indexBelow(index)) {
-        const QRect cell = ptrTree->visualRect(index);
+        const QRect cell = ptrTree->visualRect(index.siblingAtColumn(0));
         if (cell.top() >= height)
             break;
         const int row = OxQtTreeModelAdapter::NodeOf(index)->Get_intRow();
@@ -169,6 +173,10 @@ OxTreeView::OxTreeView(OxObject* parent)
     });
     QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, impl->ptrLinks.get(),
                      [this] { sigSelChanged.Emit(); });
+    tree->SetDoubleClickListener([this](const QModelIndex& index) {
+        if (const OxTreeModelIndex* node = OxQtTreeModelAdapter::NodeOf(index))
+            sigRowDoubleClicked.Emit(node->Get_intRow());
+    });
     tree->SetChangeListener([impl] { impl->RowsMoved(); });
 }
 
@@ -177,6 +185,7 @@ OxTreeView::~OxTreeView() {
     // first. Qt's views cope with a model that goes away under them.
     m_ptrImpl->ptrLinks.reset();
     m_ptrImpl->ptrTree->SetChangeListener({});
+    m_ptrImpl->ptrTree->SetDoubleClickListener({});
     m_ptrImpl->ptrAdapter.reset();
 }
 
@@ -238,8 +247,86 @@ unsigned OxTreeView::GetShownRow(unsigned i) {
 void OxTreeView::SetColumnWidth(int column, int width) {
     if (column < 0 || width < 0)
         return;
+    m_ptrImpl->setExtraWidths.erase(column);
     m_ptrImpl->mapColumnWidths[column] = width;
     m_ptrImpl->ApplyColumnWidths();
+}
+
+int OxTreeView::MoveSelection(int delta) {
+    OxQtTreeWidget* tree = m_ptrImpl->ptrTree;
+    QModelIndex at = tree->currentIndex();
+    if (!tree->selectionModel()->hasSelection() || !at.isValid()) {
+        const QModelIndex first = tree->model()->index(0, 0);
+        if (!first.isValid())
+            return 0;
+        tree->setCurrentIndex(first);
+        return 1;
+    }
+    at = at.siblingAtColumn(0);
+    QModelIndex target = at;
+    for (int step = 0; step < (delta < 0 ? -delta : delta); ++step) {
+        const QModelIndex next = delta < 0 ? tree->indexAbove(target) : tree->indexBelow(target);
+        if (!next.isValid())
+            break;
+        target = next;
+    }
+    if (target == at)
+        return 0;
+    tree->setCurrentIndex(target);
+    return 1;
+}
+
+void OxTreeView::ScrollRows(int rows) {
+    QScrollBar* bar = m_ptrImpl->ptrTree->verticalScrollBar();
+    const long long value = static_cast<long long>(bar->value()) + rows;
+    bar->setValue(static_cast<int>(std::clamp<long long>(value, bar->minimum(), bar->maximum())));
+}
+
+void OxTreeView::SetExtraColumns(std::vector<OxTreeColumn> columns) {
+    Impl& impl = *m_ptrImpl;
+    const int own = impl.Model() && impl.Model()->CountColumns() > 0 ? impl.Model()->CountColumns() : 1;
+    // Widths named by SetColumnWidth stay; the others come from the columns.
+    for (const int column : impl.setExtraWidths)
+        impl.mapColumnWidths.erase(column);
+    impl.setExtraWidths.clear();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int column = own + static_cast<int>(i);
+        if (impl.mapColumnWidths.count(column))
+            continue;
+        impl.mapColumnWidths[column] = columns[i].intWidth;
+        impl.setExtraWidths.insert(column);
+    }
+    impl.ptrAdapter->SetExtraColumns(std::move(columns));
+    impl.AfterReset();
+}
+
+void OxTreeView::SetNameCommit(std::function<bool(OxTreeModelIndex&, const std::string&)> commit) {
+    m_ptrImpl->ptrAdapter->SetNameCommit(std::move(commit));
+}
+
+void OxTreeView::SetToolTipSource(std::function<std::string(OxTreeModelIndex&)> source) {
+    m_ptrImpl->ptrAdapter->SetToolTipSource(std::move(source));
+}
+
+int OxTreeView::EditCell(unsigned row, int column) {
+    OxTreeItemModel* model = m_ptrImpl->Model();
+    const QModelIndex index =
+        m_ptrImpl->ptrAdapter->IndexOf(model ? model->GetIndex(row) : nullptr).siblingAtColumn(column);
+    if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable))
+        return 0;
+    OxQtTreeWidget* tree = m_ptrImpl->ptrTree;
+    tree->setCurrentIndex(index);
+    tree->edit(index);
+    return tree->IsEditing() ? 1 : 0;
+}
+
+int OxTreeView::CommitCell(unsigned row, int column, const std::string& value) {
+    OxTreeItemModel* model = m_ptrImpl->Model();
+    const QModelIndex index =
+        m_ptrImpl->ptrAdapter->IndexOf(model ? model->GetIndex(row) : nullptr).siblingAtColumn(column);
+    if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable))
+        return 0;
+    return m_ptrImpl->ptrAdapter->CommitCell(index, value) ? 1 : 0;
 }
 
 int OxTreeView::SelectRow(unsigned row) {
