@@ -6,6 +6,7 @@
 #                                   ARTIFACTS/program.out; sets app_pid, ended at exit) and waits for
 #                                   its main window; sets artifacts, WX and WY
 #   app_launch PROGRAM [ARG...]     starts PROGRAM again the same way, in the same home (for a second run)
+#   app_run PROGRAM [ARG...]        starts it so without waiting for its main window (sets app_pid)
 #   app_find_main_window WxH        waits for the main window and its white chart; sets WX, WY (its
 #                                   top-left on screen)
 #   app_wait_dialog WxH             waits for a second window of that size showing the dialogs' grey
@@ -36,6 +37,11 @@ app_start() {
 }
 
 app_launch() {
+    app_run "$@"
+    app_find_main_window 1000x800
+}
+
+app_run() {
     local program=$1
     shift
     # A home of its own, so that the file dialogs remember nothing from elsewhere, and the settings and
@@ -44,7 +50,6 @@ app_launch() {
         "$program" "$@" >>"$artifacts/program.out" 2>&1 &
     app_pid=$!
     e2e_end_at_exit "$app_pid"
-    app_find_main_window 1000x800
 }
 
 app_windows() {
