@@ -14,6 +14,7 @@
 #include "OxExportCommand.h"
 #include "OxProjectView.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -42,9 +43,14 @@ int RunPlanner(const OxCommandLine& line) {
         window.Show();
         app->Set_winID(window.Get_winID());
         app->Set_ptrWindow(&window);
-        if (OX::OxProject::OxProjectView* view = window.Get_ptrProjectView())
-            for (const std::string& path : line.Get_arrFiles())
-                view->OpenFile(path);
+        if (line.Has("--autosave"))
+            window.SetAutosaveInterval(std::atoi(line.Value("--autosave").c_str()));
+        // Unsaved changes of a run that did not end cleanly come first; a plan restored is not mixed with
+        // the files named.
+        if (!window.OfferRecovery())
+            if (OX::OxProject::OxProjectView* view = window.Get_ptrProjectView())
+                for (const std::string& path : line.Get_arrFiles())
+                    view->OpenFile(path);
         app->Execute();
         app->Set_ptrWindow(nullptr);
     }
@@ -81,6 +87,10 @@ int main(int argc, char** argv) {
         line.AddOption(
             "--import", "FILE",
             "Make a plan of the MS Project XML file FILE, write it to the file --save names, and exit.");
+        line.AddOption(
+            "--autosave", "SECONDS",
+            "Write unsaved changes to the recovery file every SECONDS seconds (120 unless given; 0 "
+            "never).");
         switch (line.Parse(argc, argv, std::cout, std::cerr)) {
         case OxCommandLine::ExitDone:
             return 0;

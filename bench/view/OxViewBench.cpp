@@ -1,5 +1,6 @@
 // Painting the project view at 900 x 650 with plan-100000 loaded, in both shapes of the plan generator and at
-// each of the ruler's three scales, scrolled far into the range: the chart's own painting (through the
+// each of the ruler's three scales (and with plan-1000 and plan-1000000 at the day scale, which must cost
+// the same), scrolled far into the range: the chart's own painting (through the
 // recording painter, so that only the chart's work is measured), and a whole scroll step (the scroll bar
 // moves and the shown view repaints at once: tree, ruler and chart). Also opening a saved plan-100000 into an
 // empty shown view through the "OPEN Project" command, up to its first complete paint.
@@ -28,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -38,26 +38,36 @@ namespace {
 
 constexpr int kTasks = 100000;
 
-/// One shown view per shape, built on first use and kept for every benchmark of that shape.
-std::map<int, std::unique_ptr<OxProjectView>>& Views() {
-    static std::map<int, std::unique_ptr<OxProjectView>> views;
-    return views;
+/// The shown view of one plan (shape and number of tasks), built on first use and kept while the
+/// benchmarks ask for that plan; asking for another plan replaces it, so that one plan is held at a time.
+struct ShownPlan {
+    int intShape = -1;
+    int intTasks = -1;
+    std::unique_ptr<OxProjectView> ptrView;
+};
+
+ShownPlan& Shown() {
+    static ShownPlan shown;
+    return shown;
 }
 
-OxProjectView& ViewFor(OxPlanGenerator::Shape shape) {
-    std::unique_ptr<OxProjectView>& view = Views()[shape];
-    if (!view) {
-        view = std::make_unique<OxProjectView>(nullptr);
+OxProjectView& ViewFor(OxPlanGenerator::Shape shape, int tasks = kTasks) {
+    ShownPlan& shown = Shown();
+    if (!shown.ptrView || shown.intShape != shape || shown.intTasks != tasks) {
+        shown.ptrView.reset();
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+        auto view = std::make_unique<OxProjectView>(nullptr);
         view->Set_objFrame(OX::OxCore::OxRectI(0, 900, 0, 650));
-        OxPlanGenerator(kTasks, shape).BuildInto(*view->GetModelPtr());
+        OxPlanGenerator(tasks, shape).BuildInto(*view->GetModelPtr());
         view->Get_ptrTreeView()->Reset();
         view->SetProjectStart(view->GetModelPtr()->Get_objStart());
         view->SetProjectEnd(view->GetModelPtr()->Get_objEnd());
         view->Show();
         // The offscreen platform exposes a new window from the event loop; until then nothing paints.
         QCoreApplication::processEvents();
+        shown = ShownPlan{shape, tasks, std::move(view)};
     }
-    return *view;
+    return *shown.ptrView;
 }
 
 /// Chooses the scale (selector entry: 0 years, 1 months, 2 days) and scrolls to nine tenths of the range.
@@ -72,7 +82,8 @@ int ScrollFar(OxProjectView& view, int entry) {
 }
 
 void BM_ChartPaint(benchmark::State& state) {
-    OxProjectView& view = ViewFor(static_cast<OxPlanGenerator::Shape>(state.range(0)));
+    OxProjectView& view =
+        ViewFor(static_cast<OxPlanGenerator::Shape>(state.range(0)), static_cast<int>(state.range(2)));
     ScrollFar(view, static_cast<int>(state.range(1)));
     OX::OxGui::OxPaintLog log;
     for (auto _ : state) {
@@ -84,7 +95,8 @@ void BM_ChartPaint(benchmark::State& state) {
 }
 
 void BM_ScrollStep(benchmark::State& state) {
-    OxProjectView& view = ViewFor(static_cast<OxPlanGenerator::Shape>(state.range(0)));
+    OxProjectView& view =
+        ViewFor(static_cast<OxPlanGenerator::Shape>(state.range(0)), static_cast<int>(state.range(2)));
     const int far = ScrollFar(view, static_cast<int>(state.range(1)));
     OX::OxGui::OxHorizScrollBar* scroll = view.Get_ptrHorizScroll();
     int step = 0;
@@ -159,11 +171,15 @@ BENCHMARK(BM_OpenToFirstPaint)
     ->Arg(OxPlanGenerator::Flat)
     ->Unit(benchmark::kMillisecond);
 
+/// plan-100000 at each scale, and plan-1000 and plan-1000000 at the day scale: the paint must not grow
+/// with the plan.
 void Cases(benchmark::internal::Benchmark* bench) {
-    bench->ArgNames({"flat", "scale"});
-    for (int shape : {OxPlanGenerator::Tree, OxPlanGenerator::Flat})
-        for (int entry : {2, 1, 0}) // days, months, years
-            bench->Args({shape, entry});
+    bench->ArgNames({"flat", "scale", "tasks"});
+    for (int tasks : {1000, kTasks, 1000000})
+        for (int shape : {OxPlanGenerator::Tree, OxPlanGenerator::Flat})
+            for (int entry : {2, 1, 0}) // days, months, years
+                if (tasks == kTasks || entry == 2)
+                    bench->Args({shape, entry, tasks});
     bench->Unit(benchmark::kMillisecond);
 }
 
@@ -179,7 +195,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Views().clear();
+    Shown().ptrView.reset();
     OX::OxGui::GetAppInstancePtr()->Quit();
     return 0;
 }

@@ -225,4 +225,95 @@ float OxChartAxis::DatePos(const OxDateTime& date) const {
     return std::max(PlaceInCell(date, m_enmScale, CellX(k), m_sngCellWidth, m_sngRight), left);
 }
 
+double OxChartAxis::RegularX(std::int64_t offset) const {
+    return static_cast<double>(m_intLeft) +
+           static_cast<double>(m_sngCellWidth) * static_cast<double>(m_intRegular + offset);
+}
+
+Date OxChartAxis::RegularCell(std::int64_t offset) const {
+    switch (m_enmScale) {
+    case OxDayScale:
+        return OxRulerMath::FromDayNumber(
+            OxRulerMath::DayNumber(m_objRegular.year, m_objRegular.month, m_objRegular.day) + offset);
+    case OxMonthScale: {
+        const std::int64_t months = m_objRegular.year * 12 + (m_objRegular.month - 1) + offset;
+        const std::int64_t year = months >= 0 ? months / 12 : -((-months + 11) / 12);
+        return {year, months - year * 12 + 1, 1};
+    }
+    case OxYearScale:
+        return {m_objRegular.year + offset, 1, 1};
+    }
+    return m_objRegular;
+}
+
+double OxChartAxis::FreePos(const OxDateTime& date) const {
+    const float inside = DatePos(date);
+    if (inside > static_cast<float>(m_intLeft) && inside < m_sngRight)
+        return inside;
+    const Date wanted = ToDate(date);
+    const double width = m_sngCellWidth;
+    switch (m_enmScale) {
+    case OxDayScale:
+        if (!OxRulerMath::IsCalendarDate(wanted) || !OxRulerMath::IsCalendarDate(m_objRegular))
+            return inside;
+        return RegularX(OxRulerMath::DayNumber(wanted.year, wanted.month, wanted.day) -
+                        OxRulerMath::DayNumber(m_objRegular.year, m_objRegular.month, m_objRegular.day));
+    case OxMonthScale: {
+        if (!OxRulerMath::IsCalendarDate(wanted) || m_objRegular.month < 1 || m_objRegular.month > 12)
+            return inside;
+        const double x =
+            RegularX((wanted.year - m_objRegular.year) * 12 + (wanted.month - m_objRegular.month));
+        if (wanted.day == 1)
+            return x;
+        const float part = static_cast<float>(date.Get_intDay()) / static_cast<float>(date.NumDaysInMonth());
+        return x + static_cast<double>(part * m_sngCellWidth);
+    }
+    case OxYearScale: {
+        const double x = RegularX(wanted.year - m_objRegular.year);
+        return wanted.month == 1 ? x : x + width * (static_cast<double>(wanted.month) / 12.0);
+    }
+    }
+    return inside;
+}
+
+bool OxChartAxis::Shows(const OxDateTime& start, const OxDateTime& end) const {
+    if (m_intCells <= 0 || IsBefore(ToDate(end), m_objFirst))
+        return false;
+    const Date first = ToDate(start);
+    return !IsBefore(m_objFirst, first) || FindCell(first) >= 0;
+}
+
+Date OxChartAxis::BoundaryNear(double x, double* boundaryX) const {
+    const double width = m_sngCellWidth > 0.0f ? m_sngCellWidth : 1.0;
+    const double cells = std::round((x - RegularX(0)) / width);
+    const std::int64_t offset = static_cast<std::int64_t>(std::clamp(cells, -1e15, 1e15));
+    if (boundaryX)
+        *boundaryX = RegularX(offset);
+    return RegularCell(offset);
+}
+
+Date OxChartAxis::DayAt(double x) const {
+    const double width = m_sngCellWidth > 0.0f ? m_sngCellWidth : 1.0;
+    const double cells = std::clamp((x - RegularX(0)) / width, -1e15, 1e15);
+    const double whole = std::floor(cells);
+    const Date cell = RegularCell(static_cast<std::int64_t>(whole));
+    const double part = cells - whole;
+    switch (m_enmScale) {
+    case OxDayScale:
+        return cell;
+    case OxMonthScale: {
+        // Day d lies at d / n of its month's cell (day 1 at its start): the day whose place is nearest
+        // below x.
+        const std::int64_t days = OxRulerMath::DaysInMonth(cell.month, cell.year);
+        const std::int64_t day = std::clamp<std::int64_t>(static_cast<std::int64_t>(part * days), 1, days);
+        return {cell.year, cell.month, day};
+    }
+    case OxYearScale: {
+        const std::int64_t month = std::clamp<std::int64_t>(static_cast<std::int64_t>(part * 12.0), 1, 12);
+        return {cell.year, month, 1};
+    }
+    }
+    return cell;
+}
+
 } // namespace OX::OxProject

@@ -61,12 +61,32 @@ public:
     /// left of right holds it.
     float DatePos(const OxDateTime& date) const;
 
+    /// The x of date as if the cells went on without end to both sides (a date before the first cell lies
+    /// left of left, one past the last right of right), by the rules of DatePos inside a cell; equal to
+    /// DatePos for a date inside the window. A date that is no calendar date gets DatePos.
+    double FreePos(const OxDateTime& date) const;
+    /// Whether any day from start to end, both included, lies in one of the cells.
+    bool Shows(const OxDateTime& start, const OxDateTime& end) const;
+    /// Of the places where a cell begins, as the cells go on without end to both sides, the one nearest to
+    /// x: the date that cell begins with (a day; the first of a month; 1 January), and its x in boundaryX
+    /// when given. Needs calendar dates from the first regular cell on.
+    OxRulerMath::Date BoundaryNear(double x, double* boundaryX = nullptr) const;
+    /// The day at x as the cells go on without end: at the day scale the day whose cell holds x; at the
+    /// month scale the day of the month whose share of its cell holds x; at the year scale the first of the
+    /// month whose twelfth of its cell holds x.
+    OxRulerMath::Date DayAt(double x) const;
+
 private:
     /// True when the cell that begins with cell holds wanted (the same day, the same month of the same year,
     /// the same year).
     bool InCell(const OxRulerMath::Date& cell, const OxRulerMath::Date& wanted) const;
     /// The index of the cell that holds wanted, or -1 when none of the CountCells() cells does.
     std::int64_t FindCell(const OxRulerMath::Date& wanted) const;
+    /// The x where the regular cell that lies offset cells after the first regular cell begins (offset may
+    /// be negative).
+    double RegularX(std::int64_t offset) const;
+    /// The date the cell offset cells after the first regular one begins with (offset may be negative).
+    OxRulerMath::Date RegularCell(std::int64_t offset) const;
 
     OxProjDateView m_enmScale;
     OxRulerMath::Date m_objFirst;

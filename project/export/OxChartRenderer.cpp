@@ -4,6 +4,8 @@
 #include "OxColor.h"
 #include "OxPoint3DI.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace OX::OxProject {
@@ -22,6 +24,10 @@ const OxColor c_objBlack(0, 0, 0, 255);
 const OxColor c_objWhite(255, 255, 255, 255);
 const OxColor c_objBlue(0, 0, 255, 255);
 const OxColor c_objRed(255, 0, 0, 255);
+const OxColor c_objMagenta(200, 0, 200, 255);
+const OxColor c_objGold(255, 190, 0, 255);
+const OxColor c_objToday(0, 160, 0, 255);
+const OxColor c_objGhost(70, 70, 70, 255);
 
 /// Tick length and the offsets of the two label rows above the bottom edge, in pixels.
 constexpr int c_intTickLength = 25;
@@ -65,32 +71,212 @@ OxRectI OxChartRenderer::BarRect(const OxRectI& cell, float startX, float endX) 
     return bar;
 }
 
+OxPen OxChartRenderer::LinkPen(LinkLook look) {
+    OxPen pen = BlackPen(3.0f);
+    switch (look) {
+    case OxPlainLink:
+        break;
+    case OxCriticalLink:
+        pen.Set_objColor(c_objMagenta);
+        break;
+    case OxBrokenLink:
+        pen.Set_objColor(c_objRed);
+        pen.Set_enmStyle(OxPen::OxDashLine);
+        break;
+    }
+    return pen;
+}
+
+int OxChartRenderer::FarX(double x) {
+    if (!(x > -c_intFarX))
+        return -c_intFarX;
+    if (!(x < c_intFarX))
+        return c_intFarX;
+    return static_cast<int>(std::lround(x));
+}
+
+OxRectI OxChartRenderer::WidenThinBar(const OxRectI& bar, int limitRight) {
+    if (bar.Get_intRight() != bar.Get_intLeft())
+        return bar;
+    OxRectI wide = bar;
+    const std::int64_t right = static_cast<std::int64_t>(bar.Get_intLeft()) + c_intMinBarWidth;
+    if (right <= limitRight) {
+        wide.Set_intRight(static_cast<int>(right));
+    } else {
+        wide.Set_intRight(limitRight);
+        wide.Set_intLeft(OxRulerMath::ClampToInt(static_cast<std::int64_t>(limitRight) - c_intMinBarWidth));
+    }
+    return wide;
+}
+
 void OxChartRenderer::DrawBar(OxPainter& painter, const OxRectI& bar, bool hasSubtasks) {
     painter.Set_objBrush(OxBrush(hasSubtasks ? c_objBlue : c_objRed, OxSolidBrush));
     painter.OxDrawRect(bar, false);
 }
 
-void OxChartRenderer::DrawLink(OxPainter& painter, int type, const OxRectI& a, const OxRectI& b) {
+namespace {
+
+/// Fills the band between outer and inner (inner lying inside outer) with brush: four rectangles.
+void FillBand(OxPainter& painter, const OxRectI& outer, const OxRectI& inner, const OxBrush& brush) {
+    painter.OxFillRect(
+        OxRectI(outer.Get_intLeft(), outer.Get_intRight(), outer.Get_intTop(), inner.Get_intTop()), brush);
+    painter.OxFillRect(
+        OxRectI(outer.Get_intLeft(), outer.Get_intRight(), inner.Get_intBottom(), outer.Get_intBottom()),
+        brush);
+    painter.OxFillRect(
+        OxRectI(outer.Get_intLeft(), inner.Get_intLeft(), inner.Get_intTop(), inner.Get_intBottom()), brush);
+    painter.OxFillRect(
+        OxRectI(inner.Get_intRight(), outer.Get_intRight(), inner.Get_intTop(), inner.Get_intBottom()),
+        brush);
+}
+
+/// The rectangle with its edges in order and moved outwards by by pixels (inwards for a negative by).
+OxRectI Grown(const OxRectI& rect, int by) {
+    return OxRectI(std::min(rect.Get_intLeft(), rect.Get_intRight()) - by,
+                   std::max(rect.Get_intLeft(), rect.Get_intRight()) + by,
+                   std::min(rect.Get_intTop(), rect.Get_intBottom()) - by,
+                   std::max(rect.Get_intTop(), rect.Get_intBottom()) + by);
+}
+
+} // namespace
+
+void OxChartRenderer::DrawCriticalOutline(OxPainter& painter, const OxRectI& bar) {
+    constexpr int c_intThick = 3;
+    const OxRectI outer = Grown(bar, 0);
+    const OxBrush black(c_objBlack, OxSolidBrush);
+    if (outer.Width() <= 2 * c_intThick || outer.Height() <= 2 * c_intThick)
+        painter.OxFillRect(outer, black);
+    else
+        FillBand(painter, outer, Grown(outer, -c_intThick), black);
+}
+
+void OxChartRenderer::DrawSelection(OxPainter& painter, const OxRectI& bar) {
+    FillBand(painter, Grown(bar, 3), Grown(bar, 1), OxBrush(c_objGold, OxSolidBrush));
+}
+
+void OxChartRenderer::DrawTodayLine(OxPainter& painter, int x, int top, int bottom) {
+    painter.Set_objPen(OxPen(c_objToday, 1.0f));
+    painter.OxDrawLine(OxPoint3DI(x, top), OxPoint3DI(x, bottom - 1), false);
+    painter.Set_objPen(BlackPen(1.0f));
+}
+
+void OxChartRenderer::DrawDragGhost(OxPainter& painter, const OxRectI& bar) {
+    OxPen dashed(c_objGhost, 1.0f);
+    dashed.Set_enmStyle(OxPen::OxDashLine);
+    painter.Set_objPen(dashed);
+    painter.Set_objBrush(OxBrush());
+    painter.OxDrawRect(Grown(bar, 0), false);
+    painter.Set_objPen(BlackPen(1.0f));
+}
+
+void OxChartRenderer::DrawRubberBand(OxPainter& painter, const OxPoint3DI& from, const OxPoint3DI& to) {
+    OxPen dashed = BlackPen(1.0f);
+    dashed.Set_enmStyle(OxPen::OxDashLine);
+    painter.Set_objPen(dashed);
+    painter.OxDrawLine(from, to, false);
+    painter.Set_objPen(BlackPen(1.0f));
+}
+
+bool OxChartRenderer::LinkEnds(int type, const OxRectI& a, const OxRectI& b, OxPoint3DI& from,
+                               OxPoint3DI& to) {
     switch (type) {
     case OxEndToBegin:
-        painter.OxDrawLine(OxPoint3DI(a.Get_intRight(), a.Get_intBottom()),
-                           OxPoint3DI(b.Get_intLeft(), b.Get_intBottom()), false);
-        break;
+        from = OxPoint3DI(a.Get_intRight(), a.Get_intBottom());
+        to = OxPoint3DI(b.Get_intLeft(), b.Get_intBottom());
+        return true;
     case OxBeginToEnd:
-        painter.OxDrawLine(OxPoint3DI(a.Get_intLeft(), a.Get_intBottom()),
-                           OxPoint3DI(b.Get_intRight(), b.Get_intBottom()), false);
-        break;
+        from = OxPoint3DI(a.Get_intLeft(), a.Get_intBottom());
+        to = OxPoint3DI(b.Get_intRight(), b.Get_intBottom());
+        return true;
     case OxBeginToBegin:
-        painter.OxDrawLine(OxPoint3DI(a.Get_intLeft(), a.Get_intBottom()),
-                           OxPoint3DI(b.Get_intLeft(), b.Get_intBottom()), false);
-        break;
+        from = OxPoint3DI(a.Get_intLeft(), a.Get_intBottom());
+        to = OxPoint3DI(b.Get_intLeft(), b.Get_intBottom());
+        return true;
     case OxEndToEnd:
-        painter.OxDrawLine(OxPoint3DI(a.Get_intRight(), a.Get_intBottom()),
-                           OxPoint3DI(b.Get_intRight(), b.Get_intBottom()), false);
-        break;
+        from = OxPoint3DI(a.Get_intRight(), a.Get_intBottom());
+        to = OxPoint3DI(b.Get_intRight(), b.Get_intBottom());
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+bool OxChartRenderer::ClipSegment(OxPoint3DI& from, OxPoint3DI& to, const OxRectI& clip) {
+    // The pixels covered: left .. right - 1 by top .. bottom - 1.
+    const double left = std::min(clip.Get_intLeft(), clip.Get_intRight());
+    const double right = std::max(clip.Get_intLeft(), clip.Get_intRight()) - 1.0;
+    const double top = std::min(clip.Get_intTop(), clip.Get_intBottom());
+    const double bottom = std::max(clip.Get_intTop(), clip.Get_intBottom()) - 1.0;
+    if (right < left || bottom < top)
+        return false;
+    const double x0 = from.Get_intX(), y0 = from.Get_intY();
+    const double dx = to.Get_intX() - x0, dy = to.Get_intY() - y0;
+    double enter = 0.0, leave = 1.0;
+    // Each edge keeps the part of the segment on its inner side (the parametric cut of Liang and Barsky).
+    auto keep = [&](double p, double q) {
+        if (p == 0.0)
+            return q >= 0.0;
+        const double t = q / p;
+        if (p < 0.0) {
+            if (t > leave)
+                return false;
+            enter = std::max(enter, t);
+        } else {
+            if (t < enter)
+                return false;
+            leave = std::min(leave, t);
+        }
+        return true;
+    };
+    if (!keep(-dx, x0 - left) || !keep(dx, right - x0) || !keep(-dy, y0 - top) || !keep(dy, bottom - y0))
+        return false;
+    auto at = [&](double t) {
+        const double x = std::clamp(x0 + t * dx, left, right);
+        const double y = std::clamp(y0 + t * dy, top, bottom);
+        return OxPoint3DI(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    };
+    const OxPoint3DI newFrom = enter > 0.0 ? at(enter) : from;
+    const OxPoint3DI newTo = leave < 1.0 ? at(leave) : to;
+    from = newFrom;
+    to = newTo;
+    return true;
+}
+
+bool OxChartRenderer::DrawLink(OxPainter& painter, int type, const OxRectI& a, const OxRectI& b,
+                               const OxRectI* clip, OxPoint3DI* drawnFrom, OxPoint3DI* drawnTo) {
+    OxPoint3DI from, to;
+    if (!LinkEnds(type, a, b, from, to))
+        return false;
+    const OxPoint3DI tip = to;
+    const OxPoint3DI tail = from;
+    if (clip && !ClipSegment(from, to, *clip))
+        return false;
+    painter.OxDrawLine(from, to, false);
+    if (to == tip)
+        DrawArrowhead(painter, tail, tip, painter.Get_objPen().Get_objColor());
+    if (drawnFrom)
+        *drawnFrom = from;
+    if (drawnTo)
+        *drawnTo = to;
+    return true;
+}
+
+void OxChartRenderer::DrawArrowhead(OxPainter& painter, const OxPoint3DI& from, const OxPoint3DI& tip,
+                                    const OxColor& color) {
+    const double dx = static_cast<double>(tip.Get_intX()) - from.Get_intX();
+    const double dy = static_cast<double>(tip.Get_intY()) - from.Get_intY();
+    const double length = std::hypot(dx, dy);
+    if (length == 0.0)
+        return;
+    const double ux = dx / length, uy = dy / length;
+    const double baseX = tip.Get_intX() - ux * c_intArrowLength;
+    const double baseY = tip.Get_intY() - uy * c_intArrowLength;
+    auto point = [](double x, double y) {
+        return OxPoint3DI(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    };
+    painter.OxFillPolygon({tip, point(baseX - uy * c_intArrowHalfWidth, baseY + ux * c_intArrowHalfWidth),
+                           point(baseX + uy * c_intArrowHalfWidth, baseY - ux * c_intArrowHalfWidth)},
+                          OxBrush(color, OxSolidBrush));
 }
 
 void OxChartRenderer::DrawRulerCells(OxPainter& painter, const OxChartAxis& axis, int bottom,

@@ -99,10 +99,25 @@ void OxChartSheet::Draw(OxPainter& painter, int firstRow, int rowCount, const Ox
         const int top = c_intRuler + (row - first) * c_intRow;
         return OxRectI(0, c_intTree, top, top + c_intRow);
     };
+    // A bar as the window draws it: no task in the sheet's stretch of time is thinner than 2 pixels.
     auto barOf = [&](int row) {
         const OxProjectTask* task = m_objRows.Task(row);
-        return OxChartRenderer::BarRect(cellOf(row), axis.DatePos(task->StartRef()),
-                                        axis.DatePos(task->EndRef()));
+        const OxRectI bar = OxChartRenderer::BarRect(cellOf(row), axis.DatePos(task->StartRef()),
+                                                     axis.DatePos(task->EndRef()));
+        return axis.Shows(task->StartRef(), task->EndRef()) ? OxChartRenderer::WidenThinBar(bar, right) : bar;
+    };
+    // Where a line meets a bar: its drawn edge, or, for an edge beyond the sheet's stretch of time, where
+    // the date lies out there, so that the line leaves the sheet the way it goes and is cut at its edge.
+    auto linkEndOf = [&](int row) {
+        const OxProjectTask* task = m_objRows.Task(row);
+        OxRectI end = barOf(row);
+        const double start = axis.FreePos(task->StartRef());
+        const double finish = axis.FreePos(task->EndRef());
+        if (start < axis.Get_intLeft() || start > right)
+            end.Set_intLeft(OxChartRenderer::FarX(start));
+        if (finish < axis.Get_intLeft() || finish > right)
+            end.Set_intRight(OxChartRenderer::FarX(finish));
+        return end;
     };
 
     painter.Set_objPen(OxChartRenderer::BlackPen(1.0f));
@@ -138,8 +153,10 @@ void OxChartSheet::Draw(OxPainter& painter, int firstRow, int rowCount, const Ox
         OX::OxCore::OxPen thick = OxChartRenderer::BlackPen(3.0f);
         painter.OxSetClipRect(OxRectI(c_intTree, right, c_intRuler, bottom));
         painter.Set_objPen(thick);
+        const OxRectI chart(c_intTree, right, c_intRuler, bottom);
         for (const Link& link : links)
-            OxChartRenderer::DrawLink(painter, link.intType, barOf(link.intRowA), barOf(link.intRowB));
+            OxChartRenderer::DrawLink(painter, link.intType, linkEndOf(link.intRowA), linkEndOf(link.intRowB),
+                                      &chart);
         painter.Set_objPen(OxChartRenderer::BlackPen(1.0f));
         painter.OxClearClip();
     }

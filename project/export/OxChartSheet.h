@@ -2,9 +2,9 @@
 // OxChartSheet: one picture or one page of a plan's chart, laid out as the project view lays out its
 // window: the tree column of names on the left, the date ruler along the top, and the chart with one bar
 // per row and the constraint lines between the bars, for a band of rows and one stretch of the time axis.
-// It draws with the chart renderer, row after row; a constraint line is drawn on every sheet its rows
-// span, cut at the chart's edges. It keeps the plan's constraint lines by rows (not the drawing); the
-// rows and their tasks are not owned.
+// It draws with the chart renderer, row after row; a constraint line is drawn, cut at the chart's edges, on
+// every sheet it crosses (its ends beyond the sheet's stretch of time lie where their dates are). It keeps
+// the plan's constraint lines by rows (not the drawing); the rows and their tasks are not owned.
 
 #include "OxChartAxis.h"
 #include "OxProjDateView.h"

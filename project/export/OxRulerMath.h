@@ -52,7 +52,6 @@ public:
     /// month outside 1 to 12, which has no name.
     static const char* MonthName(std::int64_t month);
 
-private:
     /// The inverse of DayNumber.
     static Date FromDayNumber(std::int64_t number);
 };

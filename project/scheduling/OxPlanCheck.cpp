@@ -32,6 +32,31 @@ std::string Quoted(const OxProjectTask* task) {
 
 } // namespace
 
+std::string OxPlanCheck::BrokenText(const OxProjectTask& a, const OxProjectTask& b, OxProjTaskConstType kind,
+                                    std::int64_t startA, std::int64_t endA, std::int64_t startB,
+                                    std::int64_t endB) {
+    std::string text = "Broken constraint: " + Quoted(&a) + " → " + Quoted(&b) + " (" +
+                       OxScheduleGraph::KindText(kind) + "): ";
+    switch (kind) {
+    case OxEndToBegin:
+        text += Quoted(&b) + " begins " + DateText(startB) + ", not after " + Quoted(&a) + " ends " +
+                DateText(endA);
+        break;
+    case OxBeginToBegin:
+        text += Quoted(&b) + " begins " + DateText(startB) + ", before " + Quoted(&a) + " begins " +
+                DateText(startA);
+        break;
+    case OxEndToEnd:
+        text += Quoted(&b) + " ends " + DateText(endB) + ", before " + Quoted(&a) + " ends " + DateText(endA);
+        break;
+    case OxBeginToEnd:
+        text +=
+            Quoted(&b) + " ends " + DateText(endB) + ", before " + Quoted(&a) + " begins " + DateText(startA);
+        break;
+    }
+    return text;
+}
+
 OxPlanCheck::OxPlanCheck(const OxScheduleGraph& graph) {
     const auto& tasks = graph.Tasks();
     for (const OxScheduleGraph::Link& link : graph.Links()) {
@@ -39,26 +64,8 @@ OxPlanCheck::OxPlanCheck(const OxScheduleGraph& graph) {
             continue;
         const OxScheduleGraph::Task& a = tasks[static_cast<size_t>(link.intA)];
         const OxScheduleGraph::Task& b = tasks[static_cast<size_t>(link.intB)];
-        std::string text = "Broken constraint: " + Quoted(a.ptrTask) + " → " + Quoted(b.ptrTask) + " (" +
-                           OxScheduleGraph::KindText(link.enmKind) + "): ";
-        switch (link.enmKind) {
-        case OxEndToBegin:
-            text += Quoted(b.ptrTask) + " begins " + DateText(b.intStart) + ", not after " +
-                    Quoted(a.ptrTask) + " ends " + DateText(a.intEnd);
-            break;
-        case OxBeginToBegin:
-            text += Quoted(b.ptrTask) + " begins " + DateText(b.intStart) + ", before " + Quoted(a.ptrTask) +
-                    " begins " + DateText(a.intStart);
-            break;
-        case OxEndToEnd:
-            text += Quoted(b.ptrTask) + " ends " + DateText(b.intEnd) + ", before " + Quoted(a.ptrTask) +
-                    " ends " + DateText(a.intEnd);
-            break;
-        case OxBeginToEnd:
-            text += Quoted(b.ptrTask) + " ends " + DateText(b.intEnd) + ", before " + Quoted(a.ptrTask) +
-                    " begins " + DateText(a.intStart);
-            break;
-        }
+        const std::string text =
+            BrokenText(*a.ptrTask, *b.ptrTask, link.enmKind, a.intStart, a.intEnd, b.intStart, b.intEnd);
         m_arrFindings.push_back(
             {BrokenConstraint, a.ptrTask, link.ptrConstraint, {a.ptrTask, b.ptrTask}, text});
         m_arrBroken.push_back(link.ptrConstraint);

@@ -4,6 +4,9 @@
 // links, or a task linked to itself). Computed once from a schedule graph in time linear in the plan; the
 // findings point at the graph's tasks and constraints, owned by the model.
 
+#include "OxProjTaskConstType.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,12 @@ public:
     /// Broken constraints in link order, then tasks ending before they start in tree order, then cycles.
     const std::vector<Finding>& Findings() const { return m_arrFindings; }
     bool IsClean() const { return m_arrFindings.empty(); }
+    /// The line that names a broken constraint of kind from a to b, whose tasks have the given first and
+    /// last days (day numbers): "Broken constraint: "A" → "B" (End to Begin): "B" begins ..., not after "A"
+    /// ends ...".
+    static std::string BrokenText(const OxProjectTask& a, const OxProjectTask& b, OxProjTaskConstType kind,
+                                  std::int64_t startA, std::int64_t endA, std::int64_t startB,
+                                  std::int64_t endB);
     /// Whether the constraint is broken (so that the chart can draw it so).
     bool IsBroken(const OxProjectConstraint* constraint) const;
 

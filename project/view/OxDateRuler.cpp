@@ -201,6 +201,14 @@ float OxDateRuler::GetDatePos_MonthScale(const OxDateTime& date) { return FindDa
 
 float OxDateRuler::GetDatePos_YearScale(const OxDateTime& date) { return FindDatePos(OxYearScale, date); }
 
+OxChartAxis OxDateRuler::GetAxis() {
+    const OxRectI frame = Get_objFrame();
+    if (!m_ptrSelMode || !m_ptrHorizScroll)
+        return OxChartAxis(m_enmViewMode, ToRulerDate(m_dtStart), frame.Get_intLeft(), frame.Get_intLeft());
+    return OxChartAxis(m_enmViewMode, ComputeViewStart(m_enmViewMode, true), frame.Get_intLeft(),
+                       frame.Get_intRight());
+}
+
 float OxDateRuler::FindDatePos(OxProjDateView scale, const OxDateTime& date) {
     if (!m_ptrSelMode || !m_ptrHorizScroll)
         return 0.0f;

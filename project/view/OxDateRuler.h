@@ -84,6 +84,9 @@ public:
     /// The x of date at the current scale, from L to R inclusive (dates before the visible window give L,
     /// after it R); -1 for a scale outside the three.
     float GetDatePos(const OxDateTime& date);
+    /// The time axis of the visible window at the current scale, from L to R, as GetDatePos places dates on
+    /// it; without selector or scroll bar an axis without cells at L.
+    OxChartAxis GetAxis();
     /// The x of date at one scale; 0 without selector or scroll bar.
     float GetDatePos_DayScale(const OxDateTime& date);
     float GetDatePos_MonthScale(const OxDateTime& date);

@@ -4,12 +4,15 @@
 #include "OxBrush.h"
 #include "OxCSVExporter.h"
 #include "OxCallbackStep.h"
+#include "OxChartEditor.h"
 #include "OxChartExport.h"
 #include "OxChartRenderer.h"
 #include "OxColor.h"
 #include "OxComboBox.h"
 #include "OxConstraintSetStep.h"
+#include "OxCriticalMarks.h"
 #include "OxDateRuler.h"
+#include "OxDayNumber.h"
 #include "OxFileOpenDialog.h"
 #include "OxFileSaveDialog.h"
 #include "OxHistory.h"
@@ -39,12 +42,18 @@
 #include "OxScheduleGraph.h"
 #include "OxTaskProperties.h"
 #include "OxTaskValuesStep.h"
+#include "OxTreeColumn.h"
 #include "OxTreeModelIndex.h"
 #include "OxTreeSelection.h"
 #include "OxTreeView.h"
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iterator>
 #include <new>
@@ -138,19 +147,72 @@ OxProjectTask* TaskOf(const OxTreeModelIndex* cell) {
     return cell ? static_cast<OxProjectTask*>(cell->Get_ptrData()) : nullptr;
 }
 
+/// "YYYY-MM-DD", the text form of the tree's date columns.
+std::string DateText(const OxDateTime& date) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Get_intYear(), date.Get_intMonth(),
+                  date.Get_intDay());
+    return text;
+}
+
+/// A date of the calendar in the form "YYYY-MM-DD" into date (its hour and minute kept): true; false for any
+/// other text.
+bool ParseDate(const std::string& text, OxDateTime& date) {
+    int year = 0, month = 0, day = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d%c", &year, &month, &day, &rest) != 3 || month < 1 || month > 12 ||
+        day < 1 || day > OxDateTime::NumDaysInMonth(month, year))
+        return false;
+    date.Set_intYear(year);
+    date.Set_intMonth(month);
+    date.Set_intDay(day);
+    return true;
+}
+
+/// The days from start to end, both included.
+std::int64_t LengthOf(const OxDateTime& start, const OxDateTime& end) {
+    return OxDayNumber::FromDate(end) - OxDayNumber::FromDate(start) + 1;
+}
+
+/// date moved by days.
+OxDateTime AddDays(const OxDateTime& date, std::int64_t days) {
+    OxDateTime moved = date;
+    OxDayNumber::ToDate(OxDayNumber::FromDate(date) + days, moved);
+    return moved;
+}
+
+/// For measuring from outside (bench/real_open.sh): with OX_REPORT_PAINTS set in the environment, every paint
+/// of the chart writes "chart painted BARS bars at NS" to the standard error, NS the wall clock in
+/// nanoseconds since the epoch, the time a script can take too.
+void ReportPaint(std::size_t bars) {
+    static const bool report = std::getenv("OX_REPORT_PAINTS") != nullptr;
+    if (!report)
+        return;
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    std::fprintf(stderr, "chart painted %zu bars at %lld\n", bars, static_cast<long long>(now.count()));
+    std::fflush(stderr);
+}
+
 } // namespace
 
 OxProjectView::OxProjectView(OX::OxCore::OxObject* parent) : OxFrame(parent) {
     Set_strType("OxProjectView");
+    m_ptrEditor.reset(new (std::nothrow) OxChartEditor(*this));
+    m_ptrCritical.reset(new (std::nothrow) OxCriticalMarks());
     InitializeControls();
     InitializeActions();
     InitializeModels();
 }
 
 OxProjectView::~OxProjectView() {
-    // The tree must not show the model after it is gone.
-    if (m_ptrTreeView)
+    // The tree must not show the model after it is gone, nor reach the view from its cells.
+    if (m_ptrTreeView) {
         m_ptrTreeView->SetTreeModel(nullptr);
+        m_ptrTreeView->SetExtraColumns({});
+        m_ptrTreeView->SetNameCommit({});
+        m_ptrTreeView->SetToolTipSource({});
+    }
     m_ptrHistory.reset();
     m_ptrModel.reset();
 }
@@ -173,6 +235,7 @@ void OxProjectView::InitializeControls() {
     m_ptrActFileExportCSV = MakeAction(m_ptrMenuProject, "Export CSV…");
     if (m_ptrActFilePrint)
         m_ptrActFilePrint->Set_arrShortcuts({"Ctrl+P"});
+    m_ptrActFileFitProject = MakeAction(m_ptrMenuProject, "Fit Project to Tasks");
 
     m_ptrMenuTask = MakeMenu(this, OxRectI(75, 125, 0, 25), "Task", true);
     m_ptrActTaskProperties = MakeAction(m_ptrMenuTask, "Task Properties");
@@ -184,6 +247,10 @@ void OxProjectView::InitializeControls() {
     m_ptrActTaskRedo = MakeAction(m_ptrMenuTask, "Redo");
     m_ptrActTaskCheckPlan = MakeAction(m_ptrMenuTask, "Check Plan");
     m_ptrActTaskReschedule = MakeAction(m_ptrMenuTask, "Reschedule");
+    m_ptrActTaskGoToSelected = MakeAction(m_ptrMenuTask, "Go to Selected");
+    m_ptrActTaskShowCriticalPath = MakeAction(m_ptrMenuTask, "Show Critical Path");
+    if (m_ptrActTaskShowCriticalPath)
+        m_ptrActTaskShowCriticalPath->Set_blnCheckable(true);
 
     m_ptrMenuConstraint = MakeMenu(this, OxRectI(125, 225, 0, 25), "Constraint", false);
     m_ptrActConstProperties = MakeAction(m_ptrMenuConstraint, "Constraint Props.");
@@ -216,6 +283,11 @@ void OxProjectView::InitializeControls() {
         m_ptrDateRuler->Set_dtEnd(MakeDate(2017, 5, 25));
         m_ptrDateRuler->OnUpdateRange(2);
     }
+
+    // The chart follows the pointer (hovering, dragging) and takes the keys once clicked.
+    Set_blnMouseTracking(true);
+    Set_blnFocusable(true);
+
     AssignKeys();
 }
 
@@ -282,6 +354,9 @@ void OxProjectView::InitializeActions() {
         {m_ptrActTaskRedo, &OxProjectView::OnTaskRedo_Clicked},
         {m_ptrActTaskCheckPlan, &OxProjectView::OnTaskCheckPlan_Clicked},
         {m_ptrActTaskReschedule, &OxProjectView::OnTaskReschedule_Clicked},
+        {m_ptrActTaskGoToSelected, &OxProjectView::OnTaskGoToSelected_Clicked},
+        {m_ptrActTaskShowCriticalPath, &OxProjectView::OnTaskShowCriticalPath_Clicked},
+        {m_ptrActFileFitProject, &OxProjectView::OnFileFitProject_Clicked},
     };
     for (const Wiring& wiring : wirings)
         if (wiring.action)
@@ -289,6 +364,48 @@ void OxProjectView::InitializeActions() {
     // The ruler takes its new range first (its own connection is older), then the view repaints.
     if (m_ptrDateRuler && m_ptrDateRuler->Get_ptrSelMode())
         m_ptrDateRuler->Get_ptrSelMode()->sigIndexChanged.Connect(this, &OxProjectView::OnSelMode_Changed);
+    InitializeTreeEditing();
+}
+
+void OxProjectView::InitializeTreeEditing() {
+    if (!m_ptrTreeView)
+        return;
+    using OX::OxGui::OxTreeColumn;
+    OxTreeColumn start;
+    start.intWidth = 90;
+    start.enmEditor = OxTreeColumn::OxDateEditor;
+    start.fnText = [](OxTreeModelIndex& row) {
+        const OxProjectTask* task = TaskOf(&row);
+        return task ? DateText(task->StartRef()) : std::string();
+    };
+    start.fnCommit = [this](OxTreeModelIndex& row, const std::string& value) {
+        return OnTreeDate_Committed(row, value, true);
+    };
+    OxTreeColumn end = start;
+    end.fnText = [](OxTreeModelIndex& row) {
+        const OxProjectTask* task = TaskOf(&row);
+        return task ? DateText(task->EndRef()) : std::string();
+    };
+    end.fnCommit = [this](OxTreeModelIndex& row, const std::string& value) {
+        return OnTreeDate_Committed(row, value, false);
+    };
+    OxTreeColumn days;
+    days.intWidth = 50;
+    days.enmEditor = OxTreeColumn::OxNumberEditor;
+    days.fnText = [](OxTreeModelIndex& row) {
+        const OxProjectTask* task = TaskOf(&row);
+        return task ? std::to_string(LengthOf(task->StartRef(), task->EndRef())) : std::string();
+    };
+    days.fnCommit = [this](OxTreeModelIndex& row, const std::string& value) {
+        return OnTreeDays_Committed(row, value);
+    };
+    m_ptrTreeView->SetExtraColumns({start, end, days});
+    m_ptrTreeView->SetColumnWidth(0, 200);
+    m_ptrTreeView->SetNameCommit(
+        [this](OxTreeModelIndex& row, const std::string& name) { return OnTreeName_Committed(row, name); });
+    m_ptrTreeView->SetToolTipSource([this](OxTreeModelIndex& row) { return TreeToolTip(row); });
+    m_ptrTreeView->sigRowDoubleClicked.Connect(this, &OxProjectView::OnTreeRow_DoubleClicked);
+    m_ptrTreeView->sigSelChanged.Connect(this, &OxProjectView::OnTreeSel_Changed);
 }
 
 void OxProjectView::InitializeModels() {
@@ -345,7 +462,54 @@ void OxProjectView::Set_objFrame(OxRectI& frame) {
         m_ptrHorizScroll->Set_objFrame(OxRectI(c_intTreeWidth, width, height - c_intScrollHeight, height));
 }
 
-int OxProjectView::HandleEvent(OX::OxCore::OxEvent*) { return 1; }
+int OxProjectView::HandleEvent(OX::OxCore::OxEvent* event) {
+    return m_ptrEditor ? m_ptrEditor->HandleEvent(event) : 1;
+}
+
+OxRectI OxProjectView::GetChartArea() const {
+    const OxRectI frame = Get_objFrame();
+    const OxRectI area = Get_objViewFrame();
+    return OxRectI(area.Get_intLeft() - frame.Get_intLeft(), area.Get_intRight() - frame.Get_intLeft(),
+                   area.Get_intTop() - frame.Get_intTop(), area.Get_intBottom() - frame.Get_intTop());
+}
+
+void OxProjectView::Set_objToday(const OxDateTime& today) {
+    m_objToday = today;
+    m_blnTodaySet = true;
+    PostPaint();
+}
+
+OxDateTime OxProjectView::Get_objToday() const {
+    if (m_blnTodaySet)
+        return m_objToday;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    OxDateTime today;
+    if (localtime_r(&now, &local)) {
+        today.Set_intYear(local.tm_year + 1900);
+        today.Set_intMonth(local.tm_mon + 1);
+        today.Set_intDay(local.tm_mday);
+    }
+    return today;
+}
+
+void OxProjectView::Set_blnShowCriticalPath(bool show) {
+    m_blnShowCriticalPath = show;
+    if (m_ptrActTaskShowCriticalPath && m_ptrActTaskShowCriticalPath->Get_blnChecked() != show)
+        m_ptrActTaskShowCriticalPath->Set_blnChecked(show);
+    if (!show && m_ptrCritical)
+        m_ptrCritical->Clear();
+    PostPaint();
+    if (m_ptrTreeView)
+        m_ptrTreeView->PostPaint();
+}
+
+const OxCriticalMarks* OxProjectView::GetCriticalMarks() {
+    if (!m_blnShowCriticalPath || !m_ptrCritical || !m_ptrModel)
+        return nullptr;
+    m_ptrCritical->Update(*m_ptrModel, m_ptrHistory ? m_ptrHistory->Get_intVersion() : 0);
+    return m_ptrCritical.get();
+}
 
 int OxProjectView::OnPaint(OxPainter* painter) {
     if (!painter)
@@ -366,35 +530,87 @@ int OxProjectView::OnPaint(OxPainter* painter) {
     const bool shifted = frame.Get_intLeft() != 0 || frame.Get_intTop() != 0;
     if (shifted)
         painter->OxTranslate(frame.Get_intLeft(), frame.Get_intTop());
+    const OxRectI area = GetChartArea();
+    const OxChartAxis axis = m_ptrDateRuler->GetAxis();
+    const OxCriticalMarks* critical = GetCriticalMarks();
+    OxChartHitMap* hits = m_ptrEditor ? &m_ptrEditor->HitMap() : nullptr;
+    if (hits)
+        hits->Reset(area);
 
-    // First pass: the bars of the rows on screen. A row off screen stores a zero bar and a cleared flag in
-    // its task; since only a paint sets them otherwise, that is already so for every task but those the
-    // last paint showed, which ClearBarsNoLongerShown clears.
+    // First pass: the bars of the rows on screen, which the tree finds without visiting the others. A row
+    // off screen stores a zero bar and a cleared flag in its task; since only a paint sets them otherwise,
+    // that is already so for every task but those the last paint showed, which ClearBarsNoLongerShown clears.
     std::vector<OxProjectTask*> shown;
-    const unsigned rows = m_ptrTreeView->CountRows();
-    for (unsigned row = 0; row < rows; ++row) {
+    m_arrLinkEnds.clear();
+    const unsigned rows = m_ptrTreeView->CountShownRows();
+    for (unsigned i = 0; i < rows; ++i) {
+        const unsigned row = m_ptrTreeView->GetShownRow(i);
         OxTreeModelIndex* cell = m_ptrTreeView->GetCellPtr(row);
         if (!cell || !cell->Get_blnVisible())
             continue;
         OxProjectTask* task = TaskOf(cell);
         if (!task)
             continue;
-        const OxRectI bar =
+        OxRectI bar =
             OxChartRenderer::BarRect(cell->Get_objFrame(), m_ptrDateRuler->GetDatePos(task->Get_objStart()),
                                      m_ptrDateRuler->GetDatePos(task->Get_objEnd()));
+        // No task in the window vanishes, however short it is at the scale.
+        if (axis.Shows(task->StartRef(), task->EndRef()))
+            bar = OxChartRenderer::WidenThinBar(bar, axis.Get_intRight());
         task->Set_objDrawFrame(bar);
         task->Set_blnVisible(true);
         OxChartRenderer::DrawBar(*painter, bar, cell->HasChildren());
+        if (critical && critical->IsCritical(task))
+            OxChartRenderer::DrawCriticalOutline(*painter, bar);
+        if (hits)
+            hits->AddBar(task, bar, cell->Get_objFrame(), static_cast<int>(row));
+        // Lines leave a bar whose end the window cuts off the way they go, towards where that date lies.
+        OxRectI linkEnd = bar;
+        const double startX = axis.FreePos(task->StartRef());
+        const double endX = axis.FreePos(task->EndRef());
+        if (startX < axis.Get_intLeft() || startX > axis.Get_intRight())
+            linkEnd.Set_intLeft(OxChartRenderer::FarX(startX));
+        if (endX < axis.Get_intLeft() || endX > axis.Get_intRight())
+            linkEnd.Set_intRight(OxChartRenderer::FarX(endX));
+        m_arrLinkEnds.emplace_back(task, linkEnd);
         shown.push_back(task);
     }
     ClearBarsNoLongerShown(shown);
-    // Second pass: the constraint lines, over the bars of the first.
+    std::sort(m_arrLinkEnds.begin(), m_arrLinkEnds.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const OxDateTime today = Get_objToday();
+    if (axis.Shows(today, today))
+        OxChartRenderer::DrawTodayLine(*painter, static_cast<int>(m_ptrDateRuler->GetDatePos(today)),
+                                       area.Get_intTop() + 1, area.Get_intBottom() - 1);
+    if (OxTreeSelection* selection = m_ptrTreeView->GetSelection()) {
+        const OxProjectTask* selected = TaskOf(selection->Get_ptrTopLeft());
+        if (selected && selected->Get_blnVisible())
+            OxChartRenderer::DrawSelection(*painter, selected->Get_objDrawFrame());
+    }
+
+    // Second pass: the constraint lines, over the bars of the first, cut at the chart's edges.
+    painter->OxSetClipRect(area);
+    m_ptrLinkClip = &area;
     for (OxProjectTask* task : shown)
         DrawContraints(painter, task);
+    m_ptrLinkClip = nullptr;
+    // What a drag under way shows lies over everything.
+    if (m_ptrEditor) {
+        OxRectI ghost;
+        OX::OxCore::OxPoint3DI from, to;
+        if (m_ptrEditor->GhostBar(ghost))
+            OxChartRenderer::DrawDragGhost(*painter, ghost);
+        else if (m_ptrEditor->RubberBand(from, to))
+            OxChartRenderer::DrawRubberBand(*painter, from, to);
+    }
+    painter->OxClearClip();
+    painter->Set_objPen(OxChartRenderer::BlackPen(1.0f));
 
     if (shifted)
         painter->OxTranslate(-frame.Get_intLeft(), -frame.Get_intTop());
     m_objLock.unlock(owner);
+    ReportPaint(shown.size());
     return 1;
 }
 
@@ -414,18 +630,43 @@ void OxProjectView::ClearBarsNoLongerShown(const std::vector<OxProjectTask*>& sh
         m_arrShownTasks.push_back(task->Get_objGUID());
 }
 
+OxRectI OxProjectView::LinkEndOf(const OxProjectTask& task) const {
+    const auto found =
+        std::lower_bound(m_arrLinkEnds.begin(), m_arrLinkEnds.end(), &task,
+                         [](const auto& entry, const OxProjectTask* t) { return entry.first < t; });
+    return found != m_arrLinkEnds.end() && found->first == &task ? found->second : task.Get_objDrawFrame();
+}
+
 int OxProjectView::DrawContraints(OxPainter* painter, OxProjectTask* task) {
     if (!painter || !task)
         return 0;
     // Lines run between the bars the first pass stored, to the tasks it showed.
-    const OxRectI bar = task->Get_objDrawFrame();
-    OxChartRenderer::DrawLinks(*painter, *task, task->Get_blnVisible() ? &bar : nullptr,
-                               [](OxProjectTask& other, OxRectI& otherBar) {
-                                   if (!other.Get_blnVisible())
-                                       return false;
-                                   otherBar = other.Get_objDrawFrame();
-                                   return true;
-                               });
+    const OxRectI bar = LinkEndOf(*task);
+    const OxCriticalMarks* critical = m_blnShowCriticalPath ? m_ptrCritical.get() : nullptr;
+    OxChartHitMap* hits = m_ptrLinkClip && m_ptrEditor ? &m_ptrEditor->HitMap() : nullptr;
+    OxChartRenderer::DrawLinks(
+        *painter, *task, task->Get_blnVisible() ? &bar : nullptr, m_ptrLinkClip,
+        [this](OxProjectTask& other, OxRectI& otherBar) {
+            if (!other.Get_blnVisible())
+                return false;
+            otherBar = LinkEndOf(other);
+            return true;
+        },
+        [critical](const OxProjectConstraint& constraint, const OxProjectTask& a, const OxProjectTask& b) {
+            const auto kind = static_cast<OxProjTaskConstType>(constraint.Get_enmConstraintType());
+            if (!OxScheduleGraph::Holds(
+                    kind, OxDayNumber::FromDate(a.StartRef()), OxDayNumber::FromDate(a.EndRef()),
+                    OxDayNumber::FromDate(b.StartRef()), OxDayNumber::FromDate(b.EndRef())))
+                return OxChartRenderer::OxBrokenLink;
+            if (critical && critical->IsCritical(&constraint))
+                return OxChartRenderer::OxCriticalLink;
+            return OxChartRenderer::OxPlainLink;
+        },
+        [hits, task](OxProjectConstraint& constraint, OxProjectTask& other,
+                     const OX::OxCore::OxPoint3DI& from, const OX::OxCore::OxPoint3DI& to) {
+            if (hits)
+                hits->AddLine(&constraint, task, &other, from, to);
+        });
     return 1;
 }
 
@@ -478,8 +719,12 @@ void OxProjectView::RebuildTree() {
 }
 
 void OxProjectView::RefreshAfterChange() {
-    // A task the cache named may be out of the plan now.
+    // A task the cache named, or a drag under way, may be out of the plan now.
     m_ptrSelTask = nullptr;
+    if (m_ptrEditor)
+        m_ptrEditor->Cancel();
+    if (m_ptrCritical)
+        m_ptrCritical->Invalidate();
     RebuildTree();
     UpdateHistoryEntries();
     PostPaint();
@@ -491,6 +736,8 @@ void OxProjectView::ClearProject(const std::string& stepName) {
     YON::YonGUID128 owner;
     owner.newID();
     m_objLock.lock(owner);
+    if (m_ptrEditor)
+        m_ptrEditor->Cancel();
     OxPlanEditor(*m_ptrModel, *m_ptrHistory).ClearPlan(stepName);
     // An empty plan without a file is where the program starts: nothing to save. With a file, the file
     // still holds the plan, so the empty one differs from it.
@@ -535,7 +782,14 @@ void OxProjectView::OnFileOpen_Clicked() {
     OpenFile(dialog.Get_strFilePath());
 }
 
-bool OxProjectView::OpenFile(const std::string& path) {
+bool OxProjectView::OpenFile(const std::string& path) { return ReadPlan(path, path, "OPEN Project", true); }
+
+bool OxProjectView::RestorePlan(const std::string& recoveryFile, const std::string& planPath) {
+    return ReadPlan(recoveryFile, planPath, "Restore Unsaved Changes", false);
+}
+
+bool OxProjectView::ReadPlan(const std::string& file, const std::string& path, const std::string& stepName,
+                             bool isTheFile) {
     if (!m_ptrModel || !m_ptrTreeView)
         return false;
     std::string error;
@@ -543,10 +797,10 @@ bool OxProjectView::OpenFile(const std::string& path) {
     const int first = m_ptrModel->CountSubTasks();
     // Read into an empty plan, the plan is the file's: clean afterwards.
     const bool intoEmpty = first == 0 && m_ptrModel->CountConstraints() == 0;
-    auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>("OPEN Project", *m_ptrModel) : nullptr;
+    auto values = m_ptrHistory ? std::make_unique<OxProjectValuesStep>(stepName, *m_ptrModel) : nullptr;
     // A file that cannot be read or is not a plan adds nothing and keeps the current path, so that the next
     // SAVE never overwrites a file that was never a plan.
-    if (!OxPlanFile::Open(*m_ptrModel, path, error)) {
+    if (!OxPlanFile::Open(*m_ptrModel, file, error)) {
         ResetTree(); // the tasks are as they were, but running out of memory may have renewed their rows
         OxMessageBox::Show(this, "OPEN Project", error);
         return false;
@@ -558,15 +812,21 @@ bool OxProjectView::OpenFile(const std::string& path) {
     const OxDateTime rulerEnd = RulerEnd();
     SetProjectStart(m_ptrModel->Get_objStart());
     SetProjectEnd(m_ptrModel->Get_objEnd());
-    if (m_ptrHistory) {
-        m_ptrHistory->BeginGroup("OPEN Project");
+    // The plan file opened into an untouched window starts the window's history: there is nothing to go
+    // back to, and an Undo must not empty the plan just opened.
+    const bool startsHistory = intoEmpty && isTheFile && m_ptrHistory && m_ptrHistory->CountDone() == 0 &&
+                               m_ptrHistory->CountUndone() == 0;
+    if (startsHistory) {
+        m_ptrHistory->Clear();
+    } else if (m_ptrHistory) {
+        m_ptrHistory->BeginGroup(stepName);
         if (values->Finish())
             m_ptrHistory->Push(std::move(values));
-        OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, "OPEN Project");
+        OxPlanEditor(*m_ptrModel, *m_ptrHistory).RecordAppendedTasks(first, stepName);
         const OxDateTime newStart = RulerStart();
         const OxDateTime newEnd = RulerEnd();
         m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
-            "OPEN Project",
+            stepName,
             [this, pathBefore, rulerStart, rulerEnd] {
                 Set_strFilePath(pathBefore);
                 SetRulerRange(rulerStart, rulerEnd);
@@ -576,11 +836,13 @@ bool OxProjectView::OpenFile(const std::string& path) {
                 SetRulerRange(newStart, newEnd);
             }));
         m_ptrHistory->EndGroup();
-        if (intoEmpty)
+        if (intoEmpty && isTheFile)
             m_ptrHistory->MarkClean();
     }
     ResetTree();
     PostPaint();
+    if (isTheFile)
+        sigPlanFileUsed.Emit(path);
     return true;
 }
 
@@ -621,6 +883,7 @@ bool OxProjectView::SaveTo(const std::string& path) {
     }
     if (m_ptrHistory)
         m_ptrHistory->MarkClean();
+    sigPlanFileUsed.Emit(path);
     return true;
 }
 
@@ -970,5 +1233,146 @@ int OxProjectView::SelectTask(OxProjectTask* task) {
 }
 
 void OxProjectView::OnSelMode_Changed(int) { PostPaint(); }
+
+void OxProjectView::OnTaskGoToSelected_Clicked() {
+    OxProjectTask* task = GetSelectedTask();
+    if (!task || !m_ptrDateRuler || !m_ptrHorizScroll)
+        return;
+    if (m_ptrDateRuler->GetAxis().Shows(task->StartRef(), task->StartRef()))
+        return;
+    // The cell of the task's start, counted from the ruler's start: the scroll value that puts it first.
+    m_ptrHorizScroll->Set_intValue(0);
+    const OxChartAxis axis = m_ptrDateRuler->GetAxis();
+    const double cells = (axis.FreePos(task->StartRef()) - axis.Get_intLeft()) / axis.Get_sngCellWidth();
+    const double value = std::clamp(std::floor(cells + 1e-6), 0.0,
+                                    static_cast<double>(std::max(0, m_ptrHorizScroll->Get_intMax())));
+    m_ptrHorizScroll->Set_intValue(static_cast<int>(value));
+    PostPaint();
+}
+
+void OxProjectView::OnTaskShowCriticalPath_Clicked() {
+    Set_blnShowCriticalPath(m_ptrActTaskShowCriticalPath ? m_ptrActTaskShowCriticalPath->Get_blnChecked()
+                                                         : !m_blnShowCriticalPath);
+}
+
+void OxProjectView::OnFileFitProject_Clicked() {
+    if (!m_ptrModel || !m_ptrHistory)
+        return;
+    bool any = false;
+    OxDateTime first, last;
+    const unsigned rows = m_ptrModel->CountRows();
+    for (unsigned row = 0; row < rows; ++row) {
+        const OxProjectTask* task = TaskOf(m_ptrModel->GetIndex(row));
+        if (!task)
+            continue;
+        if (!any || task->StartRef() < first)
+            first = task->StartRef();
+        if (!any || last < task->EndRef())
+            last = task->EndRef();
+        any = true;
+    }
+    if (!any || (first == m_ptrModel->Get_objStart() && last == m_ptrModel->Get_objEnd()))
+        return;
+    auto values = std::make_unique<OxProjectValuesStep>("Fit Project to Tasks", *m_ptrModel);
+    const OxDateTime rulerStart = RulerStart();
+    const OxDateTime rulerEnd = RulerEnd();
+    SetProjectStart(first);
+    SetProjectEnd(last);
+    // The scroll range spans the new range, from its start.
+    auto fitRuler = [this](const OxDateTime& start, const OxDateTime& end) {
+        SetRulerRange(start, end);
+        if (m_ptrDateRuler)
+            m_ptrDateRuler->OnUpdateRange(0);
+        PostPaint();
+    };
+    fitRuler(first, last);
+    if (!values->Finish())
+        return;
+    m_ptrHistory->BeginGroup("Fit Project to Tasks");
+    m_ptrHistory->Push(std::move(values));
+    m_ptrHistory->Push(std::make_unique<OxCallbackStep>(
+        "Fit Project to Tasks", [fitRuler, rulerStart, rulerEnd] { fitRuler(rulerStart, rulerEnd); },
+        [fitRuler, first, last] { fitRuler(first, last); }));
+    m_ptrHistory->EndGroup();
+}
+
+void OxProjectView::OnTreeRow_DoubleClicked(int row) {
+    if (!m_ptrTreeView || row < 0 || !m_ptrTreeView->SelectRow(static_cast<unsigned>(row)))
+        return;
+    OnTaskProperties_Clicked();
+}
+
+void OxProjectView::OnTreeSel_Changed() { PostPaint(); }
+
+std::string OxProjectView::TreeToolTip(OxTreeModelIndex& row) {
+    const OxProjectTask* task = TaskOf(&row);
+    if (!task)
+        return std::string();
+    std::string text = OxChartEditor::BarTip(*task);
+    std::int64_t slack = 0;
+    if (const OxCriticalMarks* critical = GetCriticalMarks(); critical && critical->SlackOf(task, slack))
+        text += "\nSlack: " + std::to_string(slack) + (slack == 1 || slack == -1 ? " day" : " days") +
+                (critical->IsCritical(task) ? " (critical)" : "");
+    return text;
+}
+
+bool OxProjectView::OnTreeName_Committed(OxTreeModelIndex& row, const std::string& name) {
+    OxProjectTask* task = TaskOf(&row);
+    // A task always has a name (the model makes none without).
+    if (!task || !m_ptrHistory || name.empty() || name == task->Get_strName())
+        return false;
+    auto step = std::make_unique<OxTaskValuesStep>("Rename Task");
+    step->Remember(task);
+    task->Set_strName(name);
+    row.Set_strText(name);
+    if (step->Finish())
+        m_ptrHistory->Push(std::move(step));
+    PostPaint();
+    return true;
+}
+
+bool OxProjectView::ChangeDates(OxProjectTask& task, const OxDateTime& start, const OxDateTime& end,
+                                const std::string& stepName) {
+    if (!m_ptrHistory || (start == task.StartRef() && end == task.EndRef()))
+        return false;
+    auto step = std::make_unique<OxTaskValuesStep>(stepName);
+    step->Remember(&task);
+    if (!(start == task.StartRef()))
+        task.Set_objStart(start);
+    if (!(end == task.EndRef()))
+        task.Set_objEnd(end);
+    if (step->Finish())
+        m_ptrHistory->Push(std::move(step));
+    PostPaint();
+    return true;
+}
+
+bool OxProjectView::OnTreeDate_Committed(OxTreeModelIndex& row, const std::string& value, bool start) {
+    OxProjectTask* task = TaskOf(&row);
+    if (!task)
+        return false;
+    OxDateTime date = start ? task->StartRef() : task->EndRef();
+    if (!ParseDate(value, date))
+        return false;
+    // The other date follows when it would lie on the wrong side: a task never ends before it starts.
+    OxDateTime newStart = start ? date : task->StartRef();
+    OxDateTime newEnd = start ? task->EndRef() : date;
+    if (newEnd < newStart) {
+        if (start)
+            newEnd = newStart;
+        else
+            newStart = newEnd;
+    }
+    return ChangeDates(*task, newStart, newEnd, start ? "Change Start" : "Change End");
+}
+
+bool OxProjectView::OnTreeDays_Committed(OxTreeModelIndex& row, const std::string& value) {
+    OxProjectTask* task = TaskOf(&row);
+    char rest = 0;
+    long long days = 0;
+    if (!task || std::sscanf(value.c_str(), "%lld%c", &days, &rest) != 1 || days < 1)
+        return false;
+    return ChangeDates(*task, task->StartRef(), AddDays(task->StartRef(), days - 1), "Change Days");
+}
 
 } // namespace OX::OxProject

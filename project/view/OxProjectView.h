@@ -8,16 +8,29 @@
 // Every command that changes the plan is recorded in the view's history (OxHistory, owned) as one step,
 // which the "Undo" and "Redo" entries after the "Task" menu's own take back and make again. The history's
 // clean point marks the plan as last saved or opened.
+//
+// The plan can be edited in the chart with the mouse and the keys (OxChartEditor, owned: select, open,
+// move, resize and link bars; the wheel and the arrows scroll and zoom) and in the tree, whose names and
+// Start, End and Days columns are edited in place; each gesture is one undo step. The chart marks the
+// selected task, today's date, constraints whose tasks' dates break them and, when "Show Critical Path" is
+// checked (a view setting, not saved), the critical path (OxCriticalMarks, owned, computed once per change).
 
 #include "OxDateTime.h"
 #include "OxFrame.h"
 #include "YonGUID128.h"
 #include "YonSignal00.h"
+#include "YonSignal01.h"
 #include "YonSpinLock.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace OX::OxCore {
+class OxTreeModelIndex;
+}
 
 namespace OX::OxGui {
 class OxAction;
@@ -29,6 +42,8 @@ class OxTreeView;
 
 namespace OX::OxProject {
 
+class OxChartEditor;
+class OxCriticalMarks;
 class OxDateRuler;
 class OxHistory;
 class OxProjectModel;
@@ -50,15 +65,21 @@ public:
     /// (left + 250, right, top + 50, bottom - 25).
     using OX::OxGui::OxFrame::Set_objFrame;
     void Set_objFrame(OX::OxCore::OxRectI& frame) override;
-    /// Handles nothing; returns 1.
+    /// The chart's mouse, wheel and key events (OxChartEditor): 1 when taken; a key the chart does not act on
+    /// gives 0, so that it goes on to the view's parent.
     int HandleEvent(OX::OxCore::OxEvent* event) override;
 
-    /// Paints the chart: the chart area, one bar per shown tree row (blue with subtasks, red without), then
-    /// the constraint lines between the bars. Every task of a row gets its bar and shown flag stored (a row
-    /// not on screen: a zero rectangle and false). 1 when painted; 0 without tree or ruler.
+    /// Paints the chart: the chart area, one bar per shown tree row (blue with subtasks, red without, at
+    /// least 2 pixels wide while its task lies in the window; a critical task's outline thicker when the
+    /// critical path is shown), today's line, the selected task's outline, then the constraint lines
+    /// between the bars, and what a drag under way shows. Every task of a row gets its bar (as drawn) and
+    /// shown flag stored (a row not on screen: a zero rectangle and false). 1 when painted; 0 without tree
+    /// or ruler.
     int OnPaint(OX::OxGui::OxPainter* painter) override;
     /// Draws the constraint lines of task from its stored bar to the stored bars of the other tasks (those
-    /// shown), with a 3 pixel black pen; leaves a 1 pixel black pen set. 0 for a null painter or task.
+    /// shown), 3 pixels wide, with an arrowhead at the other task's end, cut at the chart's edges during a
+    /// paint: black, magenta on the shown critical path, red and dashed when the tasks' dates break the
+    /// constraint. Leaves a 1 pixel black pen set. 0 for a null painter or task.
     int DrawContraints(OX::OxGui::OxPainter* painter, OxProjectTask* task);
 
     /// The task of the selected tree row (also kept as the cached selected task), or null.
@@ -101,6 +122,7 @@ public:
     OX::OxGui::OxAction* Get_ptrActFileImportMSPDI() const { return m_ptrActFileImportMSPDI; }
     OX::OxGui::OxAction* Get_ptrActFileExportMSPDI() const { return m_ptrActFileExportMSPDI; }
     OX::OxGui::OxAction* Get_ptrActFileExportCSV() const { return m_ptrActFileExportCSV; }
+    OX::OxGui::OxAction* Get_ptrActFileFitProject() const { return m_ptrActFileFitProject; }
     OX::OxGui::OxAction* Get_ptrActTaskProperties() const { return m_ptrActTaskProperties; }
     OX::OxGui::OxAction* Get_ptrActTaskAdd() const { return m_ptrActTaskAdd; }
     OX::OxGui::OxAction* Get_ptrActTaskAddSubTask() const { return m_ptrActTaskAddSubTask; }
@@ -110,6 +132,8 @@ public:
     OX::OxGui::OxAction* Get_ptrActTaskRedo() const { return m_ptrActTaskRedo; }
     OX::OxGui::OxAction* Get_ptrActTaskCheckPlan() const { return m_ptrActTaskCheckPlan; }
     OX::OxGui::OxAction* Get_ptrActTaskReschedule() const { return m_ptrActTaskReschedule; }
+    OX::OxGui::OxAction* Get_ptrActTaskGoToSelected() const { return m_ptrActTaskGoToSelected; }
+    OX::OxGui::OxAction* Get_ptrActTaskShowCriticalPath() const { return m_ptrActTaskShowCriticalPath; }
     OX::OxGui::OxAction* Get_ptrActConstProperties() const { return m_ptrActConstProperties; }
     OX::OxGui::OxAction* Get_ptrActConstAdd() const { return m_ptrActConstAdd; }
     OX::OxGui::OxAction* Get_ptrActConstDelete() const { return m_ptrActConstDelete; }
@@ -133,11 +157,17 @@ public:
     /// Emitted when what the window title shows may have changed: the file path, the project's name,
     /// whether there are unsaved changes.
     YON::YonSignal00 sigStateChanged;
+    /// Emitted with the path after a plan was opened from a file or saved to one.
+    YON::YonSignal01<std::string> sigPlanFileUsed;
 
     /// OPEN of the plan at path, as the "OPEN Project" entry does once its dialog has given the path
     /// (a file named on the command line comes this way): true when the plan was read; otherwise a
     /// message names the file and the reason, and nothing changes.
     bool OpenFile(const std::string& path);
+    /// Reads the recovery file of a program that ended with unsaved changes into the plan, as OPEN reads
+    /// a plan, but as unsaved changes of the plan whose file is planPath (empty for one never saved):
+    /// the path becomes planPath and the plan stays unsaved. True when it was read.
+    bool RestorePlan(const std::string& recoveryFile, const std::string& planPath);
 
     // "Project" menu.
     void OnFileNew_Clicked();
@@ -187,6 +217,37 @@ public:
     /// Selects task's row in the tree (opening its parents and scrolling it into view): 1; 0 when the
     /// task has no row.
     int SelectTask(OxProjectTask* task);
+    /// "Go to Selected": scrolls the time axis so that the selected task's start is in view (at the left
+    /// edge, as far as the scroll range allows); nothing when it is in view already or nothing is selected.
+    void OnTaskGoToSelected_Clicked();
+    /// "Show Critical Path" (a check entry): shows or hides the critical path as the entry's mark says.
+    void OnTaskShowCriticalPath_Clicked();
+    /// "Fit Project to Tasks": the project's start and end become the earliest start and the latest end of
+    /// all tasks (as SetProjectStart and SetProjectEnd set them, the ruler's range with them, scrolled back
+    /// to its start), as one undo step; nothing without tasks or when they fit already.
+    void OnFileFitProject_Clicked();
+    /// A row double-clicked in the tree: "Task Properties" for its task.
+    void OnTreeRow_DoubleClicked(int row);
+    /// The tree's selection changed: the chart shows the new selected task's outline.
+    void OnTreeSel_Changed();
+
+    /// Whether the chart shows the critical path and the tree's tooltips each task's slack; false at
+    /// construction. A view setting: it is not saved with the plan. The check entry follows it.
+    void Set_blnShowCriticalPath(bool show);
+    bool Get_blnShowCriticalPath() const { return m_blnShowCriticalPath; }
+    /// The critical path of the plan as it is now (computed when the plan changed since); null while it is
+    /// not shown.
+    const OxCriticalMarks* GetCriticalMarks();
+    /// The date the chart marks as today: the system's date, unless one was set here.
+    void Set_objToday(const OxDateTime& today);
+    OxDateTime Get_objToday() const;
+    /// The chart area in the view's own coordinates (those of its rows and bars).
+    OX::OxCore::OxRectI GetChartArea() const;
+    /// The editing in the chart, owned by the view; null when it could not be made.
+    OxChartEditor* Get_ptrChartEditor() const { return m_ptrEditor.get(); }
+    /// What the tree's tooltip says of the task of row: its name, dates and length, and its slack while the
+    /// critical path is shown.
+    std::string TreeToolTip(OX::OxCore::OxTreeModelIndex& row);
     /// The ruler's scale changed: the chart and the ruler are repainted.
     void OnSelMode_Changed(int index);
 
@@ -204,6 +265,10 @@ private:
     OxDateTime RulerStart() const;
     OxDateTime RulerEnd() const;
     void SetRulerRange(const OxDateTime& start, const OxDateTime& end);
+    /// Reads file into the plan as one step named stepName; path becomes the plan's path. isTheFile: the
+    /// plan is then that file's (clean when read into an empty plan, and reported as used).
+    bool ReadPlan(const std::string& file, const std::string& path, const std::string& stepName,
+                  bool isTheFile);
     /// Writes the model to path: true, and the plan is clean; a failure is reported in a message naming
     /// the file and the reason.
     bool SaveTo(const std::string& path);
@@ -214,6 +279,18 @@ private:
     /// Stores an all-zero bar and the shown flag cleared in every task the last paint showed that is not in
     /// shownNow, and remembers shownNow for the next paint.
     void ClearBarsNoLongerShown(const std::vector<OxProjectTask*>& shownNow);
+    /// The tree's Start, End and Days columns, edited in place.
+    void InitializeTreeEditing();
+    /// A row's name or one of its dates or its length, committed in the tree: true when taken (one step).
+    bool OnTreeName_Committed(OX::OxCore::OxTreeModelIndex& row, const std::string& name);
+    bool OnTreeDate_Committed(OX::OxCore::OxTreeModelIndex& row, const std::string& value, bool start);
+    bool OnTreeDays_Committed(OX::OxCore::OxTreeModelIndex& row, const std::string& value);
+    /// Sets task's start and end as one undo step named stepName, and repaints: true when either changed.
+    bool ChangeDates(OxProjectTask& task, const OxDateTime& start, const OxDateTime& end,
+                     const std::string& stepName);
+    /// Where constraint lines meet task's bar: its stored bar, or, for an end the window cuts off, where
+    /// that date lies beyond the window (found during a paint).
+    OX::OxCore::OxRectI LinkEndOf(const OxProjectTask& task) const;
 
     std::string m_strFilePath;
     std::unique_ptr<OxProjectModel> m_ptrModel;
@@ -233,6 +310,7 @@ private:
     OX::OxGui::OxAction* m_ptrActFileImportMSPDI = nullptr;
     OX::OxGui::OxAction* m_ptrActFileExportMSPDI = nullptr;
     OX::OxGui::OxAction* m_ptrActFileExportCSV = nullptr;
+    OX::OxGui::OxAction* m_ptrActFileFitProject = nullptr;
     OX::OxGui::OxMenu* m_ptrMenuTask = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskProperties = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskAdd = nullptr;
@@ -243,6 +321,8 @@ private:
     OX::OxGui::OxAction* m_ptrActTaskRedo = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskCheckPlan = nullptr;
     OX::OxGui::OxAction* m_ptrActTaskReschedule = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskGoToSelected = nullptr;
+    OX::OxGui::OxAction* m_ptrActTaskShowCriticalPath = nullptr;
     /// Built but never shown: its entries are connected to nothing.
     OX::OxGui::OxMenu* m_ptrMenuConstraint = nullptr;
     OX::OxGui::OxAction* m_ptrActConstProperties = nullptr;
@@ -259,6 +339,15 @@ private:
     /// The tasks whose bars the last paint drew, by GUID (so that a task deleted since is never reached):
     /// the only tasks besides those on screen now whose stored bar a paint may have to clear.
     std::vector<YON::YonGUID128> m_arrShownTasks;
+    std::unique_ptr<OxChartEditor> m_ptrEditor;
+    std::unique_ptr<OxCriticalMarks> m_ptrCritical;
+    bool m_blnShowCriticalPath = false;
+    OxDateTime m_objToday;
+    bool m_blnTodaySet = false;
+    /// During a paint: the chart area that cuts constraint lines (null otherwise), and the line ends of the
+    /// bars shown, by task.
+    const OX::OxCore::OxRectI* m_ptrLinkClip = nullptr;
+    std::vector<std::pair<const OxProjectTask*, OX::OxCore::OxRectI>> m_arrLinkEnds;
 };
 
 } // namespace OX::OxProject

@@ -208,7 +208,7 @@ TEST_F(OxChartExportTest, PdfSplitsRowsDownAndTimeAcrossEveryPageWithTheRulerAnd
     EXPECT_EQ(down.find("Task 1\n"), std::string::npos);
 }
 
-TEST_F(OxChartExportTest, ALineBetweenPagesIsDrawnOnEveryPageItsRowsSpan) {
+TEST_F(OxChartExportTest, ALineBetweenPagesIsDrawnOnEveryPageItCrosses) {
     OX::OxProject::OxProjectModel model(nullptr);
     Tasks(model, 25);
     SmallPlan::Link(model.GetSubTaskPtr(2), model.GetSubTaskPtr(15), OX::OxProject::OxEndToBegin);
@@ -223,7 +223,11 @@ TEST_F(OxChartExportTest, ALineBetweenPagesIsDrawnOnEveryPageItsRowsSpan) {
         for (const auto& call : pages.Calls(page))
             lines +=
                 call.enmKind == OX::OxGui::OxPaintLog::KindLine && call.objPen.Get_sngWidth() == 3.0f ? 1 : 0;
-        EXPECT_EQ(lines, page < 4 ? 1 : 0) << "rows 3 to 16 lie on the first two bands";
+        // From the end of task 3 (4 January, row 3) to the start of task 16 (16 January, row 16): in the
+        // days of the first stretch the line is still among the first band's rows; in the second it goes
+        // on down into the second band. The second band's first stretch, which it never crosses, shows
+        // nothing of it.
+        EXPECT_EQ(lines, page == 0 || page == 1 || page == 3 ? 1 : 0);
         const std::vector<std::string> texts = pages.Texts(page);
         EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(page + 1) + " / 6"), texts.end());
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Test plan"), texts.end());

@@ -89,6 +89,22 @@ TEST_F(Controls, ActionEmitsClickedWhenChosenInTheMenu) {
     EXPECT_EQ(m_objReceiver.intClicks, 2);
 }
 
+TEST_F(Controls, AMenuWidensForAnEntryWithItsShortcutAndShowsTheKeys) {
+    auto* menu = Add<OxMenu>(OxRectI(0, 75, 0, 25));
+    menu->Set_strText("Project");
+    menu->Set_intWidth(200);
+    auto* action = new OxAction(menu);
+    action->Set_strText("Import MS Project XML and several more words…");
+    action->Set_arrShortcuts({"Ctrl+Shift+S"});
+    menu->AddAction(action);
+    QMenu* popup = static_cast<QToolButton*>(OxQtWidget(menu))->menu();
+    popup->ensurePolished();
+    popup->adjustSize();
+    EXPECT_GT(popup->width(), 200);
+    EXPECT_GE(popup->width(), popup->sizeHint().width()) << "the entry is not cut";
+    EXPECT_TRUE(popup->actions().front()->isShortcutVisibleInContextMenu());
+}
+
 TEST_F(Controls, TypingChangesTheEditsText) {
     auto* edit = Add<OxSimpleTextEdit>(OxRectI(10, 200, 10, 35));
     edit->Set_strText("nil");
@@ -162,6 +178,32 @@ TEST_F(Controls, ComboListTakesTheSetWidth) {
     combo->AddItem(OxComboBoxItem("DAYS"));
     combo->Set_intWidth(200);
     EXPECT_GE(static_cast<QComboBox*>(OxQtWidget(combo))->view()->minimumWidth(), 200);
+}
+
+TEST_F(Controls, ACheckEntryTurnsItsMarkOverBeforeItTellsItsSlots) {
+    auto* menu = Add<OxMenu>(OxRectI(0, 75, 0, 25));
+    auto* action = new OxAction(menu);
+    menu->AddAction(action);
+    action->Set_blnChecked(true);
+    EXPECT_FALSE(action->Get_blnChecked()) << "not a check entry yet";
+    action->Set_blnCheckable(true);
+    std::vector<bool> seen;
+    struct Watcher : YON::YonHasSlots {
+        OxAction* ptrAction;
+        std::vector<bool>* ptrSeen;
+        void OnClicked() { ptrSeen->push_back(ptrAction->Get_blnChecked()); }
+    } watcher;
+    watcher.ptrAction = action;
+    watcher.ptrSeen = &seen;
+    action->sigClicked.Connect(&watcher, &Watcher::OnClicked);
+    action->Trigger();
+    QMenu* popup = static_cast<QToolButton*>(OxQtWidget(menu))->menu();
+    popup->actions().front()->activate(QAction::Trigger);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(popup->actions().front()->isCheckable());
+    action->Set_blnChecked(true);
+    EXPECT_TRUE(action->Get_blnChecked());
+    EXPECT_EQ(seen.size(), 2u) << "setting the mark emits nothing";
 }
 
 TEST_F(Controls, MousePressFocusesTheTopmostSubWidgetUnderIt) {

@@ -5,6 +5,7 @@
 #include "OxGuiTestSupport.h"
 #include "OxQtTreeModelAdapter.h"
 #include "OxQtWidget.h"
+#include "OxTreeColumn.h"
 #include "OxTreeItemModel.h"
 #include "OxTreeModelIndex.h"
 #include "OxTreeSelection.h"
@@ -13,7 +14,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDateEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScrollBar>
@@ -129,6 +132,15 @@ protected:
                 rows.push_back(row);
         return rows;
     }
+    /// The rows CountShownRows and GetShownRow give, top to bottom; they must be VisibleRows().
+    std::vector<unsigned> ShownRows() {
+        std::vector<unsigned> rows;
+        const unsigned count = m_ptrTree->CountShownRows();
+        for (unsigned i = 0; i < count; ++i)
+            rows.push_back(m_ptrTree->GetShownRow(i));
+        EXPECT_EQ(m_ptrTree->GetShownRow(count), m_ptrTree->CountRows()) << "past the rows on screen";
+        return rows;
+    }
     int Top(unsigned row) { return m_ptrTree->GetCellPtr(row)->Get_objFrame().Get_intTop(); }
 
     TaskTreeModel m_objModel; // outlives the views
@@ -175,6 +187,7 @@ TEST_F(TreeViewTest, ScrollingShowsTheRowsInsideTheViewportOnly) {
         for (int row = c.scroll; row < c.scroll + 5; ++row)
             expected.push_back(static_cast<unsigned>(row));
         EXPECT_EQ(VisibleRows(), expected) << c.name;
+        EXPECT_EQ(ShownRows(), expected) << c.name;
         EXPECT_EQ(Top(static_cast<unsigned>(c.scroll)), firstTop) << c.name;
         EXPECT_EQ(Top(static_cast<unsigned>(c.scroll) + 4), firstTop + 4 * kRow) << c.name;
         if (c.scroll > 0) {
@@ -187,17 +200,20 @@ TEST_F(TreeViewTest, ARowCutByTheViewportsBottomCountsAsShown) {
     MakeFlat(10);
     PlaceTree(OxRectI(10, 260, 20, 20 + 3 * kRow + kRow / 2 + 2 * Frame()));
     EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3}));
+    EXPECT_EQ(ShownRows(), (std::vector<unsigned>{0, 1, 2, 3}));
 }
 
 TEST_F(TreeViewTest, CollapsingHidesTheSubtreeAndMovesTheRowsBelowUp) {
     MakeThreeLevels();
     Qt()->collapse(Qt()->model()->index(0, 0)); // A, as a click on its arrow does
     EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 4}));
+    EXPECT_EQ(ShownRows(), (std::vector<unsigned>{0, 4}));
     EXPECT_EQ(Top(4), 20 + Frame() + kRow);
     EXPECT_EQ(m_ptrTree->GetCellPtr(2)->Get_objFrame(), OxRectI());
 
     Qt()->expand(Qt()->model()->index(0, 0));
     EXPECT_EQ(VisibleRows(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ShownRows(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(TreeViewTest, FramesFollowTheTreeWhenItMoves) {
@@ -293,6 +309,7 @@ TEST_F(TreeViewTest, WithoutModelThereAreNoRows) {
     m_ptrTree->SetTreeModel(nullptr);
     EXPECT_EQ(m_ptrTree->CountRows(), 0u);
     EXPECT_EQ(m_ptrTree->GetCellPtr(0), nullptr);
+    EXPECT_EQ(m_ptrTree->CountShownRows(), 0u);
     EXPECT_EQ(m_ptrTree->SelectRow(0), 0);
     EXPECT_EQ(m_ptrTree->GetSelection(), nullptr);
 }
@@ -533,6 +550,198 @@ TEST(TreeViewPictureTest, RendersRowsOfTwentyFourPixelsWithTheSelectedRowHighlig
     EXPECT_TRUE(highlighted(cell.Get_intTop() + 1));
     EXPECT_TRUE(highlighted(cell.Get_intBottom() - 2));
     EXPECT_FALSE(highlighted(cell.Get_intBottom()));
+}
+
+/// The tree with two extra columns: the name's length (read only) and a date per row, kept in dates and
+/// edited through the date column; every commit is noted.
+class TreeEditTest : public TreeViewTest {
+protected:
+    void SetUp() override {
+        TreeViewTest::SetUp();
+        MakeFlat(3);
+        OX::OxGui::OxTreeColumn length;
+        length.intWidth = 40;
+        length.fnText = [](OxTreeModelIndex& row) { return std::to_string(row.Get_strText().size()); };
+        OX::OxGui::OxTreeColumn date;
+        date.intWidth = 110;
+        date.enmEditor = OX::OxGui::OxTreeColumn::OxDateEditor;
+        date.fnText = [this](OxTreeModelIndex& row) {
+            const auto at = static_cast<std::size_t>(row.Get_intRow());
+            return at < dates.size() ? dates[at] : std::string();
+        };
+        date.fnCommit = [this](OxTreeModelIndex& row, const std::string& value) {
+            commits.push_back(RowName(row.Get_intRow()) + "=" + value);
+            if (value < "2000")
+                return false;
+            dates[static_cast<std::size_t>(row.Get_intRow())] = value;
+            return true;
+        };
+        m_ptrTree->SetExtraColumns({length, date});
+        m_ptrTree->SetColumnWidth(0, 200);
+    }
+    QModelIndex Cell(int row, int column) { return Qt()->model()->index(row, column); }
+    /// A key pressed in an editor; the editor commits and closes from the event loop.
+    static void Press(QWidget* editor, Qt::Key key) {
+        QTest::keyClick(editor, key);
+        QApplication::processEvents();
+    }
+    QString Shown(int row, int column) { return Cell(row, column).data().toString(); }
+    /// The editor open in the tree, or null.
+    QWidget* Editor() {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && Qt()->isAncestorOf(focus) && focus != Qt() && focus != Qt()->viewport() ? focus
+                                                                                                : nullptr;
+    }
+
+    std::vector<std::string> dates{"2016-01-01", "2016-02-10", "2017-05-25"};
+    std::vector<std::string> commits;
+};
+
+TEST_F(TreeEditTest, ExtraColumnsShowTheirTextsBesideTheNames) {
+    ASSERT_EQ(Qt()->model()->columnCount(), 3);
+    EXPECT_EQ(Shown(1, 0), "R1");
+    EXPECT_EQ(Shown(1, 1), "2");
+    EXPECT_EQ(Shown(2, 2), "2017-05-25");
+    EXPECT_EQ(Qt()->columnWidth(1), 40);
+    EXPECT_EQ(Qt()->columnWidth(2), 110);
+    EXPECT_FALSE(Cell(0, 0).flags() & Qt::ItemIsEditable) << "names are read only until asked";
+    EXPECT_FALSE(Cell(0, 1).flags() & Qt::ItemIsEditable) << "a column without editor";
+    EXPECT_TRUE(Cell(0, 2).flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(Cell(0, 2).flags() & Qt::ItemIsSelectable);
+    QAbstractItemModelTester tester(Qt()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
+TEST_F(TreeEditTest, CommitCellTakesAValueAsTheEditorWouldAndTheRowShowsIt) {
+    EXPECT_EQ(m_ptrTree->CommitCell(1, 2, "2016-03-01"), 1);
+    EXPECT_EQ(Shown(1, 2), "2016-03-01");
+    EXPECT_EQ(m_ptrTree->CommitCell(1, 2, "1999-01-01"), 0) << "refused by the column";
+    EXPECT_EQ(Shown(1, 2), "2016-03-01");
+    EXPECT_EQ(m_ptrTree->CommitCell(1, 1, "7"), 0) << "a read-only column";
+    EXPECT_EQ(m_ptrTree->CommitCell(9, 2, "2016-03-01"), 0) << "no such row";
+    EXPECT_EQ(commits, (std::vector<std::string>{"R1=2016-03-01", "R1=1999-01-01"}));
+}
+
+TEST_F(TreeEditTest, F2EditsTheNameReturnCommitsAndEscapeCancels) {
+    std::vector<std::string> names;
+    m_ptrTree->SetNameCommit([&names](OxTreeModelIndex& row, const std::string& name) {
+        names.push_back(name);
+        row.Set_strText(name);
+        return true;
+    });
+    QApplication::setActiveWindow(OX::OxGui::OxQtWidget(m_ptrHost.get()));
+    m_ptrTree->SelectRow(1);
+    Qt()->setFocus();
+    QTest::keyClick(Qt(), Qt::Key_F2);
+    auto* line = qobject_cast<QLineEdit*>(Editor());
+    ASSERT_NE(line, nullptr) << "F2 opens an editor on the name";
+    EXPECT_EQ(line->text(), "R1");
+    line->selectAll();
+    QTest::keyClicks(line, "Design");
+    Press(line, Qt::Key_Return);
+    EXPECT_EQ(names, (std::vector<std::string>{"Design"}));
+    EXPECT_EQ(Shown(1, 0), "Design");
+
+    Qt()->setFocus();
+    QTest::keyClick(Qt(), Qt::Key_F2);
+    line = qobject_cast<QLineEdit*>(Editor());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, "xyz");
+    Press(line, Qt::Key_Escape);
+    EXPECT_EQ(names.size(), 1u) << "Escape commits nothing";
+    EXPECT_EQ(Shown(1, 0), "Design");
+
+    Qt()->setFocus();
+    QTest::keyClick(Qt(), Qt::Key_F2);
+    line = qobject_cast<QLineEdit*>(Editor());
+    ASSERT_NE(line, nullptr);
+    Press(line, Qt::Key_Return);
+    EXPECT_EQ(names.size(), 1u) << "a name left as it was is not committed";
+}
+
+TEST_F(TreeEditTest, ADateCellEditsWithADateEditorThatHandsBackOnlyAChange) {
+    QApplication::setActiveWindow(OX::OxGui::OxQtWidget(m_ptrHost.get()));
+    ASSERT_EQ(m_ptrTree->EditCell(0, 2), 1);
+    auto* editor = qobject_cast<QDateEdit*>(Editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->date(), QDate(2016, 1, 1));
+    Press(editor, Qt::Key_Return);
+    EXPECT_TRUE(commits.empty());
+
+    ASSERT_EQ(m_ptrTree->EditCell(0, 2), 1);
+    editor = qobject_cast<QDateEdit*>(Editor());
+    ASSERT_NE(editor, nullptr);
+    editor->setDate(QDate(2016, 1, 9));
+    Press(editor, Qt::Key_Return);
+    EXPECT_EQ(commits, (std::vector<std::string>{"R0=2016-01-09"}));
+    EXPECT_EQ(Shown(0, 2), "2016-01-09");
+    EXPECT_EQ(m_ptrTree->EditCell(0, 1), 0) << "a read-only cell opens no editor";
+}
+
+TEST_F(TreeEditTest, ADoubleClickNamesItsRowAndOpensNothing) {
+    m_objModel.objRoot.arrChildren[0]->Add("R00");
+    Rebuild();
+    QApplication::processEvents();
+    OxGuiTest::Receiver receiver;
+    m_ptrTree->sigRowDoubleClicked.Connect(&receiver, &OxGuiTest::Receiver::OnValue);
+    const QRect first = Qt()->visualRect(Cell(0, 0));
+    QTest::mouseDClick(Qt()->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    EXPECT_EQ(receiver.arrValues, (std::vector<int>{0}));
+    EXPECT_TRUE(Qt()->isExpanded(Cell(0, 0))) << "a double click leaves the row open";
+    const QRect last = Qt()->visualRect(Cell(2, 0));
+    QTest::mouseDClick(Qt()->viewport(), Qt::LeftButton, Qt::NoModifier, last.center());
+    EXPECT_EQ(receiver.arrValues, (std::vector<int>{0, 3})) << "the pre-order row, R00 counted";
+}
+
+TEST_F(TreeEditTest, TooltipsComeFromTheirSource) {
+    EXPECT_FALSE(Cell(1, 0).data(Qt::ToolTipRole).isValid());
+    m_ptrTree->SetToolTipSource([](OxTreeModelIndex& row) {
+        return row.Get_intRow() == 2 ? std::string() : "slack of " + row.Get_strText();
+    });
+    EXPECT_EQ(Cell(1, 0).data(Qt::ToolTipRole).toString(), "slack of R1");
+    EXPECT_EQ(Cell(1, 2).data(Qt::ToolTipRole).toString(), "slack of R1") << "every column of the row";
+    EXPECT_FALSE(Cell(2, 0).data(Qt::ToolTipRole).isValid());
+}
+
+TEST_F(TreeViewTest, MoveSelectionWalksTheShownRowsAndStopsAtTheEnds) {
+    MakeThreeLevels(); // A, A1, A11, A2, B
+    Qt()->collapse(Qt()->model()->index(0, 0, Qt()->model()->index(0, 0)));
+    auto selected = [this] {
+        OX::OxGui::OxTreeSelection* selection = m_ptrTree->GetSelection();
+        return selection ? selection->Get_ptrTopLeft()->Get_strText() : std::string("none");
+    };
+    EXPECT_EQ(m_ptrTree->MoveSelection(1), 1);
+    EXPECT_EQ(selected(), "A") << "without a selection, the first row";
+    EXPECT_EQ(m_ptrTree->MoveSelection(2), 1);
+    EXPECT_EQ(selected(), "A2") << "A11 lies inside the collapsed A1";
+    EXPECT_EQ(m_ptrTree->MoveSelection(5), 1);
+    EXPECT_EQ(selected(), "B");
+    EXPECT_EQ(m_ptrTree->MoveSelection(1), 0);
+    EXPECT_EQ(m_ptrTree->MoveSelection(-1), 1);
+    EXPECT_EQ(selected(), "A2");
+}
+
+TEST_F(TreeViewTest, ScrollRowsMovesTheRowsWithinTheirRange) {
+    MakeFlat(12);
+    QApplication::processEvents(); // the rows are laid out, and the scroll range set, from the event loop
+    m_ptrTree->ScrollRows(3);
+    EXPECT_EQ(VisibleRows().front(), 3u);
+    m_ptrTree->ScrollRows(-10);
+    EXPECT_EQ(VisibleRows().front(), 0u);
+    m_ptrTree->ScrollRows(100);
+    EXPECT_EQ(VisibleRows().back(), 11u);
+}
+
+TEST_F(TreeEditTest, RowsAreStillFoundWithTheNamesScrolledOutOfSightSideways) {
+    const int top = Top(1);
+    QScrollBar* sideways = Qt()->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0) << "200 + 40 + 110 pixels do not fit in 250";
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    ASSERT_LT(Qt()->columnViewportPosition(0), 0);
+    OxTreeModelIndex* cell = m_ptrTree->GetCellPtr(1);
+    ASSERT_TRUE(cell->Get_blnVisible());
+    EXPECT_EQ(cell->Get_objFrame().Get_intTop(), top) << "the rows keep their height";
+    EXPECT_LT(cell->Get_objFrame().Get_intLeft(), 10) << "the name's cell, left of the tree";
 }
 
 } // namespace

@@ -172,6 +172,32 @@ TEST_F(OxViewHistoryTest, UndoOfOpenTakesAwayTheOpenedTasksAndThePath) {
     EXPECT_EQ(Model().Get_strName(), "House");
 }
 
+TEST_F(OxViewHistoryTest, APlanOpenedIntoAnUntouchedWindowStartsItsHistory) {
+    const fs::path path = folder / "plan.xml";
+    {
+        OxProjectModel other;
+        other.CreateSubTask("Walls");
+        std::string error;
+        ASSERT_TRUE(OxPlanFile::Save(other, path.string(), error)) << error;
+    }
+    ModalScript script;
+    script.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(path.string()); });
+    view.Get_ptrActFileOpen()->Trigger();
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Walls"}));
+    EXPECT_FALSE(view.GetHistoryPtr()->CanUndo()) << "an Undo would empty the plan just opened";
+    EXPECT_EQ(view.Get_ptrActTaskUndo()->Get_strText(), "Undo");
+    EXPECT_TRUE(view.GetHistoryPtr()->IsClean());
+    view.Get_ptrActTaskUndo()->Trigger();
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Walls"}));
+
+    // A window that was used keeps its history: emptied by hand, an OPEN into it can be taken back.
+    view.Get_ptrActFileNew()->Trigger();
+    ModalScript again;
+    again.Then<OxFileOpenDialog>([&](OxFileOpenDialog& dialog) { dialog.ChooseFile(path.string()); });
+    view.Get_ptrActFileOpen()->Trigger();
+    EXPECT_EQ(view.Get_ptrActTaskUndo()->Get_strText(), "Undo OPEN Project");
+}
+
 TEST_F(OxViewHistoryTest, ProjectPropertiesAreOneStepForModelAndRuler) {
     ModalScript script;
     script.Then<OxProjectProperties>([](OxProjectProperties& dialog) {

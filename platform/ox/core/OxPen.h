@@ -1,6 +1,6 @@
 #pragma once
-// OxPen: the outline of drawing calls: a colour and a width in pixels. Default: opaque black, width 1.
-// A plain value.
+// OxPen: the outline of drawing calls: a colour, a width in pixels and a line style (solid or dashed).
+// Default: opaque black, width 1, solid. A plain value.
 
 #include "OxColor.h"
 
@@ -8,6 +8,9 @@ namespace OX::OxCore {
 
 class OxPen {
 public:
+    /// How lines are stroked: unbroken, or in dashes three widths long with gaps of as much.
+    enum Style : int { OxSolidLine = 0, OxDashLine = 1 };
+
     OxPen() = default;
     OxPen(const OxColor& color, float width) : m_objColor(color), m_sngWidth(width) {}
 
@@ -16,10 +19,13 @@ public:
     /// Width in pixels.
     float Get_sngWidth() const { return m_sngWidth; }
     void Set_sngWidth(float width) { m_sngWidth = width; }
+    Style Get_enmStyle() const { return m_enmStyle; }
+    void Set_enmStyle(Style style) { m_enmStyle = style; }
 
 private:
     OxColor m_objColor;
     float m_sngWidth = 1.0f;
+    Style m_enmStyle = OxSolidLine;
 };
 
 } // namespace OX::OxCore

@@ -13,6 +13,7 @@ target_sources(OxGui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/OxQtTreeModelAdapter.h
     ${CMAKE_CURRENT_LIST_DIR}/OxQtTreeWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OxQtTreeWidget.h
+    ${CMAKE_CURRENT_LIST_DIR}/OxTreeColumn.h
     ${CMAKE_CURRENT_LIST_DIR}/OxTreeSelection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OxTreeSelection.h
     ${CMAKE_CURRENT_LIST_DIR}/OxTreeView.cpp

@@ -48,6 +48,21 @@ void OxAction::Set_blnVisible(bool visible) {
     m_ptrImpl->ptrAction->setVisible(visible);
 }
 
+void OxAction::Set_blnCheckable(bool checkable) {
+    m_blnCheckable = checkable;
+    SetModified(true);
+    m_ptrImpl->ptrAction->setCheckable(checkable);
+}
+
+void OxAction::Set_blnChecked(bool checked) {
+    if (!m_blnCheckable)
+        return;
+    SetModified(true);
+    m_ptrImpl->ptrAction->setChecked(checked);
+}
+
+bool OxAction::Get_blnChecked() const { return m_ptrImpl->ptrAction->isChecked(); }
+
 void OxAction::Set_chrMnemonic(char letter) {
     m_chrMnemonic = letter;
     SetModified(true);
@@ -72,6 +87,8 @@ void OxAction::ApplyShortcuts() {
     for (const std::string& key : m_arrShortcuts)
         sequences.append(OxToQtKeys(key));
     action->setShortcuts(sequences);
+    // The view's menus are popups of buttons, which Qt counts as context menus: show the keys there too.
+    action->setShortcutVisibleInContextMenu(true);
     // A shortcut works where a widget that holds the action is: the menu's button lies in the window
     // (the popup does not), the scope is the widget whose focus it needs.
     for (QObject* holder : action->associatedObjects())

@@ -37,6 +37,13 @@ public:
     /// A disabled entry is shown greyed out and cannot be chosen, by the menu, its keys or Trigger.
     void Set_blnEnabled(bool enabled);
     bool Get_blnEnabled() const { return m_blnEnabled; }
+    /// A check entry shows a check mark while it is checked; choosing it (by the user or Trigger) turns the
+    /// mark over first, then emits sigClicked. Entries are not check entries at construction.
+    void Set_blnCheckable(bool checkable);
+    bool Get_blnCheckable() const { return m_blnCheckable; }
+    /// Sets the mark of a check entry (nothing for another entry); emits nothing.
+    void Set_blnChecked(bool checked);
+    bool Get_blnChecked() const;
     /// A hidden entry takes no room in its menu and its keys do nothing.
     void Set_blnVisible(bool visible);
     bool Get_blnVisible() const { return m_blnVisible; }
@@ -67,6 +74,7 @@ private:
     OX::OxCore::OxBrush m_objBackBrush;
     bool m_blnEnabled = true;
     bool m_blnVisible = true;
+    bool m_blnCheckable = false;
     char m_chrMnemonic = 0;
     std::vector<std::string> m_arrShortcuts;
     OxWidget* m_ptrShortcutScope = nullptr; ///< not owned

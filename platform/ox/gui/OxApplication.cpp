@@ -1,9 +1,11 @@
 #include "OxApplication.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QIcon>
 #include <QPixmap>
 #include <QThread>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -64,6 +66,12 @@ OxApplication::OxApplication(int argc, char** argv) : m_ptrImpl(std::make_unique
 OxApplication::~OxApplication() = default;
 
 int OxApplication::Execute() { return QApplication::exec(); }
+
+void OxApplication::RunFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 void OxApplication::Quit() {
     if (QThread::currentThread()->loopLevel() > 0) {

@@ -33,6 +33,9 @@ public:
 
     /// Runs the event loop until Quit (or until the last window is closed); returns the loop's exit code.
     int Execute();
+    /// Runs the event loop for milliseconds (timers fire, events are delivered), then returns; for code
+    /// that waits without stopping the program, and for tests.
+    void RunFor(int milliseconds);
     /// Inside an event loop: every running loop returns (Execute returns 0). Outside one: the application
     /// is destroyed and GetAppInstancePtr returns null afterwards; this object is gone when Quit returns.
     void Quit();

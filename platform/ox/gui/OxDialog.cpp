@@ -52,7 +52,8 @@ void CentreOnMainWindow(QWidget* window) {
     window->winId(); // makes the native windows, so that the transient parent can be set
     if (window->windowHandle() && host->windowHandle())
         window->windowHandle()->setTransientParent(host->windowHandle());
-    QRect frame = window->frameGeometry();
+    // A window given no size yet (a message box) takes the size its layout asks for when shown.
+    QRect frame(QPoint(), window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint());
     frame.moveCenter(host->frameGeometry().center());
     window->move(frame.topLeft());
 }

@@ -70,12 +70,9 @@ void OxMenu::Set_intWidth(int width) {
     m_intWidth = width;
     SetModified(true);
     QMenu* popup = QtButton(this)->menu();
-    if (width > 0) {
-        popup->setFixedWidth(width);
-    } else {
-        popup->setMinimumWidth(0);
-        popup->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
+    // Entries with their shortcuts are never cut: an entry that needs more room widens the popup.
+    popup->setMinimumWidth(width > 0 ? width : 0);
+    popup->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 } // namespace OX::OxGui

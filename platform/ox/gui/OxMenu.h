@@ -24,7 +24,8 @@ public:
     /// Shows the popup of menu (whose own button stays unshown) as an entry named after menu's text at the
     /// end of this popup. Returns 1, or 0 for a null menu or this menu itself.
     int AddSubMenu(OxMenu* menu);
-    /// The popup's width in pixels; 0 or less: as wide as its entries need (the start value).
+    /// The popup's width in pixels, or more where an entry with its shortcut needs more; 0 or less: as wide
+    /// as its entries need (the start value).
     void Set_intWidth(int width);
     int Get_intWidth() const { return m_intWidth; }
 

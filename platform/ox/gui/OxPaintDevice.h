@@ -9,6 +9,7 @@
 #include "OxRectI.h"
 
 #include <string>
+#include <vector>
 
 namespace OX::OxGui {
 
@@ -29,6 +30,10 @@ public:
     virtual void FillRect(const OX::OxCore::OxRectI& rect, const OX::OxCore::OxBrush& brush) = 0;
     virtual void DrawLine(const OX::OxCore::OxPoint3DI& from, const OX::OxCore::OxPoint3DI& to,
                           bool antiAlias) = 0;
+    /// Fills the polygon through the centres of the pixels points names (closed back to the first) with
+    /// brush, without outline and without anti-aliasing; the current brush is left as it is.
+    virtual void FillPolygon(const std::vector<OX::OxCore::OxPoint3DI>& points,
+                             const OX::OxCore::OxBrush& brush) = 0;
     /// Text in the pen's colour, its top-left corner at topLeft.
     virtual void DrawText(const std::string& text, const OX::OxCore::OxPoint3DI& topLeft, bool antiAlias) = 0;
     virtual void DrawBitmap(const OxBitmap& bitmap, const OX::OxCore::OxRectI& target) = 0;

@@ -34,6 +34,12 @@ void OxPaintLog::DrawRect(const OxRectI& rect, bool antiAlias) {
     call.blnAntiAlias = antiAlias;
 }
 
+void OxPaintLog::FillPolygon(const std::vector<OxPoint3DI>& points, const OxBrush& brush) {
+    Call& call = Record(KindPolygon);
+    call.arrPoints = points;
+    call.objBrush = brush;
+}
+
 void OxPaintLog::FillRect(const OxRectI& rect, const OxBrush& brush) {
     Call& call = Record(KindFill);
     call.objRect = rect;

@@ -1,6 +1,7 @@
 #pragma once
 // OxPaintLog: a paint device that draws nothing and records every call an OxPainter makes (pen, brush,
-// rectangle, fill, line, text, bitmap, translation, clip), so that tests check painting geometry exactly:
+// rectangle, fill, line, polygon, text, bitmap, translation, clip), so that tests check painting geometry
+// exactly:
 //
 //     OxPaintLog log;
 //     OxPainter painter(log);
@@ -27,14 +28,15 @@ public:
         KindText,
         KindBitmap,
         KindTranslate,
-        KindClip
+        KindClip,
+        KindPolygon
     };
 
     struct Call {
         Kind enmKind = KindPen;
         /// The pen in effect after the call (for KindPen: the pen just set).
         OX::OxCore::OxPen objPen;
-        /// The brush in effect after the call; for KindFill the brush the fill used.
+        /// The brush in effect after the call; for KindFill and KindPolygon the brush the fill used.
         OX::OxCore::OxBrush objBrush;
         /// KindRect, KindFill, KindClip: the rectangle as given (KindClip: all zero when the clip was
         /// cleared); KindBitmap: the target.
@@ -45,6 +47,8 @@ public:
         OX::OxCore::OxPoint3DI objTo;
         /// The sum of the translations made before the call.
         OX::OxCore::OxPoint3DI objOrigin;
+        /// KindPolygon: its corners.
+        std::vector<OX::OxCore::OxPoint3DI> arrPoints;
         /// KindText: the text.
         std::string strText;
         bool blnAntiAlias = false;
@@ -63,6 +67,8 @@ public:
     void FillRect(const OX::OxCore::OxRectI& rect, const OX::OxCore::OxBrush& brush) override;
     void DrawLine(const OX::OxCore::OxPoint3DI& from, const OX::OxCore::OxPoint3DI& to,
                   bool antiAlias) override;
+    void FillPolygon(const std::vector<OX::OxCore::OxPoint3DI>& points,
+                     const OX::OxCore::OxBrush& brush) override;
     void DrawText(const std::string& text, const OX::OxCore::OxPoint3DI& topLeft, bool antiAlias) override;
     void DrawBitmap(const OxBitmap& bitmap, const OX::OxCore::OxRectI& target) override;
     void Translate(int dx, int dy) override;

@@ -28,6 +28,11 @@ void OxPainter::OxDrawRect(const OxRectI& rect, bool antiAlias) { m_objDevice.Dr
 
 void OxPainter::OxFillRect(const OxRectI& rect, const OxBrush& brush) { m_objDevice.FillRect(rect, brush); }
 
+void OxPainter::OxFillPolygon(const std::vector<OxPoint3DI>& points, const OxBrush& brush) {
+    if (points.size() >= 3)
+        m_objDevice.FillPolygon(points, brush);
+}
+
 void OxPainter::OxDrawLine(const OxPoint3DI& from, const OxPoint3DI& to, bool antiAlias) {
     m_objDevice.DrawLine(from, to, antiAlias);
 }

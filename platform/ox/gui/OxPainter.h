@@ -12,6 +12,7 @@
 #include "OxRectI.h"
 
 #include <string>
+#include <vector>
 
 namespace OX::OxGui {
 
@@ -38,6 +39,10 @@ public:
     void OxFillRect(const OX::OxCore::OxRectI& rect, const OX::OxCore::OxBrush& brush);
     /// A line with the pen, both end points included.
     void OxDrawLine(const OX::OxCore::OxPoint3DI& from, const OX::OxCore::OxPoint3DI& to, bool antiAlias);
+    /// Fills the polygon through the centres of the pixels points names (closed back to the first) with
+    /// brush, without outline and with crisp edges; the current brush stays. Fewer than three points draw
+    /// nothing.
+    void OxFillPolygon(const std::vector<OX::OxCore::OxPoint3DI>& points, const OX::OxCore::OxBrush& brush);
     /// One line of text in the pen's colour, its top-left corner at topLeft.
     void OxDrawStaticText(const std::string& text, const OX::OxCore::OxPoint3DI& topLeft, bool antiAlias);
     /// bitmap scaled into the pixels of target (as OxDrawRect covers them); nothing for a null bitmap.

@@ -1,5 +1,8 @@
 #include "OxQtConvert.h"
 
+#include "OxKeyEvent.h"
+#include "OxMouseEvent.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -30,7 +33,80 @@ QPen OxToQt(const OxPen& pen) {
     qpen.setWidthF(pen.Get_sngWidth() > 0.0f ? pen.Get_sngWidth() : 0.0);
     qpen.setCapStyle(Qt::SquareCap);
     qpen.setJoinStyle(Qt::MiterJoin);
+    if (pen.Get_enmStyle() == OxPen::OxDashLine) {
+        // Dashes and gaps of three pen widths; flat caps keep the gaps as long as the dashes.
+        qpen.setDashPattern({3.0, 3.0});
+        qpen.setCapStyle(Qt::FlatCap);
+    }
     return qpen;
+}
+
+QCursor OxToQt(OxCursorShape shape) {
+    switch (shape) {
+    case OxSizeHorCursor:
+        return QCursor(Qt::SizeHorCursor);
+    case OxOpenHandCursor:
+        return QCursor(Qt::OpenHandCursor);
+    case OxClosedHandCursor:
+        return QCursor(Qt::ClosedHandCursor);
+    case OxCrossCursor:
+        return QCursor(Qt::CrossCursor);
+    case OxArrowCursor:
+        break;
+    }
+    return QCursor(Qt::ArrowCursor);
+}
+
+int OxFromQtModifiers(Qt::KeyboardModifiers modifiers) {
+    int bits = OxNoModifier;
+    if (modifiers & Qt::ShiftModifier)
+        bits |= OxShiftModifier;
+    if (modifiers & Qt::ControlModifier)
+        bits |= OxControlModifier;
+    if (modifiers & Qt::AltModifier)
+        bits |= OxAltModifier;
+    return bits;
+}
+
+int OxFromQtButtons(Qt::MouseButtons buttons) {
+    int bits = OxMouseEvent::OxNoButton;
+    if (buttons & Qt::LeftButton)
+        bits |= OxMouseEvent::OxLeftButton;
+    if (buttons & Qt::RightButton)
+        bits |= OxMouseEvent::OxRightButton;
+    if (buttons & Qt::MiddleButton)
+        bits |= OxMouseEvent::OxMiddleButton;
+    return bits;
+}
+
+int OxFromQtKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return OxKeyEvent::OxKeyLeft;
+    case Qt::Key_Right:
+        return OxKeyEvent::OxKeyRight;
+    case Qt::Key_Up:
+        return OxKeyEvent::OxKeyUp;
+    case Qt::Key_Down:
+        return OxKeyEvent::OxKeyDown;
+    case Qt::Key_Escape:
+        return OxKeyEvent::OxKeyEscape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return OxKeyEvent::OxKeyReturn;
+    case Qt::Key_F2:
+        return OxKeyEvent::OxKeyF2;
+    case Qt::Key_Home:
+        return OxKeyEvent::OxKeyHome;
+    case Qt::Key_End:
+        return OxKeyEvent::OxKeyEnd;
+    case Qt::Key_PageUp:
+        return OxKeyEvent::OxKeyPageUp;
+    case Qt::Key_PageDown:
+        return OxKeyEvent::OxKeyPageDown;
+    default:
+        return OxKeyEvent::OxKeyOther;
+    }
 }
 
 QBrush OxToQt(const OxBrush& brush) {

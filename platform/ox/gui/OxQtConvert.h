@@ -5,12 +5,14 @@
 #include "OxBitmap.h"
 #include "OxBrush.h"
 #include "OxColor.h"
+#include "OxCursorShape.h"
 #include "OxPen.h"
 #include "OxPoint3DI.h"
 #include "OxRectI.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QCursor>
 #include <QImage>
 #include <QKeySequence>
 #include <QPen>
@@ -40,6 +42,13 @@ QString OxToQtMnemonicText(const std::string& text, char mnemonic);
 /// A key combination in the portable text form ("Ctrl+Shift+Z", "Delete", "Alt+Return").
 QKeySequence OxToQtKeys(const std::string& keys);
 std::string OxFromQt(const QString& text);
+QCursor OxToQt(OxCursorShape shape);
+/// The OxKeyModifier bits of Qt's modifiers.
+int OxFromQtModifiers(Qt::KeyboardModifiers modifiers);
+/// The OxMouseEvent button bits of Qt's buttons.
+int OxFromQtButtons(Qt::MouseButtons buttons);
+/// The OxKeyEvent code of a Qt key (OxKeyOther for the keys without a code of their own).
+int OxFromQtKey(int key);
 /// A null bitmap gives a null image.
 QImage OxToQt(const OxBitmap& bitmap);
 /// A null image gives a null bitmap; resourceID is kept in the bitmap.

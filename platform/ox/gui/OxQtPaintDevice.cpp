@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 
@@ -61,6 +62,21 @@ void OxQtPaintDevice::FillRect(const OxRectI& rect, const OxBrush& brush) {
 void OxQtPaintDevice::DrawLine(const OxPoint3DI& from, const OxPoint3DI& to, bool antiAlias) {
     m_objPainter.setRenderHint(QPainter::Antialiasing, antiAlias);
     m_objPainter.drawLine(OxToQt(from), OxToQt(to));
+}
+
+void OxQtPaintDevice::FillPolygon(const std::vector<OxPoint3DI>& points, const OxBrush& brush) {
+    const QBrush qbrush = OxToQt(brush);
+    if (qbrush.style() == Qt::NoBrush)
+        return;
+    QPolygonF polygon;
+    for (const OxPoint3DI& point : points)
+        polygon << QPointF(point.Get_intX() + 0.5, point.Get_intY() + 0.5);
+    m_objPainter.save();
+    m_objPainter.setRenderHint(QPainter::Antialiasing, false);
+    m_objPainter.setPen(Qt::NoPen);
+    m_objPainter.setBrush(qbrush);
+    m_objPainter.drawPolygon(polygon);
+    m_objPainter.restore();
 }
 
 void OxQtPaintDevice::DrawText(const std::string& text, const OxPoint3DI& topLeft, bool antiAlias) {

@@ -18,6 +18,8 @@ public:
     void FillRect(const OX::OxCore::OxRectI& rect, const OX::OxCore::OxBrush& brush) override;
     void DrawLine(const OX::OxCore::OxPoint3DI& from, const OX::OxCore::OxPoint3DI& to,
                   bool antiAlias) override;
+    void FillPolygon(const std::vector<OX::OxCore::OxPoint3DI>& points,
+                     const OX::OxCore::OxBrush& brush) override;
     void DrawText(const std::string& text, const OX::OxCore::OxPoint3DI& topLeft, bool antiAlias) override;
     void DrawBitmap(const OxBitmap& bitmap, const OX::OxCore::OxRectI& target) override;
     void Translate(int dx, int dy) override;

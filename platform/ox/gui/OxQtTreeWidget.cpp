@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace OX::OxGui {
 
@@ -14,13 +15,29 @@ OxQtTreeWidget::OxQtTreeWidget(int rowHeight) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the cells the model marks editable open an editor.
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    // A double click is the owner's (it opens a row's properties); rows open and close by their markers.
+    setExpandsOnDoubleClick(false);
     connect(this, &QTreeView::expanded, this, [this] { NotifyChange(); });
     connect(this, &QTreeView::collapsed, this, [this] { NotifyChange(); });
     connect(header(), &QHeaderView::sectionResized, this, [this] { NotifyChange(); });
 }
 
 void OxQtTreeWidget::SetChangeListener(std::function<void()> listener) { m_fnListener = std::move(listener); }
+
+void OxQtTreeWidget::SetDoubleClickListener(std::function<void(const QModelIndex&)> listener) {
+    m_fnDoubleClick = std::move(listener);
+}
+
+void OxQtTreeWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const QPersistentModelIndex index = indexAt(at);
+    const bool onCell = index.isValid() && visualRect(index).contains(at);
+    QTreeView::mouseDoubleClickEvent(event);
+    if (onCell && index.isValid() && m_fnDoubleClick)
+        m_fnDoubleClick(index);
+}
 
 void OxQtTreeWidget::scrollContentsBy(int dx, int dy) {
     QTreeView::scrollContentsBy(dx, dy);

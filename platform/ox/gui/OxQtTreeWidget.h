@@ -18,9 +18,15 @@ public:
 
     /// listener is called after each change (an empty one is not called); it replaces the previous one.
     void SetChangeListener(std::function<void()> listener);
+    /// listener is called with the index of each row double-clicked on its cells (not on the marker that
+    /// opens and closes it); it replaces the previous one.
+    void SetDoubleClickListener(std::function<void(const QModelIndex&)> listener);
+    /// True while an editor is open on a cell.
+    bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     /// Reports resizing, moving and a new parent widget once Qt has handled them.
     bool event(QEvent* event) override;
 
@@ -28,6 +34,7 @@ private:
     void NotifyChange();
 
     std::function<void()> m_fnListener;
+    std::function<void(const QModelIndex&)> m_fnDoubleClick;
 };
 
 } // namespace OX::OxGui

@@ -115,9 +115,11 @@ struct OxSvgFile::Impl {
     QFont objFont;
     std::unique_ptr<QFontMetrics> ptrMetrics;
     std::string strFontAttributes;
-    std::string strPen;       ///< stroke paint of the pen
-    std::string strPenFill;   ///< the pen's colour as a fill (text, one-pixel rectangles)
-    std::string strPenWidth;  ///< stroke-width of the pen
+    std::string strPen;      ///< stroke paint of the pen
+    std::string strPenFill;  ///< the pen's colour as a fill (text, one-pixel rectangles)
+    std::string strPenWidth; ///< stroke-width of the pen
+    /// How a line of the pen ends and breaks: square caps, or the dashes of a dashed pen with flat caps.
+    std::string strPenLine = " stroke-linecap=\"square\"";
     std::string strBrushFill; ///< fill paint of the brush, or fill="none"
     bool blnBrush = false;
     int intDx = 0;
@@ -185,7 +187,7 @@ struct OxSvgFile::Impl {
         AppendCentre(strText, x2 + intDx);
         strText += "\" y2=\"";
         AppendCentre(strText, y2 + intDy);
-        strText += "\"" + strPen + strPenWidth + " stroke-linecap=\"square\"/>\n";
+        strText += "\"" + strPen + strPenWidth + strPenLine + "/>\n";
         Gathered();
     }
     void CloseClip() {
@@ -269,6 +271,15 @@ void OxSvgFile::SetPen(const OxPen& pen) {
     std::snprintf(text, sizeof text, " stroke-width=\"%g\"",
                   pen.Get_sngWidth() > 0.0f ? pen.Get_sngWidth() : 1.0);
     impl.strPenWidth = text;
+    if (pen.Get_enmStyle() == OxPen::OxDashLine) {
+        const double dash = 3.0 * (pen.Get_sngWidth() > 0.0f ? pen.Get_sngWidth() : 1.0);
+        char dashes[96];
+        std::snprintf(dashes, sizeof dashes, " stroke-dasharray=\"%g %g\" stroke-linecap=\"butt\"", dash,
+                      dash);
+        impl.strPenLine = dashes;
+    } else {
+        impl.strPenLine = " stroke-linecap=\"square\"";
+    }
 }
 
 void OxSvgFile::SetBrush(const OxBrush& brush) {
@@ -305,6 +316,22 @@ void OxSvgFile::DrawRect(const OxRectI& rect, bool) {
             impl.strText += impl.strBrushFill + " stroke=\"none\"/>\n";
         }
     }
+    impl.Gathered();
+}
+
+void OxSvgFile::FillPolygon(const std::vector<OxPoint3DI>& points, const OxBrush& brush) {
+    if (brush.Get_enmStyle() != OX::OxCore::OxSolidBrush)
+        return;
+    Impl& impl = *m_ptrImpl;
+    impl.strText += "<polygon points=\"";
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0)
+            impl.strText += ' ';
+        AppendCentre(impl.strText, static_cast<long long>(points[i].Get_intX()) + impl.intDx);
+        impl.strText += ',';
+        AppendCentre(impl.strText, static_cast<long long>(points[i].Get_intY()) + impl.intDy);
+    }
+    impl.strText += "\"" + Paint("fill", brush.Get_objColor()) + " stroke=\"none\"/>\n";
     impl.Gathered();
 }
 

@@ -10,10 +10,13 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
-#include <cstdint>
+#include <algorithm>
+#include <cstddef>
 #include <map>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -31,10 +34,10 @@ OxQtBacking TreeBacking() {
                        QPalette::Base};
 }
 
-/// Where one pre-order row stood at the last walk over the on-screen rows.
-struct RowStamp {
-    std::uint32_t intGeneration = 0; ///< the walk that found the row on screen; 0: never
-    std::uint32_t intSlot = 0;       ///< its frame in Impl::arrFrames
+/// A row found on screen by the last walk over the viewport, and its cell.
+struct ShownRow {
+    unsigned intRow = 0; ///< pre-order row
+    OxRectI objFrame;    ///< in the tree's parent's coordinates
 };
 
 } // namespace
@@ -47,16 +50,16 @@ struct OxTreeView::Impl {
     OxTreeSelection objSelection;
     /// Data pointers of the rows the user collapsed (rows without data pointer are not remembered).
     std::unordered_set<const void*> setCollapsed;
-    std::map<int, int> mapColumnWidths; ///< column -> pixels, as SetColumnWidth asked
+    std::map<int, int> mapColumnWidths; ///< column -> pixels, as SetColumnWidth or the extra columns asked
+    std::set<int> setExtraWidths;       ///< the columns whose width came from an extra column
 
-    // The on-screen rows, recomputed lazily after anything that moves them: a walk over the rows inside
-    // the viewport stamps them with the walk's generation, so a row with an older stamp is not shown.
+    // The on-screen rows, recomputed lazily after anything that moves them by a walk over the rows inside
+    // the viewport. Shown in the order of the tree, their pre-order rows ascend.
     bool blnStale = true;
-    std::uint32_t intGeneration = 0;
-    std::vector<RowStamp> arrRows; ///< by pre-order row
-    std::vector<OxRectI>
-        arrFrames; ///< frames of the rows found on screen, in the tree's parent's coordinates
+    std::vector<ShownRow> arrShown;
 
+    /// The on-screen rows, walked anew when stale.
+    const std::vector<ShownRow>& Shown();
     OxTreeItemModel* Model() const { return ptrAdapter->GetTreeModel(); }
     void AfterReset();
     void RestoreExpansion();
@@ -116,38 +119,39 @@ void OxTreeView::Impl::RowsMoved() {
 
 void OxTreeView::Impl::FindOnScreenRows() {
     blnStale = false;
-    if (++intGeneration == 0) {
-        // The stamps wrapped around: forget them all rather than mistake an old one for new.
-        for (RowStamp& stamp : arrRows)
-            stamp.intGeneration = 0;
-        intGeneration = 1;
-    }
-    arrFrames.clear();
+    arrShown.clear();
     OxTreeItemModel* model = Model();
     if (!model)
         return;
-    arrRows.resize(model->Size());
+    const std::size_t rows = model->Size();
 
     const QWidget* viewport = ptrTree->viewport();
     const int height = viewport->height();
     QPoint offset = viewport->pos();
     if (ptrTree->parentWidget())
         offset += ptrTree->pos();
-    // Any x inside column 0 finds the row; the rows are walked in the order they are shown.
-    const int x = ptrTree->columnViewportPosition(0);
+    // Any x inside a column finds the row (column 0 may be scrolled out of sight to the left); the rows are
+    // walked in the order they are shown, each reported by its cell in column 0.
+    const int x = std::max(0, ptrTree->columnViewportPosition(0));
     for (QModelIndex index = ptrTree->indexAt(QPoint(x, 0)); index.isValid();
          index = ptrTree->indexBelow(index)) {
-        const QRect cell = ptrTree->visualRect(index);
+        const QRect cell = ptrTree->visualRect(index.siblingAtColumn(0));
         if (cell.top() >= height)
             break;
         const int row = OxQtTreeModelAdapter::NodeOf(index)->Get_intRow();
-        if (row < 0 || static_cast<std::size_t>(row) >= arrRows.size())
+        if (row < 0 || static_cast<std::size_t>(row) >= rows)
             continue;
         const QRect frame = cell.translated(offset);
-        arrRows[static_cast<std::size_t>(row)] =
-            RowStamp{intGeneration, static_cast<std::uint32_t>(arrFrames.size())};
-        arrFrames.emplace_back(frame.x(), frame.x() + frame.width(), frame.y(), frame.y() + frame.height());
+        arrShown.push_back(
+            ShownRow{static_cast<unsigned>(row),
+                     OxRectI(frame.x(), frame.x() + frame.width(), frame.y(), frame.y() + frame.height())});
     }
+}
+
+const std::vector<ShownRow>& OxTreeView::Impl::Shown() {
+    if (blnStale)
+        FindOnScreenRows();
+    return arrShown;
 }
 
 OxTreeView::OxTreeView(OxObject* parent)
@@ -169,6 +173,10 @@ OxTreeView::OxTreeView(OxObject* parent)
     });
     QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, impl->ptrLinks.get(),
                      [this] { sigSelChanged.Emit(); });
+    tree->SetDoubleClickListener([this](const QModelIndex& index) {
+        if (const OxTreeModelIndex* node = OxQtTreeModelAdapter::NodeOf(index))
+            sigRowDoubleClicked.Emit(node->Get_intRow());
+    });
     tree->SetChangeListener([impl] { impl->RowsMoved(); });
 }
 
@@ -177,6 +185,7 @@ OxTreeView::~OxTreeView() {
     // first. Qt's views cope with a model that goes away under them.
     m_ptrImpl->ptrLinks.reset();
     m_ptrImpl->ptrTree->SetChangeListener({});
+    m_ptrImpl->ptrTree->SetDoubleClickListener({});
     m_ptrImpl->ptrAdapter.reset();
 }
 
@@ -214,10 +223,12 @@ OxTreeModelIndex* OxTreeView::GetCellPtr(unsigned row) {
     OxTreeModelIndex* cell = model ? model->GetIndex(row) : nullptr;
     if (!cell)
         return nullptr;
-    if (impl.blnStale)
-        impl.FindOnScreenRows();
-    if (row < impl.arrRows.size() && impl.arrRows[row].intGeneration == impl.intGeneration) {
-        cell->Set_objFrame(impl.arrFrames[impl.arrRows[row].intSlot]);
+    const std::vector<ShownRow>& shown = impl.Shown();
+    const auto at =
+        std::lower_bound(shown.begin(), shown.end(), row,
+                         [](const ShownRow& entry, unsigned wanted) { return entry.intRow < wanted; });
+    if (at != shown.end() && at->intRow == row) {
+        cell->Set_objFrame(at->objFrame);
         cell->Set_blnVisible(true);
     } else {
         cell->Set_objFrame(OxRectI());
@@ -226,11 +237,96 @@ OxTreeModelIndex* OxTreeView::GetCellPtr(unsigned row) {
     return cell;
 }
 
+unsigned OxTreeView::CountShownRows() { return static_cast<unsigned>(m_ptrImpl->Shown().size()); }
+
+unsigned OxTreeView::GetShownRow(unsigned i) {
+    const std::vector<ShownRow>& shown = m_ptrImpl->Shown();
+    return i < shown.size() ? shown[i].intRow : CountRows();
+}
+
 void OxTreeView::SetColumnWidth(int column, int width) {
     if (column < 0 || width < 0)
         return;
+    m_ptrImpl->setExtraWidths.erase(column);
     m_ptrImpl->mapColumnWidths[column] = width;
     m_ptrImpl->ApplyColumnWidths();
+}
+
+int OxTreeView::MoveSelection(int delta) {
+    OxQtTreeWidget* tree = m_ptrImpl->ptrTree;
+    QModelIndex at = tree->currentIndex();
+    if (!tree->selectionModel()->hasSelection() || !at.isValid()) {
+        const QModelIndex first = tree->model()->index(0, 0);
+        if (!first.isValid())
+            return 0;
+        tree->setCurrentIndex(first);
+        return 1;
+    }
+    at = at.siblingAtColumn(0);
+    QModelIndex target = at;
+    for (int step = 0; step < (delta < 0 ? -delta : delta); ++step) {
+        const QModelIndex next = delta < 0 ? tree->indexAbove(target) : tree->indexBelow(target);
+        if (!next.isValid())
+            break;
+        target = next;
+    }
+    if (target == at)
+        return 0;
+    tree->setCurrentIndex(target);
+    return 1;
+}
+
+void OxTreeView::ScrollRows(int rows) {
+    QScrollBar* bar = m_ptrImpl->ptrTree->verticalScrollBar();
+    const long long value = static_cast<long long>(bar->value()) + rows;
+    bar->setValue(static_cast<int>(std::clamp<long long>(value, bar->minimum(), bar->maximum())));
+}
+
+void OxTreeView::SetExtraColumns(std::vector<OxTreeColumn> columns) {
+    Impl& impl = *m_ptrImpl;
+    const int own = impl.Model() && impl.Model()->CountColumns() > 0 ? impl.Model()->CountColumns() : 1;
+    // Widths named by SetColumnWidth stay; the others come from the columns.
+    for (const int column : impl.setExtraWidths)
+        impl.mapColumnWidths.erase(column);
+    impl.setExtraWidths.clear();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int column = own + static_cast<int>(i);
+        if (impl.mapColumnWidths.count(column))
+            continue;
+        impl.mapColumnWidths[column] = columns[i].intWidth;
+        impl.setExtraWidths.insert(column);
+    }
+    impl.ptrAdapter->SetExtraColumns(std::move(columns));
+    impl.AfterReset();
+}
+
+void OxTreeView::SetNameCommit(std::function<bool(OxTreeModelIndex&, const std::string&)> commit) {
+    m_ptrImpl->ptrAdapter->SetNameCommit(std::move(commit));
+}
+
+void OxTreeView::SetToolTipSource(std::function<std::string(OxTreeModelIndex&)> source) {
+    m_ptrImpl->ptrAdapter->SetToolTipSource(std::move(source));
+}
+
+int OxTreeView::EditCell(unsigned row, int column) {
+    OxTreeItemModel* model = m_ptrImpl->Model();
+    const QModelIndex index =
+        m_ptrImpl->ptrAdapter->IndexOf(model ? model->GetIndex(row) : nullptr).siblingAtColumn(column);
+    if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable))
+        return 0;
+    OxQtTreeWidget* tree = m_ptrImpl->ptrTree;
+    tree->setCurrentIndex(index);
+    tree->edit(index);
+    return tree->IsEditing() ? 1 : 0;
+}
+
+int OxTreeView::CommitCell(unsigned row, int column, const std::string& value) {
+    OxTreeItemModel* model = m_ptrImpl->Model();
+    const QModelIndex index =
+        m_ptrImpl->ptrAdapter->IndexOf(model ? model->GetIndex(row) : nullptr).siblingAtColumn(column);
+    if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable))
+        return 0;
+    return m_ptrImpl->ptrAdapter->CommitCell(index, value) ? 1 : 0;
 }
 
 int OxTreeView::SelectRow(unsigned row) {

@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -284,6 +285,40 @@ int OxWidget::AddSubWidget(OxWidget* child) {
 void OxWidget::SetTopWidget(OxWidget* child) {
     if (child && child->m_ptrHost == this)
         child->m_ptrImpl->ptrWidget->raise();
+}
+
+void OxWidget::Set_blnMouseTracking(bool track) { m_ptrImpl->ptrWidget->setMouseTracking(track); }
+
+bool OxWidget::Get_blnMouseTracking() const { return m_ptrImpl->ptrWidget->hasMouseTracking(); }
+
+void OxWidget::Set_blnFocusable(bool focusable) {
+    m_ptrImpl->ptrWidget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool OxWidget::HasFocus() const { return m_ptrImpl->ptrWidget->hasFocus(); }
+
+void OxWidget::Set_enmCursor(OxCursorShape shape) {
+    if (shape == m_enmCursor)
+        return;
+    m_enmCursor = shape;
+    m_ptrImpl->ptrWidget->setCursor(OxToQt(shape));
+}
+
+void OxWidget::ShowToolTip(const std::string& text, const OxPoint3DI& point) {
+    if (text.empty()) {
+        HideToolTip();
+        return;
+    }
+    m_strToolTip = text;
+    QWidget* qt = m_ptrImpl->ptrWidget;
+    QToolTip::showText(qt->mapToGlobal(OxToQt(point)), OxToQt(text), qt);
+}
+
+void OxWidget::HideToolTip() {
+    if (m_strToolTip.empty())
+        return;
+    m_strToolTip.clear();
+    QToolTip::hideText();
 }
 
 int OxWidget::RenderToPng(const std::string& path) {

@@ -17,6 +17,7 @@
 // An application (OxApplicationInit) must exist before the first widget is made.
 
 #include "OxBrush.h"
+#include "OxCursorShape.h"
 #include "OxEvent.h"
 #include "OxObject.h"
 #include "OxPoint3DI.h"
@@ -103,6 +104,26 @@ public:
     /// Raises child above its siblings; nothing for a null child or one that is not a sub-widget here.
     void SetTopWidget(OxWidget* child);
 
+    /// Whether moves of the pointer with no button held reach HandleEvent (as OxMouseEvent moves); off at
+    /// construction. Moves with a button held after a press on the widget always do.
+    void Set_blnMouseTracking(bool track);
+    bool Get_blnMouseTracking() const;
+    /// Whether a click or the Tab key gives the widget the keyboard focus, so that key presses reach its
+    /// HandleEvent; off at construction for widgets that paint themselves.
+    void Set_blnFocusable(bool focusable);
+    /// True while the widget has the keyboard focus.
+    bool HasFocus() const;
+    /// The shape of the pointer while it is over the widget; the arrow at construction.
+    void Set_enmCursor(OxCursorShape shape);
+    OxCursorShape Get_enmCursor() const { return m_enmCursor; }
+    /// Shows text in a tooltip at point (in the widget's own coordinates), in place of any tooltip shown;
+    /// an empty text hides it.
+    void ShowToolTip(const std::string& text, const OX::OxCore::OxPoint3DI& point);
+    /// Hides the tooltip this widget shows, if any.
+    void HideToolTip();
+    /// The text this widget last asked a tooltip to show and has not hidden since; empty when none.
+    std::string Get_strToolTip() const { return m_strToolTip; }
+
     /// Renders the widget (with its sub-widgets) into a PNG file at its frame's size. Returns 1 when the
     /// file was written, 0 otherwise.
     int RenderToPng(const std::string& path);
@@ -133,6 +154,8 @@ private:
     std::string m_strText;
     OX::OxCore::OxBrush m_objBackBrush;
     bool m_blnVisible = false;
+    OxCursorShape m_enmCursor = OxArrowCursor;
+    std::string m_strToolTip;
     OxWidget* m_ptrOwner = nullptr;                ///< releases this widget; not owned
     OxWidget* m_ptrHost = nullptr;                 ///< shows this widget as a sub-widget; not owned
     std::vector<OX::OxCore::OxObject*> m_arrOwned; ///< owned, in creation order

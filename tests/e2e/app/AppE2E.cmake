@@ -9,3 +9,8 @@ add_test(NAME e2e.app.close
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/app_close_e2e.sh $<TARGET_FILE:OxProjectApp>
                  ${CMAKE_BINARY_DIR}/artifacts/e2e-app-close)
 set_tests_properties(e2e.app.close PROPERTIES TIMEOUT 120)
+
+add_test(NAME e2e.app.desktop
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/app_desktop_e2e.sh $<TARGET_FILE:OxProjectApp>
+                 ${CMAKE_BINARY_DIR}/artifacts/e2e-app-desktop)
+set_tests_properties(e2e.app.desktop PROPERTIES TIMEOUT 240)

@@ -2,9 +2,11 @@
 # program's windows by its process id (app_pid) and their size, drive its menus and dialogs, and check the
 # chart and the saved plan. Each wait has a time limit and fails the test when it runs out.
 #
-#   app_start PROGRAM ARTIFACTS     empties ARTIFACTS, starts Xvfb and PROGRAM (output in
+#   app_start PROGRAM ARTIFACTS [ARG...]  empties ARTIFACTS, starts Xvfb and PROGRAM with ARGs (output in
 #                                   ARTIFACTS/program.out; sets app_pid, ended at exit) and waits for
 #                                   its main window; sets artifacts, WX and WY
+#   app_launch PROGRAM [ARG...]     starts PROGRAM again the same way, in the same home (for a second run)
+#   app_run PROGRAM [ARG...]        starts it so without waiting for its main window (sets app_pid)
 #   app_find_main_window WxH        waits for the main window and its white chart; sets WX, WY (its
 #                                   top-left on screen)
 #   app_wait_dialog WxH             waits for a second window of that size showing the dialogs' grey
@@ -26,15 +28,28 @@
 app_start() {
     local program=$1
     artifacts=$2
+    shift 2
     rm -rf "$artifacts"
     mkdir -p "$artifacts/home"
     e2e_require python3
     start_xvfb 1280x1024x24
-    # A home of its own, so that the file dialogs remember nothing from elsewhere.
-    HOME="$artifacts/home" "$program" >"$artifacts/program.out" 2>&1 &
+    app_launch "$program" "$@"
+}
+
+app_launch() {
+    app_run "$@"
+    app_find_main_window 1000x800
+}
+
+app_run() {
+    local program=$1
+    shift
+    # A home of its own, so that the file dialogs remember nothing from elsewhere, and the settings and
+    # recovery files stay in it.
+    HOME="$artifacts/home" XDG_CONFIG_HOME="$artifacts/home/.config" XDG_STATE_HOME="$artifacts/home/.local/state" \
+        "$program" "$@" >>"$artifacts/program.out" 2>&1 &
     app_pid=$!
     e2e_end_at_exit "$app_pid"
-    app_find_main_window 1000x800
 }
 
 app_windows() {
