@@ -13,8 +13,11 @@
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectTask.h"
+#include "OxQtWidget.h"
 #include "OxTreeModelIndex.h"
 #include "OxTreeView.h"
+
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +303,20 @@ TEST_F(OxChartPaintTest, RowsOffScreenGetAZeroRectangleAndNoLines) {
     ASSERT_EQ(lines.size(), 1u) << "only the line between the two shown bars";
     EXPECT_EQ(Text(lines[0].objTo),
               Text(OxPoint3DI(a1->Get_objDrawFrame().Get_intLeft(), a1->Get_objDrawFrame().Get_intBottom())));
+}
+
+TEST_F(OxChartPaintTest, ACollapsedRowHidesItsSubtasksBarsAndTheRowsBelowMoveUp) {
+    ASSERT_EQ(Paint(), 1);
+    ASSERT_TRUE(a1->Get_blnVisible());
+    auto* tree = static_cast<QTreeView*>(OX::OxGui::OxQtWidget(view.Get_ptrTreeView()));
+    tree->collapse(tree->model()->index(0, 0)); // A, as a click on its arrow does
+
+    ASSERT_EQ(Paint(), 1);
+    EXPECT_FALSE(a1->Get_blnVisible());
+    EXPECT_EQ(Text(a1->Get_objDrawFrame()), "(0, 0, 0, 0)");
+    ASSERT_TRUE(b->Get_blnVisible());
+    EXPECT_EQ(b->Get_objDrawFrame().Get_intTop(), Cell(0).Get_intBottom() + 5) << "B's bar in the second row";
+    EXPECT_EQ(Bars().size(), 2u);
 }
 
 TEST_F(OxChartPaintTest, ATaskDeletedAfterBeingShownIsNeverReachedAgain) {
