@@ -80,11 +80,8 @@ BENCHMARK(BM_ListReadByPosition)->Unit(benchmark::kMillisecond);
 class SavedItem : public YON::YonBase {
 public:
     SavedItem() { Set_strType("SavedItem"); }
-    int Save(YON::YonElement* element, const std::string& name, bool contents) override {
-        if (!element)
-            return 0;
-        return YonBase::Save(element, name, contents) &
-               YON::YonWriteMember(element, "m_intValue", 7, contents);
+    int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override {
+        return YonBase::Write(sink, name, contents) & YON::YonWriteMember(sink, "m_intValue", 7, contents);
     }
 };
 

@@ -31,9 +31,9 @@ public:
     ~Yon1DList() override { Clear(); }
 
     /// Writes the container part and one element "IT_n" per slot (n counts every slot from 0; a null
-    /// pointer slot makes no element). 0 for a null element, 1 done, -1 on an exception.
-    int Save(YonElement* element, const std::string& name, bool contents) override {
-        return this->SaveItems(element, name, contents, [this](auto&& write) {
+    /// pointer slot makes no element). 1 done, -1 on an exception.
+    int Write(YonElementSink& sink, const std::string& name, bool contents) override {
+        return this->SaveItems(sink, name, contents, [this](auto&& write) {
             MoveFirst();
             for (Node* node = MoveNext(); node && node != &m_objTail; node = MoveNext())
                 write(node->m_objData);

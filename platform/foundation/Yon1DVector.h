@@ -28,9 +28,9 @@ public:
     ~Yon1DVector() override { ReleaseBlock(); }
 
     /// Writes the container part and one element "IT_n" per item by position (a null pointer item
-    /// makes no element). 0 for a null element, 1 done, -1 on an exception.
-    int Save(YonElement* element, const std::string& name, bool contents) override {
-        return this->SaveItems(element, name, contents, [this](auto&& write) {
+    /// makes no element). 1 done, -1 on an exception.
+    int Write(YonElementSink& sink, const std::string& name, bool contents) override {
+        return this->SaveItems(sink, name, contents, [this](auto&& write) {
             for (unsigned int position = 0; position < Size(); ++position)
                 write(Items()[position]);
         });

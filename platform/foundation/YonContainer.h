@@ -32,12 +32,10 @@ public:
     ~YonContainer() override = default;
 
     /// Writes the container part: the YonBase part, the item type information (attribute "TObj" with
-    /// the item code's tag) and the dimension "1". 0 for a null element, 1 done, -1 on an exception.
-    int Save(YonElement* element, const std::string& name, bool contents) override {
-        if (!element)
-            return 0;
+    /// the item code's tag) and the dimension "1". 1 done, -1 on an exception.
+    int Write(YonElementSink& sink, const std::string& name, bool contents) override {
         try {
-            SaveContainerPart(element, name, contents);
+            SaveContainerPart(sink, name, contents);
             return 1;
         } catch (const std::bad_alloc&) {
             throw;
@@ -63,19 +61,19 @@ public:
     virtual V& At(const K&) { return DefaultItem(); }
     virtual V& GetAt(const K& key) { return At(key); }
 
-    /// YonBase part, item type information and dimension of a collection element (element not null):
+    /// YonBase part, item type information and dimension of a collection element (the sink's open one):
     /// what Save writes before the items. Public for an owner that writes the items itself (a task writes
     /// its subtasks so, without recursion).
-    void SaveContainerPart(YonElement* element, const std::string& name, bool contents) {
-        YonBase::Save(element, name, contents);
+    void SaveContainerPart(YonElementSink& sink, const std::string& name, bool contents) {
+        YonBase::Write(sink, name, contents);
         static const YonConstText& itemTagName = YonConstText::Of("TObj");
         static const YonConstText& itemDimName = YonConstText::Of("TObjD");
         static const YonConstText& one = YonConstText::Of("1");
         std::string itemTag;
         enumToString<YonObjectType>(m_enmValueType, itemTag);
-        element->SetAttribute(itemTagName, YonConstText::Of(itemTag));
-        element->SetAttribute(itemDimName, one);
-        SetAttribIntNumDim(element, one);
+        sink.SetAttribute(itemTagName, YonConstText::Of(itemTag));
+        sink.SetAttribute(itemDimName, one);
+        SetAttribIntNumDim(sink, one);
     }
 
     YonObjectType Get_enmKeyType() const { return m_enmKeyType; }
@@ -90,21 +88,17 @@ public:
 protected:
     /// The Save of the one-dimensional collections: the container part, then one member "IT_n" per slot that
     /// forEachSlot hands to the writer it is given (n counts every slot from 0; a null pointer slot makes no
-    /// element). 0 for a null element, 1 done, -1 on an exception.
+    /// element). 1 done, -1 on an exception.
     template <typename ForEachSlot>
-    int SaveItems(YonElement* element, const std::string& name, bool contents, ForEachSlot forEachSlot) {
-        if (!element)
-            return 0;
+    int SaveItems(YonElementSink& sink, const std::string& name, bool contents, ForEachSlot forEachSlot) {
         try {
-            SaveContainerPart(element, name, contents);
-            const bool appendItems = element->CountSubElements() == 0;
+            SaveContainerPart(sink, name, contents);
+            const bool appendItems = sink.CountSubElements() == 0;
             unsigned int position = 0;
             forEachSlot([&](V& item) {
-                const std::size_t before = element->CountSubElements();
-                YonWriteItem<vt>(element, "IT_" + std::to_string(position++), item, contents, appendItems);
                 // A finished item may be written out and let go of by a writer streaming the tree.
-                if (appendItems && element->CountSubElements() > before)
-                    element->GetSubElement(before)->MarkComplete();
+                YonWriteItem<vt>(sink, "IT_" + std::to_string(position++), item, contents, appendItems,
+                                 appendItems);
             });
             return 1;
         } catch (const std::bad_alloc&) {

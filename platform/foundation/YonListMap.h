@@ -49,20 +49,19 @@ public:
 
     /// Writes the container part and the dimension; then, for a map with entries, one sub-element
     /// "IT_n" per entry (n from 0 in entry order) holding the key as member "m_objKey" and the value as
-    /// member "m_objValue". 0 for a null element or an empty map, 1 done, -1 on an exception.
-    int Save(YonElement* element, const std::string& name, bool contents) override {
-        if (!element)
-            return 0;
+    /// member "m_objValue". 0 for an empty map, 1 done, -1 on an exception.
+    int Write(YonElementSink& sink, const std::string& name, bool contents) override {
         try {
-            this->SaveContainerPart(element, name, contents);
+            this->SaveContainerPart(sink, name, contents);
             if (m_intSize == 0)
                 return 0;
             unsigned int position = 0;
             for (Node* node = m_objHead.m_ptrNext; node && node != &m_objTail;
                  node = node->m_ptrNext, ++position) {
-                YonElement* item = element->AddSubElement("IT_" + std::to_string(position));
-                YonWriteItem<kt>(item, "m_objKey", node->m_objKey, contents);
-                YonWriteItem<vt>(item, "m_objValue", node->m_objValue, contents);
+                YonSinkScope item(sink, "IT_" + std::to_string(position), true);
+                YonWriteItem<kt>(sink, "m_objKey", node->m_objKey, contents);
+                YonWriteItem<vt>(sink, "m_objValue", node->m_objValue, contents);
+                item.Close(false);
             }
             return 1;
         } catch (const std::bad_alloc&) {

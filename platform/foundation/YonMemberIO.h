@@ -4,7 +4,8 @@
 // Load are built. Free functions only; nothing here owns anything, except that reading a pointer item
 // into a null pointer creates the object and hands it to the caller.
 //
-// Writing, YonWriteMember(parent, name, member, contents):
+// Writing, YonWriteMember(parent, name, member, contents), into a sink (YonElementSink: an element tree or
+// text) or into an element tree (through a YonTreeSink on parent):
 //   null parent: returns 0. Otherwise gets or makes the sub-element `name` of parent (an existing one is
 //   reused), sets its type information (attribute "T" = type name, plus the type tag), then
 //     string  "YonString"/"YON_STRING", int "int"/"CPP_INT", bool "bool"/"CPP_BOOL" (decimal, 1 or 0),
@@ -13,8 +14,8 @@
 //     collection (YonContainer&): its Get_strType()/"STL_CONTAINER" for an StlVector, else "YON_CONTAINER";
 //     pointer item (YonBase*): the item's Get_strType()/"YON_BASE_PTR"; a null pointer makes no element
 //       and returns 0;
-//   objects, collections and pointer items then Save themselves into the element when contents is true
-//   (with the element, the member name and contents); with contents false only the typed element is
+//   objects, collections and pointer items then Write themselves into the element when contents is true
+//   (with the sink, the member name and contents); with contents false only the typed element is
 //   made. The value kinds ignore contents. Result 1, or -1 when an exception was caught inside (or the
 //   member's own Save returned a negative result).
 //
@@ -33,13 +34,18 @@
 #include "YonBase.h"
 #include "YonConstText.h"
 #include "YonElement.h"
+#include "YonElementSink.h"
 #include "YonFactory.h"
 #include "YonGUID128.h"
 #include "YonObjectType.h"
+#include "YonSinkScope.h"
+#include "YonTreeSink.h"
 
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace YON {
 
@@ -85,33 +91,36 @@ inline const TypeInfo kIntType{YonConstText::Of("int"), YonConstText::Of("CPP_IN
 inline const TypeInfo kBoolType{YonConstText::Of("bool"), YonConstText::Of("CPP_BOOL")};
 inline const TypeInfo kGUIDType{YonConstText::Of("YonGUID128"), YonConstText::Of("YON_GUID128")};
 
-inline int FillElement(YonElement* element, const std::string& value, bool) {
-    SetAttribTypeInfo(element, kStringType.name, kStringType.tag);
-    element->Set_strValue(value);
+inline int FillElement(YonElementSink& sink, const std::string& value, bool) {
+    SetAttribTypeInfo(sink, kStringType.name, kStringType.tag);
+    sink.SetValue(value);
     return 1;
 }
-inline int FillElement(YonElement* element, int value, bool) {
-    SetAttribTypeInfo(element, kIntType.name, kIntType.tag);
-    element->Set_strValue(value);
+inline int FillElement(YonElementSink& sink, int value, bool) {
+    SetAttribTypeInfo(sink, kIntType.name, kIntType.tag);
+    sink.SetValue(value);
     return 1;
 }
-inline int FillElement(YonElement* element, bool value, bool) {
-    SetAttribTypeInfo(element, kBoolType.name, kBoolType.tag);
-    element->Set_strValue(value);
+inline int FillElement(YonElementSink& sink, bool value, bool) {
+    static const YonConstText& one = YonConstText::Of("1");
+    static const YonConstText& zero = YonConstText::Of("0");
+    SetAttribTypeInfo(sink, kBoolType.name, kBoolType.tag);
+    sink.SetValue(value ? one : zero);
     return 1;
 }
-inline int FillElement(YonElement* element, const YonGUID128& value, bool) {
-    SetAttribTypeInfo(element, kGUIDType.name, kGUIDType.tag);
+inline int FillElement(YonElementSink& sink, const YonGUID128& value, bool) {
+    SetAttribTypeInfo(sink, kGUIDType.name, kGUIDType.tag);
     char text[YonGUID128::kTextSize];
     value.ToChars(text);
-    element->Set_strValue(std::string_view(text, sizeof text));
+    sink.SetValue(std::string_view(text, sizeof text));
     return 1;
 }
-/// An object (by value, by pointer or a collection) with the given tag; it saves itself when contents.
-inline int FillObjectElement(YonElement* element, YonBase& object, const YonConstText& typeTag,
-                             bool contents) {
-    SetAttribTypeInfo(element, YonConstText::Of(object.Get_strType()), typeTag);
-    if (contents && object.Save(element, element->Get_strName(), contents) < 0)
+/// An object (by value, by pointer or a collection) with the given tag, in the element `name`; it writes
+/// itself when contents.
+inline int FillObjectElement(YonElementSink& sink, const std::string& name, YonBase& object,
+                             const YonConstText& typeTag, bool contents) {
+    SetAttribTypeInfo(sink, YonConstText::Of(object.Get_strType()), typeTag);
+    if (contents && object.Write(sink, name, contents) < 0)
         return -1;
     return 1;
 }
@@ -120,21 +129,26 @@ inline const YonConstText& kBasePtrTag = YonConstText::Of("YON_BASE_PTR");
 inline const YonConstText& kObjectPtrTag = YonConstText::Of("YON_OBJECT_PTR");
 inline const YonConstText& kStlContainerTag = YonConstText::Of("STL_CONTAINER");
 inline const YonConstText& kContainerTag = YonConstText::Of("YON_CONTAINER");
-inline int FillElement(YonElement* element, YonBase& value, bool contents) {
-    return FillObjectElement(element, value, kBaseTag, contents);
+inline int FillElement(YonElementSink& sink, const std::string& name, YonBase& value, bool contents) {
+    return FillObjectElement(sink, name, value, kBaseTag, contents);
 }
 template <typename K, int kt, typename V, int vt>
-int FillElement(YonElement* element, YonContainer<K, kt, V, vt>& value, bool contents) {
+int FillElement(YonElementSink& sink, const std::string& name, YonContainer<K, kt, V, vt>& value,
+                bool contents) {
     return FillObjectElement(
-        element, value, value.Get_objType() == STL_CONTAINER ? kStlContainerTag : kContainerTag, contents);
+        sink, name, value, value.Get_objType() == STL_CONTAINER ? kStlContainerTag : kContainerTag, contents);
 }
 
-/// Writes the member `name` of parent with fill(element), following the writing contract.
-template <typename Fill> int WriteSub(YonElement* parent, const std::string& name, Fill&& fill) {
-    if (!parent)
-        return 0;
+/// Writes the member `name` of the sink's open element with fill(), which fills the member's element
+/// (got or made, and open while fill runs), following the writing contract. append and complete as for
+/// YonElementSink::Open and Close.
+template <typename Fill>
+int WriteSub(YonElementSink& sink, const std::string& name, bool append, bool complete, Fill&& fill) {
     try {
-        return fill(GetOrMakeElement(parent, name));
+        YonSinkScope scope(sink, name, append);
+        const int result = fill();
+        scope.Close(complete);
+        return result;
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
@@ -147,58 +161,70 @@ template <typename Fill> int WriteSub(YonElement* parent, const std::string& nam
 // ---------------------------------------------------------------------------------------------------
 // Writing members
 
-inline int YonWriteMember(YonElement* parent, const std::string& name, const std::string& value,
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, const std::string& value,
                           bool contents) {
     return YonMemberIODetail::WriteSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
+        parent, name, false, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
 }
 
 /// A C string is written as a string (a null pointer as the empty string).
-inline int YonWriteMember(YonElement* parent, const std::string& name, const char* value, bool contents) {
-    return YonMemberIODetail::WriteSub(parent, name, [&](YonElement* e) {
-        return YonMemberIODetail::FillElement(e, std::string(value ? value : ""), contents);
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, const char* value, bool contents) {
+    return YonMemberIODetail::WriteSub(parent, name, false, false, [&] {
+        return YonMemberIODetail::FillElement(parent, std::string(value ? value : ""), contents);
     });
 }
 
-inline int YonWriteMember(YonElement* parent, const std::string& name, int value, bool contents) {
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, int value, bool contents) {
     return YonMemberIODetail::WriteSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
+        parent, name, false, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
 }
 
-inline int YonWriteMember(YonElement* parent, const std::string& name, bool value, bool contents) {
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, bool value, bool contents) {
     return YonMemberIODetail::WriteSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
+        parent, name, false, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
 }
 
-inline int YonWriteMember(YonElement* parent, const std::string& name, const YonGUID128& value,
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, const YonGUID128& value,
                           bool contents) {
     return YonMemberIODetail::WriteSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
+        parent, name, false, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
 }
 
 /// Object held by value: type name from the object, tag "YON_BASE".
-inline int YonWriteMember(YonElement* parent, const std::string& name, YonBase& value, bool contents) {
-    return YonMemberIODetail::WriteSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, YonBase& value, bool contents) {
+    return YonMemberIODetail::WriteSub(parent, name, false, false, [&] {
+        return YonMemberIODetail::FillElement(parent, name, value, contents);
+    });
 }
 
 /// Collection: type name from the collection, tag from its object-type code ("STL_CONTAINER" for an
 /// StlVector, "YON_CONTAINER" for the list kinds and the map).
 template <typename K, int kt, typename V, int vt>
-int YonWriteMember(YonElement* parent, const std::string& name, YonContainer<K, kt, V, vt>& value,
+int YonWriteMember(YonElementSink& parent, const std::string& name, YonContainer<K, kt, V, vt>& value,
                    bool contents) {
-    return YonMemberIODetail::WriteSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::FillElement(e, value, contents); });
+    return YonMemberIODetail::WriteSub(parent, name, false, false, [&] {
+        return YonMemberIODetail::FillElement(parent, name, value, contents);
+    });
 }
 
 /// Item held by pointer: type name from the item, tag "YON_BASE_PTR". A null item makes no element and
 /// returns 0.
-inline int YonWriteMember(YonElement* parent, const std::string& name, YonBase* item, bool contents) {
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, YonBase* item, bool contents) {
     if (!item)
         return 0;
-    return YonMemberIODetail::WriteSub(parent, name, [&](YonElement* e) {
-        return YonMemberIODetail::FillObjectElement(e, *item, YonMemberIODetail::kBasePtrTag, contents);
+    return YonMemberIODetail::WriteSub(parent, name, false, false, [&] {
+        return YonMemberIODetail::FillObjectElement(parent, name, *item, YonMemberIODetail::kBasePtrTag,
+                                                    contents);
     });
+}
+
+/// Any of the above into an element tree: the member of element parent, through a sink on it.
+template <typename T>
+int YonWriteMember(YonElement* parent, const std::string& name, T&& value, bool contents) {
+    if (!parent)
+        return 0;
+    YonTreeSink sink(*parent);
+    return YonWriteMember(sink, name, std::forward<T>(value), contents);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -307,36 +333,41 @@ inline constexpr bool YonIsEncodedItem = code != YON_NOENCODE &&
 /// "YON_OBJECT_PTR" for code 23 and "YON_BASE_PTR" otherwise. An item that is not encoded (see
 /// YonIsEncodedItem) writes nothing and returns 0. appendElement: the caller knows that parent has no
 /// sub-element of that name (it had none when the collection began writing its items), so the
-/// element is appended without looking for one; the result is the same.
+/// element is appended without looking for one; the result is the same. complete: the item's element is
+/// closed as complete (see YonElementSink::Close).
 template <int code, typename T>
-int YonWriteItem(YonElement* parent, const std::string& name, T& item, bool contents,
-                 bool appendElement = false) {
+int YonWriteItem(YonElementSink& parent, const std::string& name, T& item, bool contents,
+                 bool appendElement = false, bool complete = false) {
     if constexpr (!YonIsEncodedItem<code, T>) {
         return 0;
     } else {
-        if (!parent)
-            return 0;
         if constexpr (std::is_pointer_v<T>) {
             if (!item)
                 return 0;
         }
-        try {
-            YonElement* element =
-                appendElement ? parent->AddSubElement(name) : GetOrMakeElement(parent, name);
+        return YonMemberIODetail::WriteSub(parent, name, appendElement, complete, [&] {
             if constexpr (std::is_pointer_v<T>)
-                return YonMemberIODetail::FillObjectElement(element, *item,
+                return YonMemberIODetail::FillObjectElement(parent, name, *item,
                                                             code == YON_OBJECT_PTR
                                                                 ? YonMemberIODetail::kObjectPtrTag
                                                                 : YonMemberIODetail::kBasePtrTag,
                                                             contents);
+            else if constexpr (YonMemberIODetail::IsValueKind<T>)
+                return YonMemberIODetail::FillElement(parent, item, contents);
             else
-                return YonMemberIODetail::FillElement(element, item, contents);
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (...) {
-            return -1;
-        }
+                return YonMemberIODetail::FillElement(parent, name, item, contents);
+        });
     }
+}
+
+/// The same into an element tree: the item of element parent (0 for a null parent).
+template <int code, typename T>
+int YonWriteItem(YonElement* parent, const std::string& name, T& item, bool contents,
+                 bool appendElement = false) {
+    if (!parent)
+        return 0;
+    YonTreeSink sink(*parent);
+    return YonWriteItem<code>(sink, name, item, contents, appendElement);
 }
 
 /// Reads item from element itself (not from a sub-element): the value, or the item's Load with the

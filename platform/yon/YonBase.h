@@ -10,6 +10,7 @@
 namespace YON {
 
 class YonElement;
+class YonElementSink;
 
 class YonBase {
 public:
@@ -18,9 +19,13 @@ public:
     YonBase& operator=(const YonBase&) = default;
     virtual ~YonBase() = default;
 
-    /// Writes the base part into element. Returns 0 for a null element, else 1. The base part itself
-    /// writes nothing: the type name of a member element is set by whoever makes that element.
-    virtual int Save(YonElement* element, const std::string& name, bool contents);
+    /// Writes the object into element: Write through a YonTreeSink on element. Returns 0 for a null
+    /// element, else what Write returns.
+    int Save(YonElement* element, const std::string& name, bool contents);
+    /// Writes the object into the open element of sink (named name), the one writing routine of each
+    /// class, for an element tree and for text alike. Returns 1 (or a class's own result). The base part
+    /// itself writes nothing: the type name of a member element is set by whoever makes that element.
+    virtual int Write(YonElementSink& sink, const std::string& name, bool contents);
     /// Reads the base part from element. Returns 0 for a null element, else 1.
     virtual int Load(YonElement* element, const std::string& name);
 

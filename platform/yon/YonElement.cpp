@@ -1,5 +1,7 @@
 #include "YonElement.h"
 
+#include "YonTreeSink.h"
+
 #include "YonCompletionListener.h"
 #include "YonConstText.h"
 #include "YonElementStore.h"
@@ -360,22 +362,15 @@ void SetAttribTypeInfo(YonElement* element, const std::string& typeName, const s
 void SetAttribTypeInfo(YonElement* element, const YonConstText& typeName, const YonConstText& typeTag) {
     if (!element)
         return;
-    static const YonConstText& nameT = YonConstText::Of(kAttribTypeName);
-    static const YonConstText& nameTag = YonConstText::Of(kAttribTypeTag);
-    if (element->CountAttributes() == 0) {
-        // A fresh element, as when a member is written: nothing to look for.
-        element->AppendConstAttribute(nameT, typeName);
-        element->AppendConstAttribute(nameTag, typeTag);
-        return;
-    }
-    element->SetAttribute(nameT, typeName);
-    element->SetAttribute(nameTag, typeTag);
+    YonTreeSink sink(*element);
+    SetAttribTypeInfo(sink, typeName, typeTag);
 }
 
 void SetAttribIntNumDim(YonElement* element, const YonConstText& numDim) {
-    static const YonConstText& nameD = YonConstText::Of(kAttribNumDim);
-    if (element)
-        element->SetAttribute(nameD, numDim);
+    if (!element)
+        return;
+    YonTreeSink sink(*element);
+    SetAttribIntNumDim(sink, numDim);
 }
 
 void SetAttribSubTypeInfo(YonElement* element, const std::string& attribName, const std::string& itemTag,

@@ -1,5 +1,6 @@
 #include "YonXDLRender.h"
 
+#include "YonConstText.h"
 #include "YonElement.h"
 #include "YonLargeMemory.h"
 #include "YonXDLText.h"
@@ -112,15 +113,51 @@ char* YonXDLRender::Cached(char* out, std::uintptr_t first, std::uintptr_t secon
     return end;
 }
 
+char* YonXDLRender::OpenName(char* out, std::string_view name) {
+    *out++ = '<';
+    return YonXDLText::WriteName(out, name, false);
+}
+
+char* YonXDLRender::AttributeText(char* out, std::string_view name, std::string_view value) {
+    *out++ = ' ';
+    out = YonXDLText::WriteName(out, name, true);
+    *out++ = '=';
+    *out++ = '"';
+    out = YonXDLText::WriteValue(out, value);
+    *out++ = '"';
+    return out;
+}
+
+char* YonXDLRender::ValueAttribute(char* out, std::string_view value) {
+    std::memcpy(out, " v=\"", 4);
+    out = YonXDLText::WriteValue(out + 4, value);
+    *out++ = '"';
+    return out;
+}
+
+char* YonXDLRender::CloseText(char* out, std::string_view name) {
+    *out++ = '<';
+    *out++ = '/';
+    out = YonXDLText::WriteName(out, name, false);
+    *out++ = '>';
+    *out++ = '\n';
+    return out;
+}
+
+char* YonXDLRender::EndOfTag(char* out, bool subElements) {
+    if (!subElements)
+        *out++ = '/';
+    *out++ = '>';
+    *out++ = '\n';
+    return out;
+}
+
 void YonXDLRender::OpenTag(const YonElement& element) {
     // Room is made piece by piece, each for its largest possible size; a tag may so begin in one block
     // and end in the next, which the text does not mind.
     const std::string& name = element.Get_strName();
     char* p = Room(kSlack + 1 + YonXDLText::MaxNameSize(name.size()));
-    const auto openName = [&name](char* out) {
-        *out++ = '<';
-        return YonXDLText::WriteName(out, name, false);
-    };
+    const auto openName = [&name](char* out) { return OpenName(out, name); };
     p = IsShared(element.m_hName) ? Cached(p, element.m_hName, kOpenMark, openName) : openName(p);
     const std::size_t attribs = element.CountAttributes();
     for (std::size_t i = 0; i < attribs; ++i) {
@@ -130,13 +167,7 @@ void YonXDLRender::OpenTag(const YonElement& element) {
         p = Room(kSlack + 4 + YonXDLText::MaxNameSize(attribName.size()) +
                  YonXDLText::MaxValueSize(attribValue.size()));
         const auto attribute = [&attribName, &attribValue](char* out) {
-            *out++ = ' ';
-            out = YonXDLText::WriteName(out, attribName, true);
-            *out++ = '=';
-            *out++ = '"';
-            out = YonXDLText::WriteValue(out, attribValue);
-            *out++ = '"';
-            return out;
+            return AttributeText(out, attribName, attribValue);
         };
         const YonElement::Attrib& handles = element.m_arrAttribs[i];
         if (handles.hValue != YonElement::kMadeNode && IsShared(handles.hName) && IsShared(handles.hValue))
@@ -148,38 +179,59 @@ void YonXDLRender::OpenTag(const YonElement& element) {
     Done(p);
     p = Room(kSlack + 5 + YonXDLText::MaxValueSize(value.size()) + 3);
     if (!value.empty()) {
-        const auto valueAttribute = [&value](char* out) {
-            std::memcpy(out, " v=\"", 4);
-            out = YonXDLText::WriteValue(out + 4, value);
-            *out++ = '"';
-            return out;
-        };
+        const auto valueAttribute = [&value](char* out) { return ValueAttribute(out, value); };
         p = IsShared(element.m_hValue) ? Cached(p, element.m_hValue, kValueMark, valueAttribute)
                                        : valueAttribute(p);
     }
-    if (element.CountSubElements()) {
-        *p++ = '>';
-    } else {
-        *p++ = '/';
-        *p++ = '>';
-    }
-    *p++ = '\n';
-    Done(p);
+    Done(EndOfTag(p, element.CountSubElements() != 0));
 }
 
 void YonXDLRender::CloseTag(const YonElement& element) {
     const std::string& name = element.Get_strName();
     char* p = Room(kSlack + 4 + YonXDLText::MaxNameSize(name.size()));
-    const auto closeTag = [&name](char* out) {
-        *out++ = '<';
-        *out++ = '/';
-        out = YonXDLText::WriteName(out, name, false);
-        *out++ = '>';
-        *out++ = '\n';
-        return out;
-    };
+    const auto closeTag = [&name](char* out) { return CloseText(out, name); };
     p = IsShared(element.m_hName) ? Cached(p, element.m_hName, kCloseMark, closeTag) : closeTag(p);
     Done(p);
+}
+
+void YonXDLRender::TagStart(std::string_view name) {
+    Done(OpenName(Room(1 + YonXDLText::MaxNameSize(name.size())), name));
+}
+
+void YonXDLRender::Attribute(const YonConstText& name, std::string_view value) {
+    const std::string& text = name.Get();
+    Done(
+        AttributeText(Room(4 + YonXDLText::MaxNameSize(text.size()) + YonXDLText::MaxValueSize(value.size())),
+                      text, value));
+}
+
+void YonXDLRender::Attribute(const YonConstText& name, const YonConstText& value) {
+    const std::string& nameText = name.Get();
+    const std::string& valueText = value.Get();
+    char* p = Room(kSlack + 4 + YonXDLText::MaxNameSize(nameText.size()) +
+                   YonXDLText::MaxValueSize(valueText.size()));
+    Done(Cached(p, reinterpret_cast<std::uintptr_t>(&name), reinterpret_cast<std::uintptr_t>(&value),
+                [&nameText, &valueText](char* out) { return AttributeText(out, nameText, valueText); }));
+}
+
+void YonXDLRender::TagEnd(const YonConstText& value, bool subElements) {
+    const std::string& text = value.Get();
+    char* p = Room(kSlack + 5 + YonXDLText::MaxValueSize(text.size()) + 3);
+    if (!text.empty())
+        p = Cached(p, reinterpret_cast<std::uintptr_t>(&value), kValueMark,
+                   [&text](char* out) { return ValueAttribute(out, text); });
+    Done(EndOfTag(p, subElements));
+}
+
+void YonXDLRender::TagEnd(std::string_view value, bool subElements) {
+    char* p = Room(5 + YonXDLText::MaxValueSize(value.size()) + 3);
+    if (!value.empty())
+        p = ValueAttribute(p, value);
+    Done(EndOfTag(p, subElements));
+}
+
+void YonXDLRender::CloseTag(std::string_view name) {
+    Done(CloseText(Room(4 + YonXDLText::MaxNameSize(name.size())), name));
 }
 
 void YonXDLRender::Subtree(const YonElement& element) {

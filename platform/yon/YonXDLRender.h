@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace YON {
 
+class YonConstText;
 class YonElement;
 
 class YonXDLRender {
@@ -35,6 +37,17 @@ public:
     void OpenTag(const YonElement& element);
     /// "</name>".
     void CloseTag(const YonElement& element);
+    /// The same pieces for an element that exists only as text: "<name", then one " name=\"value\"" per
+    /// attribute, then TagEnd: " v=\"value\"" for a value that is not empty and ">" (subElements) or
+    /// "/>"; CloseTag writes "</name>".
+    void TagStart(std::string_view name);
+    void Attribute(const YonConstText& name, std::string_view value);
+    void TagEnd(std::string_view value, bool subElements);
+    /// The same for interned texts, whose encoded pieces are kept and copied when they come again. A
+    /// render keeps the pieces of either interned texts or a tree's shared texts, never both.
+    void Attribute(const YonConstText& name, const YonConstText& value);
+    void TagEnd(const YonConstText& value, bool subElements);
+    void CloseTag(std::string_view name);
     /// The element and everything below it, without recursion.
     void Subtree(const YonElement& element);
     /// Completes the text: copies it into the string, or hands the rest to the sink.
@@ -81,6 +94,12 @@ private:
     static bool IsShared(std::uintptr_t handle) {
         return handle != 0 && (handle & YonNode::kKindMask) == YonNode::kShared;
     }
+    // The encoded pieces of a tag (each at out, returning the end), for both kinds of element.
+    static char* OpenName(char* out, std::string_view name);
+    static char* AttributeText(char* out, std::string_view name, std::string_view value);
+    static char* ValueAttribute(char* out, std::string_view value);
+    static char* CloseText(char* out, std::string_view name);
+    static char* EndOfTag(char* out, bool subElements);
     void HandOver();
     void NewBlock(std::size_t n);
 

@@ -22,8 +22,8 @@ public:
     ~OxDateTime() override;
 
     /// Writes the base part and the five fields "m_intYear" .. "m_intMinute" as int members.
-    /// 0 for a null element, else the AND of the member results.
-    int Save(YON::YonElement* element, const std::string& name, bool contents) override;
+    /// Returns the AND of the member results.
+    int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
     /// Reads the five fields back as they stand (no setter runs, so the modified flag stays).
     /// 0 for a null element, else the AND of the member results; a missing member keeps its field.
     int Load(YON::YonElement* element, const std::string& name) override;

@@ -18,16 +18,14 @@ const std::string kIntMinute = "m_intMinute";
 
 } // namespace
 
-int OxDateTime::Save(YON::YonElement* element, const std::string& name, bool contents) {
-    if (!element)
-        return 0;
-    YON::YonBase::Save(element, name, contents);
+int OxDateTime::Write(YON::YonElementSink& sink, const std::string& name, bool contents) {
+    YON::YonBase::Write(sink, name, contents);
     int result = 1;
-    result &= YON::YonWriteMember(element, kIntYear, m_intYear, contents);
-    result &= YON::YonWriteMember(element, kIntMonth, m_intMonth, contents);
-    result &= YON::YonWriteMember(element, kIntDay, m_intDay, contents);
-    result &= YON::YonWriteMember(element, kIntHour, m_intHour, contents);
-    result &= YON::YonWriteMember(element, kIntMinute, m_intMinute, contents);
+    result &= YON::YonWriteMember(sink, kIntYear, m_intYear, contents);
+    result &= YON::YonWriteMember(sink, kIntMonth, m_intMonth, contents);
+    result &= YON::YonWriteMember(sink, kIntDay, m_intDay, contents);
+    result &= YON::YonWriteMember(sink, kIntHour, m_intHour, contents);
+    result &= YON::YonWriteMember(sink, kIntMinute, m_intMinute, contents);
     return result;
 }
 

@@ -64,8 +64,8 @@ public:
     /// The cached pointer as it stands, without any look-up; not owned.
     OxProjectObject* Get_ptrObject() const { return m_ptrObject; }
 
-    /// Writes the base part and the GUID as member "m_objGUID". 0 for a null element.
-    int Save(YON::YonElement* element, const std::string& name, bool contents) override;
+    /// Writes the base part and the GUID as member "m_objGUID".
+    int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
     /// Reads the GUID back and leaves the pointer null, to be resolved on first use. 0 for a null
     /// element.
     int Load(YON::YonElement* element, const std::string& name) override;

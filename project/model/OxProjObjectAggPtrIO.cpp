@@ -13,12 +13,10 @@ const std::string kObjGUID = "m_objGUID";
 
 } // namespace
 
-int OxProjObjectAggPtr::Save(YON::YonElement* element, const std::string& name, bool contents) {
-    if (!element)
-        return 0;
-    YON::YonBase::Save(element, name, contents);
+int OxProjObjectAggPtr::Write(YON::YonElementSink& sink, const std::string& name, bool contents) {
+    YON::YonBase::Write(sink, name, contents);
     int result = 1;
-    result &= YON::YonWriteMember(element, kObjGUID, m_objGUID, contents);
+    result &= YON::YonWriteMember(sink, kObjGUID, m_objGUID, contents);
     return result;
 }
 

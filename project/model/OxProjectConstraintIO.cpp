@@ -18,16 +18,13 @@ const std::string kPtrTaskB = "m_ptrTaskB";
 
 } // namespace
 
-int OxProjectConstraint::Save(YON::YonElement* element, const std::string& name, bool contents) {
-    if (!element)
-        return 0;
-    OxObject::Save(element, name, contents);
+int OxProjectConstraint::Write(YON::YonElementSink& sink, const std::string& name, bool contents) {
+    OxObject::Write(sink, name, contents);
     int result = 1;
-    result &= YON::YonWriteMember(element, kStrName, m_strName, contents);
-    result &=
-        YON::YonWriteMember(element, kEnmConstraintType, OxConstTypeToText(m_enmConstraintType), contents);
-    result &= YON::YonWriteMember(element, kPtrTaskA, m_ptrTaskA, contents);
-    result &= YON::YonWriteMember(element, kPtrTaskB, m_ptrTaskB, contents);
+    result &= YON::YonWriteMember(sink, kStrName, m_strName, contents);
+    result &= YON::YonWriteMember(sink, kEnmConstraintType, OxConstTypeToText(m_enmConstraintType), contents);
+    result &= YON::YonWriteMember(sink, kPtrTaskA, m_ptrTaskA, contents);
+    result &= YON::YonWriteMember(sink, kPtrTaskB, m_ptrTaskB, contents);
     return result;
 }
 

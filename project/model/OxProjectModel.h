@@ -124,8 +124,8 @@ public:
     void DeleteAllIndexes() override;
 
     /// Writes the toolkit part, "m_objStart", "m_objEnd", "m_arrTaskColl" and "m_arrConstraintColl"
-    /// (always with contents). 0 for a null element.
-    int Save(YON::YonElement* element, const std::string& name, bool contents) override;
+    /// (always with contents).
+    int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
     /// Reads the toolkit part and the dates, and appends a top-level task per "IT_" element of
     /// "m_arrTaskColl" to the tasks already held. Project-level constraints are not read. A task whose
     /// saved GUID a live task holds takes a fresh one, and the plan's references follow it

@@ -21,15 +21,13 @@ const std::string kArrConstraintColl = "m_arrConstraintColl";
 
 } // namespace
 
-int OxProjectModel::Save(YON::YonElement* element, const std::string& name, bool contents) {
-    if (!element)
-        return 0;
-    OxObject::Save(element, name, contents);
+int OxProjectModel::Write(YON::YonElementSink& sink, const std::string& name, bool contents) {
+    OxObject::Write(sink, name, contents);
     int result = 1;
-    result &= YON::YonWriteMember(element, kObjStart, m_objStart, true);
-    result &= YON::YonWriteMember(element, kObjEnd, m_objEnd, true);
-    result &= YON::YonWriteMember(element, kArrTaskColl, m_arrTaskColl, true);
-    result &= YON::YonWriteMember(element, kArrConstraintColl, m_arrConstraintColl, true);
+    result &= YON::YonWriteMember(sink, kObjStart, m_objStart, true);
+    result &= YON::YonWriteMember(sink, kObjEnd, m_objEnd, true);
+    result &= YON::YonWriteMember(sink, kArrTaskColl, m_arrTaskColl, true);
+    result &= YON::YonWriteMember(sink, kArrConstraintColl, m_arrConstraintColl, true);
     return result;
 }
 

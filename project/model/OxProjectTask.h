@@ -147,9 +147,9 @@ public:
     void Update() {}
 
     /// Writes the toolkit part, "m_strName", "m_blnDerived", "m_objStart", "m_objEnd", "m_objColor",
-    /// "m_arrSubTasks" and "m_arrConstraints" (always with contents). 0 for a null element. The subtree
+    /// "m_arrSubTasks" and "m_arrConstraints" (always with contents). The subtree
     /// is written without recursion, each subtask as the collection's member routine writes it.
-    int Save(YON::YonElement* element, const std::string& name, bool contents) override;
+    int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
     /// Reads the same back: takes the saved GUID (and re-keys the registry to it), creates a subtask
     /// per "IT_" element of "m_arrSubTasks" and a constraint per "IT_" element of "m_arrConstraints"
     /// (whose task A becomes this task). 0 for a null element. Without recursion.
@@ -175,11 +175,11 @@ private:
 
     // The steps of the walks that write and read a subtree, one task at a time.
     /// Writes the toolkit part and the members before the subtasks; their result.
-    int SaveOwnMembers(YON::YonElement* element, const std::string& name, bool contents);
-    /// Makes the element of "m_arrSubTasks" with its type information and container part, as the
-    /// collection's member routine does; null (and result ANDed with -1) when that fails. append: the
-    /// element had no sub-elements, so items are appended.
-    YON::YonElement* BeginSubTasks(YON::YonElement* element, int& result, bool& append);
+    int SaveOwnMembers(YON::YonElementSink& sink, const std::string& name, bool contents);
+    /// Opens the element of "m_arrSubTasks" in sink with its type information and container part, as the
+    /// collection's member routine makes it; false (nothing open, result ANDed with -1) when that fails.
+    /// append: the element had no sub-elements, so items are appended.
+    bool BeginSubTasks(YON::YonElementSink& sink, int& result, bool& append);
     /// Reads the toolkit part (re-keying the registry) and the members before the subtasks into result;
     /// finds the elements of the two collections (null when absent).
     void LoadOwnMembers(YON::YonElement* element, const std::string& name, bool registered, int& result,

@@ -8,6 +8,7 @@
 #include "OxProjectObjectMap.h"
 #include "OxReadIdentities.h"
 #include "YonElement.h"
+#include "YonElementSink.h"
 #include "YonMemberIO.h"
 
 #include <memory>
@@ -43,32 +44,31 @@ template <typename Read> void ReadItems(YON::YonElement* collection, int& result
 
 } // namespace
 
-int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool contents) {
-    if (!element)
-        return 0;
-    // Depth first with a stack of the tasks being written. Each subtask goes as the subtask collection's
-    // member routine would write it: its item element with its type information, the subtask into it,
-    // the item marked complete after it (so that a writer streaming the tree writes it out then). An
-    // exception while one subtask is written ends that subtask only, as it ends the item routine; running
-    // out of memory (std::bad_alloc) ends the whole save, as it passes through the member routines.
+int OxProjectTask::Write(YON::YonElementSink& sink, const std::string& name, bool contents) {
+    // Depth first with a stack of the tasks being written; the sink's open elements follow the stack: each
+    // task's element and, while its subtasks are written, its subtask collection. Each subtask goes as the
+    // subtask collection's member routine would write it: its item element with its type information, the
+    // subtask into it, the item closed as complete after it when items are appended (so that a writer
+    // streaming the tree writes it out then). An exception while one subtask is written ends that subtask
+    // only, as it ends the item routine; running out of memory (std::bad_alloc) ends the whole save, as it
+    // passes through the member routines.
     struct Level {
         OxProjectTask* task;
-        YON::YonElement* element;
-        YON::YonElement* items; ///< of "m_arrSubTasks"; null when it could not be made
-        YON::YonElement* done;  ///< the item element to mark complete when the task is written
-        bool append;
+        bool items;    ///< its subtask collection is open in the sink
+        bool append;   ///< items are appended to a collection that had none
+        bool complete; ///< its item element is closed as complete when the task is written
         unsigned int next;
         int result;
     };
     std::vector<Level> path;
-    auto begin = [&path](OxProjectTask* task, YON::YonElement* taskElement, const std::string& taskName,
-                         bool taskContents, YON::YonElement* done) {
-        Level level{task, taskElement, nullptr, done, false, 0, 0};
-        level.result = task->SaveOwnMembers(taskElement, taskName, taskContents);
-        level.items = task->BeginSubTasks(taskElement, level.result, level.append);
+    auto begin = [&path, &sink](OxProjectTask* task, const std::string& taskName, bool taskContents,
+                                bool complete) {
+        Level level{task, false, false, complete, 0, 0};
+        level.result = task->SaveOwnMembers(sink, taskName, taskContents);
+        level.items = task->BeginSubTasks(sink, level.result, level.append);
         path.push_back(level);
     };
-    begin(this, element, name, contents, nullptr);
+    begin(this, name, contents, false);
     for (;;) {
         try {
             Level& level = path.back();
@@ -78,87 +78,69 @@ int OxProjectTask::Save(YON::YonElement* element, const std::string& name, bool 
                 OxProjectTask* subtask = level.task->m_arrSubTasks.At(position);
                 if (!subtask)
                     continue;
-                YON::YonElement* items = level.items;
-                const std::size_t before = items->CountSubElements();
-                std::string itemName;
-                try {
-                    itemName = "IT_" + std::to_string(position);
-                } catch (const std::bad_alloc&) {
-                    throw;
-                } catch (...) {
-                    // As the collection's own Save: the items end here.
-                    level.result &= -1;
-                    level.items = nullptr;
-                    continue;
-                }
+                const std::string itemName = "IT_" + std::to_string(position);
                 // The item element with its type information only; the subtask writes itself into it.
-                YON::YonElement* item = nullptr;
-                if (YON::YonWriteItem<21>(items, itemName, subtask, false, level.append) == 1)
-                    item = level.append ? items->GetSubElement(before) : items->GetSubElement(itemName);
-                YON::YonElement* done = level.append && items->CountSubElements() > before
-                                            ? items->GetSubElement(before)
-                                            : nullptr;
-                if (!item) {
-                    if (done)
-                        done->MarkComplete();
-                    continue;
-                }
+                sink.Open(itemName, level.append);
                 try {
-                    begin(subtask, item, item->Get_strName(), true, done);
+                    YON::YonMemberIODetail::FillObjectElement(sink, itemName, *subtask,
+                                                              YON::YonMemberIODetail::kBasePtrTag, false);
                 } catch (const std::bad_alloc&) {
                     throw;
                 } catch (...) {
-                    if (done)
-                        done->MarkComplete();
+                    sink.Close(level.append);
+                    continue;
                 }
+                begin(subtask, itemName, true, level.append);
                 continue;
             }
-            level.result &=
-                YON::YonWriteMember(level.element, kArrConstraints, level.task->m_arrConstraints, true);
+            if (level.items) {
+                level.items = false;
+                sink.Close(false);
+            }
+            level.result &= YON::YonWriteMember(sink, kArrConstraints, level.task->m_arrConstraints, true);
         } catch (const std::bad_alloc&) {
             throw;
         } catch (...) {
             if (path.size() == 1)
                 throw;
+            if (path.back().items)
+                sink.Abandon();
         }
         // The task on top is written (or given up on): on to the rest of its parent's subtasks.
         const Level finished = path.back();
         path.pop_back();
-        if (finished.done)
-            finished.done->MarkComplete();
         if (path.empty())
             return finished.result;
+        sink.Close(finished.complete);
     }
 }
 
-int OxProjectTask::SaveOwnMembers(YON::YonElement* element, const std::string& name, bool contents) {
-    OxObject::Save(element, name, contents);
+int OxProjectTask::SaveOwnMembers(YON::YonElementSink& sink, const std::string& name, bool contents) {
+    OxObject::Write(sink, name, contents);
     int result = 1;
-    result &= YON::YonWriteMember(element, kStrName, m_strName, true);
-    result &= YON::YonWriteMember(element, kBlnDerived, m_blnDerived, true);
-    result &= YON::YonWriteMember(element, kObjStart, m_objStart, true);
-    result &= YON::YonWriteMember(element, kObjEnd, m_objEnd, true);
-    result &= YON::YonWriteMember(element, kObjColor, m_objColor, true);
+    result &= YON::YonWriteMember(sink, kStrName, m_strName, true);
+    result &= YON::YonWriteMember(sink, kBlnDerived, m_blnDerived, true);
+    result &= YON::YonWriteMember(sink, kObjStart, m_objStart, true);
+    result &= YON::YonWriteMember(sink, kObjEnd, m_objEnd, true);
+    result &= YON::YonWriteMember(sink, kObjColor, m_objColor, true);
     return result;
 }
 
-YON::YonElement* OxProjectTask::BeginSubTasks(YON::YonElement* element, int& result, bool& append) {
+bool OxProjectTask::BeginSubTasks(YON::YonElementSink& sink, int& result, bool& append) {
     // The member routine of a collection without its contents makes the typed element; the container
     // part is what the collection's Save writes before its items.
-    if (YON::YonWriteMember(element, kArrSubTasks, m_arrSubTasks, false) != 1) {
-        result &= -1;
-        return nullptr;
-    }
+    sink.Open(kArrSubTasks, false);
     try {
-        YON::YonElement* items = element->GetSubElement(kArrSubTasks);
-        m_arrSubTasks.SaveContainerPart(items, items->Get_strName(), true);
-        append = items->CountSubElements() == 0;
-        return items;
+        YON::YonMemberIODetail::FillElement(sink, kArrSubTasks, m_arrSubTasks, false);
+        m_arrSubTasks.SaveContainerPart(sink, kArrSubTasks, true);
+        append = sink.CountSubElements() == 0;
+        return true;
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
+        sink.Close(false);
         result &= -1;
-        return nullptr;
+        return false;
     }
 }
 

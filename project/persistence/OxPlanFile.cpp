@@ -8,7 +8,7 @@
 #include "YonElementIndex.h"
 #include "YonTextBuffer.h"
 #include "YonXDLReader.h"
-#include "YonXDLStream.h"
+#include "YonXDLTextSink.h"
 #include "YonXDLWriter.h"
 
 #include <algorithm>
@@ -255,20 +255,19 @@ bool OxPlanFile::SaveFile(OxProjectModel& model, const std::string& path, std::s
     int failure = 0;    // an errno value
     std::string reason; // or why the text could not be made
     try {
-        // The text goes to the file in pieces while the tree is built: each finished task is written and let
-        // go of, so neither the whole tree nor the whole text ever exists in memory, and the disk stores the
-        // first pieces while the last are still being made.
+        // The model writes its text straight to the file, in pieces, by the same routines that build its
+        // element tree: no tree and never the whole text exist in memory, and the disk stores the first
+        // pieces while the last are still being made.
         OxBackgroundFileWriter fileWriter(file.Fd());
         const YON::YonXDLWriter::Sink toFile = [&fileWriter](const char* data, std::size_t size) {
             return fileWriter.Write(data, size);
         };
-        YON::YonElement root(kRootName);
-        YON::YonXDLStream stream(root, toFile, true);
-        model.Save(&root, kRootName, true);
-        const int streamed = stream.Finish();
+        YON::YonXDLTextSink sink(kRootName, toFile, true);
+        model.Write(sink, kRootName, true);
+        const int written = sink.Finish();
         failure = fileWriter.Finish();
-        if (streamed != 1 && failure == 0)
-            reason = stream.Get_strError();
+        if (written != 1 && failure == 0)
+            reason = sink.Get_strError();
     } catch (const std::system_error& error) {
         failure = error.code().value();
     } catch (const std::bad_alloc&) {

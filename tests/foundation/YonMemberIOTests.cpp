@@ -25,10 +25,10 @@ std::string Attribute(const YonElement* element, const std::string& name) {
     return attribute ? attribute->Get_strValue() : std::string("<none>");
 }
 
-/// An object whose Save and Load throw, to show that the member routines catch exceptions.
+/// An object whose Write and Load throw, to show that the member routines catch exceptions.
 class ThrowingItem : public YON::YonBase {
 public:
-    int Save(YON::YonElement*, const std::string&, bool) override { throw std::runtime_error("save"); }
+    int Write(YON::YonElementSink&, const std::string&, bool) override { throw std::runtime_error("save"); }
     int Load(YON::YonElement*, const std::string&) override { throw std::runtime_error("load"); }
 };
 

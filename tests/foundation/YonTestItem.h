@@ -23,12 +23,10 @@ public:
     YonTestItem& operator=(const YonTestItem&) = default;
     ~YonTestItem() override { --s_intLive; }
 
-    int Save(YON::YonElement* element, const std::string& name, bool contents) override {
-        if (!element)
-            return 0;
-        int result = YonBase::Save(element, name, contents);
-        result &= YON::YonWriteMember(element, "m_strName", m_strName, contents);
-        result &= YON::YonWriteMember(element, "m_intValue", m_intValue, contents);
+    int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override {
+        int result = YonBase::Write(sink, name, contents);
+        result &= YON::YonWriteMember(sink, "m_strName", m_strName, contents);
+        result &= YON::YonWriteMember(sink, "m_intValue", m_intValue, contents);
         return result;
     }
     int Load(YON::YonElement* element, const std::string& name) override {

@@ -149,6 +149,34 @@ TEST_F(PlanFileTest, LargePlanSavesToTheTextOfItsWholeTree) {
     }
 }
 
+// The text written straight from the model is the text of its element tree, byte for byte, for every
+// sample plan that opens: the fixtures and fuzz seeds hold names and values that need escaping, empty and
+// foreign names, constraints of every kind and duplicate GUIDs.
+TEST_F(PlanFileTest, EverySamplePlanSavesToTheTextOfItsTree) {
+    std::vector<fs::path> samples;
+    for (const char* folder : {"plans", "corpus", "crashes"})
+        for (const auto& entry : fs::directory_iterator(fs::path(OX_FUZZ_SAMPLES) / folder))
+            if (entry.path().extension() == ".xml")
+                samples.push_back(entry.path());
+    std::sort(samples.begin(), samples.end());
+    ASSERT_GE(samples.size(), 8u);
+    int opened = 0;
+    for (const fs::path& sample : samples) {
+        SCOPED_TRACE(sample.filename().string());
+        OxProjectModel model;
+        std::string error;
+        if (!OxPlanFile::Open(model, sample.string(), error))
+            continue;
+        ++opened;
+        const std::string path = PathOf("sample.xml");
+        ASSERT_TRUE(OxPlanFile::Save(model, path, error)) << error;
+        EXPECT_TRUE(ReadFile(path) == TextOf(model)) << "the saved text differs from the text of the tree";
+        model.DeleteAllSubTasks();
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    }
+    EXPECT_GE(opened, 6);
+}
+
 // Line ends carry no meaning wherever they stand, also inside names and values, in a text read in many
 // pieces whose memory the element tree then takes over.
 TEST_F(PlanFileTest, LargePlanOpensToTheSameTextWhereverItsLineEndsStand) {

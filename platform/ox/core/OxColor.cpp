@@ -1,6 +1,7 @@
 #include "OxColor.h"
 
 #include "YonElement.h"
+#include "YonElementSink.h"
 
 #include <charconv>
 #include <system_error>
@@ -15,10 +16,8 @@ OxColor::OxColor(int red, int green, int blue, int alpha)
 
 OxColor::~OxColor() = default;
 
-int OxColor::Save(YON::YonElement* element, const std::string& name, bool contents) {
-    if (!element)
-        return 0;
-    YON::YonBase::Save(element, name, contents);
+int OxColor::Write(YON::YonElementSink& sink, const std::string& name, bool contents) {
+    YON::YonBase::Write(sink, name, contents);
     std::string text;
     text.reserve(24);
     text += std::to_string(m_intRed);
@@ -28,7 +27,7 @@ int OxColor::Save(YON::YonElement* element, const std::string& name, bool conten
     text += std::to_string(m_intBlue);
     text += ',';
     text += std::to_string(m_intAlpha);
-    element->Set_strValue(std::move(text));
+    sink.SetValue(text);
     return 1;
 }
 

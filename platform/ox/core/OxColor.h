@@ -23,8 +23,8 @@ public:
     }
     bool operator!=(const OxColor& other) const { return !(*this == other); }
 
-    /// Sets the element's value to "r,g,b,a" (decimal). name is not used. 0 for a null element, else 1.
-    int Save(YON::YonElement* element, const std::string& name, bool contents) override;
+    /// Sets the open element's value to "r,g,b,a" (decimal). name is not used. Returns 1.
+    int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
     /// Reads "r,g,b,a" from the element's value. 0 for a null element, and 0 with the colour unchanged
     /// when the value is not four comma-separated decimal ints; else 1.
     int Load(YON::YonElement* element, const std::string& name) override;

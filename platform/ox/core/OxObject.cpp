@@ -2,6 +2,7 @@
 
 #include "YonConstText.h"
 #include "YonElement.h"
+#include "YonElementSink.h"
 
 namespace OX::OxCore {
 
@@ -33,16 +34,14 @@ bool OxObject::operator>=(const OxObject& other) const { return m_objGUID >= oth
 
 int OxObject::HandleEvent(OxEvent*) { return 0; }
 
-int OxObject::Save(YON::YonElement* element, const std::string& name, bool contents) {
-    if (!element)
-        return 0;
-    YON::YonBase::Save(element, name, contents);
+int OxObject::Write(YON::YonElementSink& sink, const std::string& name, bool contents) {
+    YON::YonBase::Write(sink, name, contents);
     static const YON::YonConstText& guidName = YON::YonConstText::Of(kAttribGUID);
     static const YON::YonConstText& nameName = YON::YonConstText::Of(kAttribName);
     char guid[YON::YonGUID128::kTextSize];
     m_objGUID.ToChars(guid);
-    element->SetAttribute(guidName, std::string_view(guid, sizeof guid));
-    element->SetAttribute(nameName, m_strName);
+    sink.SetAttribute(guidName, std::string_view(guid, sizeof guid));
+    sink.SetAttribute(nameName, m_strName);
     return 1;
 }
 

@@ -18,7 +18,8 @@
 
 namespace YON {
 class YonElement;
-}
+class YonElementSink;
+} // namespace YON
 
 namespace OX::OxCore {
 
@@ -44,9 +45,9 @@ public:
     /// Handles an event; returns 0 (not handled). The event is not owned and may be null.
     virtual int HandleEvent(OxEvent* event);
 
-    /// Writes the object part into element: the GUID's text form as attribute "G" and the name as
-    /// attribute "N". name is not used. Returns 0 for a null element, else 1.
-    int Save(YON::YonElement* element, const std::string& name, bool contents) override;
+    /// Writes the object part into the open element: the GUID's text form as attribute "G" and the name
+    /// as attribute "N". name is not used. Returns 1.
+    int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
     /// Reads the object part back from element: an attribute "G" replaces the GUID, an attribute "N"
     /// the name; an absent attribute leaves its field unchanged. The modified flag is not touched.
     /// Returns 0 for a null element or a "G" that is not a GUID's text form (the GUID then stays as it

@@ -1,0 +1,45 @@
+#pragma once
+// YonElementSink: where an object's Write puts its elements, attributes and values, in document order. One
+// sink builds an element tree (YonTreeSink), another writes the XDL text of that tree straight away
+// (YonXDLTextSink), so that each object has one writing routine for both. A sink has an open element at all
+// times (the one it was made for, or the innermost one opened since); the caller owns the sink.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace YON {
+
+class YonConstText;
+
+class YonElementSink {
+public:
+    virtual ~YonElementSink() = default;
+
+    /// Opens the sub-element name of the open element, which then is the open one: the first
+    /// sub-element of that name when there is one already, else a new last one. append: the caller knows
+    /// there is none, and it is appended without looking.
+    virtual void Open(const std::string& name, bool append) = 0;
+    /// Closes the open element (its parent is open again). complete: the element, with everything before
+    /// it in document order, will not change any more (see YonElement::MarkComplete).
+    virtual void Close(bool complete) = 0;
+    /// Closes the open element while an exception passes; never throws.
+    virtual void Abandon() noexcept = 0;
+    /// Sets (adds or replaces) an attribute of the open element.
+    virtual void SetAttribute(const YonConstText& name, std::string_view value) = 0;
+    virtual void SetAttribute(const YonConstText& name, const YonConstText& value) = 0;
+    /// Sets the value of the open element.
+    virtual void SetValue(std::string_view value) = 0;
+    virtual void SetValue(const YonConstText& value) = 0;
+    /// The decimal text of value.
+    virtual void SetValue(int value) = 0;
+    /// The number of sub-elements of the open element so far.
+    virtual std::size_t CountSubElements() const = 0;
+};
+
+/// Type name into attribute "T", type tag into attribute "t" of the sink's open element.
+void SetAttribTypeInfo(YonElementSink& sink, const YonConstText& typeName, const YonConstText& typeTag);
+/// Number of dimensions of a collection, into attribute "D" of the sink's open element.
+void SetAttribIntNumDim(YonElementSink& sink, const YonConstText& numDim);
+
+} // namespace YON

@@ -1,0 +1,169 @@
+// The text sink writes, from the same calls, the text that the XDL writer writes for the tree the tree sink
+// builds; and it fails, with a reason, where text that has left cannot follow a change.
+#include "YonXDLTextSink.h"
+#include "YonConstText.h"
+#include "YonElement.h"
+#include "YonTreeSink.h"
+#include "YonXDLWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using YON::YonConstText;
+using YON::YonElementSink;
+using Calls = std::function<void(YonElementSink&)>;
+
+const YonConstText& Text(const char* text) { return YonConstText::Of(text); }
+
+std::string TreeText(const Calls& calls) {
+    YON::YonElement root("root");
+    YON::YonTreeSink sink(root);
+    calls(sink);
+    std::string text;
+    YON::YonXDLWriter writer;
+    EXPECT_EQ(writer.SaveXDLTree(&root, text, true), 1) << writer.Get_strError();
+    return text;
+}
+
+std::string DirectText(const Calls& calls, int& result, std::string& error) {
+    std::string text;
+    const YON::YonXDLWriter::Sink output = [&text](const char* data, std::size_t size) {
+        text.append(data, size);
+        return true;
+    };
+    YON::YonXDLTextSink sink("root", output, true);
+    calls(sink);
+    result = sink.Finish();
+    error = sink.Get_strError();
+    return text;
+}
+
+struct SameText {
+    const char* what;
+    Calls calls;
+};
+
+class TextSinkText : public ::testing::TestWithParam<SameText> {};
+
+TEST_P(TextSinkText, IsTheTextOfTheTreeSinksTree) {
+    int result = 0;
+    std::string error;
+    const std::string direct = DirectText(GetParam().calls, result, error);
+    EXPECT_EQ(result, 1) << error;
+    EXPECT_EQ(direct, TreeText(GetParam().calls));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, TextSinkText,
+    ::testing::Values(SameText{"nothing", [](YonElementSink&) {}},
+                      SameText{"root attributes and value",
+                               [](YonElementSink& s) {
+                                   s.SetAttribute(Text("G"), "1-2");
+                                   s.SetValue(7);
+                               }},
+                      SameText{"an attribute set again keeps its place",
+                               [](YonElementSink& s) {
+                                   s.SetAttribute(Text("T"), Text("int"));
+                                   s.SetAttribute(Text("N"), "first");
+                                   s.SetAttribute(Text("T"), "again");
+                                   s.SetAttribute(Text("N"), Text("interned"));
+                               }},
+                      SameText{"values that need escaping, large numbers, empty values",
+                               [](YonElementSink& s) {
+                                   s.Open("a", true);
+                                   s.SetValue(std::string_view("<&\"\\\t\n\x01\xff", 8));
+                                   s.Close(true);
+                                   s.Open("b", false);
+                                   s.SetValue(-123456789);
+                                   s.SetValue(12);
+                                   s.Close(false);
+                                   s.Open("c", true);
+                                   s.SetValue("");
+                                   s.SetAttribute(Text("v"), "the value attribute's name is encoded");
+                                   s.Close(false);
+                               }},
+                      SameText{"names that are written encoded",
+                               [](YonElementSink& s) {
+                                   s.Open("", true);
+                                   s.Close(false);
+                                   s.Open("_under", true);
+                                   s.Close(false);
+                                   s.Open("xml-like", true);
+                                   s.Close(false);
+                                   s.Open("with space", true);
+                                   s.SetAttribute(Text("a b"), "c");
+                                   s.Close(false);
+                               }},
+                      SameText{"nesting, a value before sub-elements, counting sub-elements",
+                               [](YonElementSink& s) {
+                                   s.Open("outer", true);
+                                   s.SetValue("value");
+                                   s.SetAttribute(Text("t"), Text("YON_BASE"));
+                                   for (int i = 0; i < 3; ++i) {
+                                       s.Open("IT_" + std::to_string(s.CountSubElements()), true);
+                                       s.Open("inner", false);
+                                       s.Close(true);
+                                       s.Close(true);
+                                   }
+                                   s.Close(false);
+                                   s.Open("after", true);
+                                   s.Close(true);
+                               }}),
+    [](const ::testing::TestParamInfo<SameText>& info) { return std::to_string(info.index); });
+
+TEST(YonXDLTextSink, FailsWithAReasonWhereTheTextCannotFollow) {
+    const struct {
+        const char* what;
+        Calls calls;
+    } cases[] = {
+        {"an attribute after a sub-element",
+         [](YonElementSink& s) {
+             s.Open("a", true);
+             s.Close(true);
+             s.SetAttribute(Text("N"), "late");
+         }},
+        {"a value after a sub-element",
+         [](YonElementSink& s) {
+             s.Open("a", true);
+             s.Close(true);
+             s.SetValue(1);
+         }},
+        {"an element given up on by an exception",
+         [](YonElementSink& s) {
+             s.Open("a", true);
+             s.Abandon();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int result = 1;
+        std::string error;
+        DirectText(c.calls, result, error);
+        EXPECT_EQ(result, 0);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(YonXDLTextSink, AnOutputThatRefusesEndsTheTextWithAReason) {
+    int pieces = 0;
+    const YON::YonXDLWriter::Sink output = [&pieces](const char*, std::size_t) {
+        ++pieces;
+        return false;
+    };
+    YON::YonXDLTextSink sink("root", output, true);
+    // More than one piece of text: the first is refused, nothing follows it.
+    for (int i = 0; i < 100000; ++i) {
+        sink.Open("element", true);
+        sink.SetAttribute(Text("N"), std::string(20, 'x'));
+        sink.Close(true);
+    }
+    EXPECT_EQ(sink.Finish(), 0);
+    EXPECT_EQ(sink.Get_strError(), "the text could not be written");
+    EXPECT_EQ(pieces, 1);
+}
+
+} // namespace
