@@ -109,6 +109,12 @@ TEST(FrmProjectAppTest, ResizingTheWindowMovesNeitherContainerNorView) {
     EXPECT_EQ(Describe(window.Get_ptrProjectView()->Get_objFrame()), "(0, 900, 0, 650)");
 }
 
+TEST(FrmProjectAppTest, WindowNeverBecomesSmallerThanItsLayout) {
+    FrmProjectApp window(nullptr);
+    EXPECT_EQ(window.Get_intMinWidth(), 1000);
+    EXPECT_EQ(window.Get_intMinHeight(), 800);
+}
+
 TEST(FrmProjectAppTest, EvaluateChangesNothing) {
     FrmProjectApp window(nullptr);
     OX::OxProject::OxProjectModel* model = window.Get_ptrProjectView()->GetModelPtr();

@@ -72,6 +72,8 @@ void OxMainWindow::Reject() {
 bool OxMainWindow::QueryClose() { return true; }
 
 void OxMainWindow::SetMinimumSize(int width, int height) {
+    m_intMinWidth = width;
+    m_intMinHeight = height;
     SetModified(true);
     OxQtWidget(this)->setMinimumSize(width, height);
 }

@@ -31,9 +31,13 @@ public:
     virtual bool QueryClose();
     /// The least width and height the window can be given, by the program or the user; 0 for none.
     void SetMinimumSize(int width, int height);
+    int Get_intMinWidth() const { return m_intMinWidth; }
+    int Get_intMinHeight() const { return m_intMinHeight; }
 
 private:
     std::function<void()> m_fnEndExec; ///< set while Exec runs
+    int m_intMinWidth = 0;
+    int m_intMinHeight = 0;
 };
 
 } // namespace OX::OxGui

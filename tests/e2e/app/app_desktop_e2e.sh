@@ -4,7 +4,7 @@
 # as the chart shows; the title names the file and marks unsaved changes with "*"; Ctrl+S saves; Ctrl+Q
 # with unsaved changes asks first (Escape keeps the program, "d" discards and ends it); a plan named on the
 # command line opens at start; a run killed while editing leaves its autosaved changes, which the next
-# start restores. Screenshots of every step stay in ARTIFACTS_DIR.
+# start restores; Delete (in the tree) and Ctrl+Insert act on the selected row. Screenshots of every step stay in ARTIFACTS_DIR.
 # Usage: app_desktop_e2e.sh PROGRAM ARTIFACTS_DIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -142,6 +142,20 @@ app_find_main_window 1000x800
 place
 screenshot_until "$artifacts/12-restored.png" rows 3
 title_is "house.xml* — OxProject"
+# Delete with the focus in the tree deletes the selected row's task; Ctrl+Insert adds a subtask under it.
+click_at $((vx + 90)) "$(row_mid 2)"
+press_key Delete
+screenshot_until "$artifacts/13-deleted.png" rows 2
+press_key ctrl+z
+screenshot_until "$artifacts/14-undeleted.png" rows 3
+click_at $((vx + 90)) "$(row_mid 0)"
+press_key ctrl+Insert
+with_subtask() { # row 0 now has a child (blue), the child a leaf (red)
+    expect_pixel "$1" "$bar_x" "$(row_mid 0)" 0,0,255 && expect_pixel "$1" "$bar_x" "$(row_mid 1)" 255,0,0
+}
+screenshot_until "$artifacts/15-subtask.png" with_subtask
+press_key ctrl+z
+screenshot_until "$artifacts/16-no-subtask.png" rows 3
 # A clean end removes the recovery file: saved first, then ended without a question.
 activate
 press_key ctrl+s
