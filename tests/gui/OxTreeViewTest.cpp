@@ -698,12 +698,14 @@ TEST_F(TreeEditTest, ADoubleClickOnTheSelectedRowOpensNoEditorAfterItsPause) {
     m_ptrTree->SelectRow(1);
     OxGuiTest::Receiver receiver;
     m_ptrTree->sigRowDoubleClicked.Connect(&receiver, &OxGuiTest::Receiver::OnValue);
-    QTest::mouseDClick(Qt()->viewport(), Qt::LeftButton, Qt::NoModifier, Qt()->visualRect(Cell(1, 0)).center());
+    QTest::mouseDClick(Qt()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       Qt()->visualRect(Cell(1, 0)).center());
     QTest::qWait(QApplication::doubleClickInterval() + 200);
     EXPECT_EQ(receiver.arrValues, (std::vector<int>{1}));
     EXPECT_EQ(Editor(), nullptr) << "the double click is the owner's, not a slow second click";
     // A single click on the selected row, after a pause, edits the name.
-    QTest::mouseClick(Qt()->viewport(), Qt::LeftButton, Qt::NoModifier, Qt()->visualRect(Cell(1, 0)).center());
+    QTest::mouseClick(Qt()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Qt()->visualRect(Cell(1, 0)).center());
     QTest::qWait(QApplication::doubleClickInterval() + 200);
     EXPECT_NE(qobject_cast<QLineEdit*>(Editor()), nullptr);
 }
