@@ -41,6 +41,7 @@
 #include "YonSinkScope.h"
 #include "YonTreeSink.h"
 
+#include <cstdint>
 #include <new>
 #include <string>
 #include <string_view>
@@ -115,11 +116,27 @@ inline int FillElement(YonElementSink& sink, const YonGUID128& value, bool) {
     sink.SetValue(std::string_view(text, sizeof text));
     return 1;
 }
+/// The interned type name of object. Type names are string literals, so the interned text is kept by the
+/// literal's address and looked up by its text only when the address is new here.
+inline const YonConstText& TypeTextOf(const YonBase& object) {
+    struct Entry {
+        const char* type;
+        const YonConstText* text;
+    };
+    thread_local Entry cache[16] = {};
+    const char* type = object.Get_ptrType();
+    Entry& entry = cache[(reinterpret_cast<std::uintptr_t>(type) >> 3) & 15];
+    if (entry.type != type) {
+        entry.text = &YonConstText::Of(type);
+        entry.type = type;
+    }
+    return *entry.text;
+}
 /// An object (by value, by pointer or a collection) with the given tag, in the element `name`; it writes
 /// itself when contents.
 inline int FillObjectElement(YonElementSink& sink, const std::string& name, YonBase& object,
                              const YonConstText& typeTag, bool contents) {
-    SetAttribTypeInfo(sink, YonConstText::Of(object.Get_strType()), typeTag);
+    SetAttribTypeInfo(sink, TypeTextOf(object), typeTag);
     if (contents && object.Write(sink, name, contents) < 0)
         return -1;
     return 1;

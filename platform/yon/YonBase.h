@@ -30,6 +30,8 @@ public:
     virtual int Load(YonElement* element, const std::string& name);
 
     std::string_view Get_strType() const { return m_strType; }
+    /// The type name as it was set (a string literal).
+    const char* Get_ptrType() const { return m_strType; }
     /// typeName must outlive the object: pass a string literal.
     void Set_strType(const char* typeName) { m_strType = typeName; }
     int Get_objType() const { return m_objType; }

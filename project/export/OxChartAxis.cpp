@@ -277,10 +277,7 @@ double OxChartAxis::FreePos(const OxDateTime& date) const {
 }
 
 bool OxChartAxis::Shows(const OxDateTime& start, const OxDateTime& end) const {
-    if (m_intCells <= 0 || IsBefore(ToDate(end), m_objFirst))
-        return false;
-    const Date first = ToDate(start);
-    return !IsBefore(m_objFirst, first) || FindCell(first) >= 0;
+    return m_intCells > 0 && FreePos(start) < m_intRight && FreePos(end) >= m_intLeft;
 }
 
 Date OxChartAxis::BoundaryNear(double x, double* boundaryX) const {

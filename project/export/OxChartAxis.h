@@ -65,7 +65,9 @@ public:
     /// left of left, one past the last right of right), by the rules of DatePos inside a cell; equal to
     /// DatePos for a date inside the window. A date that is no calendar date gets DatePos.
     double FreePos(const OxDateTime& date) const;
-    /// Whether any day from start to end, both included, lies in one of the cells.
+    /// Whether the stretch from start to end lies in the window: start's place (FreePos) left of right, and
+    /// end's at left or right of it (a day at the day scale lies at its cell's left edge, so a task ending
+    /// on the first day shown is in the window; one starting in a cell cut off before its place is not).
     bool Shows(const OxDateTime& start, const OxDateTime& end) const;
     /// Of the places where a cell begins, as the cells go on without end to both sides, the one nearest to
     /// x: the date that cell begins with (a day; the first of a month; 1 January), and its x in boundaryX

@@ -1272,7 +1272,9 @@ void OxProjectView::OnTaskGoToSelected_Clicked() {
     OxProjectTask* task = GetSelectedTask();
     if (!task || !m_ptrDateRuler || !m_ptrHorizScroll)
         return;
-    if (m_ptrDateRuler->GetAxis().Shows(task->StartRef(), task->StartRef()))
+    const double at = m_ptrDateRuler->GetAxis().FreePos(task->StartRef());
+    if (at >= m_ptrDateRuler->Get_objFrame().Get_intLeft() &&
+        at < m_ptrDateRuler->Get_objFrame().Get_intRight())
         return;
     // The cell of the task's start, counted from the ruler's start: the scroll value that puts it first.
     m_ptrHorizScroll->Set_intValue(0);

@@ -182,3 +182,107 @@ TEST(OxChartAxisTest, CellsBetweenTwoDatesIncludeBoth) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OxChartAxisTest, FreePositionsGoOnBeyondBothEdgesAndEqualThePositionsInside) {
+    // Days from 1 March 2016 at x 250 .. 700 (nine cells), months from March 2016, years from 2016.
+    const OxChartAxis days(OxDayScale, {2016, 3, 1}, 250, 700);
+    const OxChartAxis months(OxMonthScale, {2016, 3, 1}, 250, 700);
+    const OxChartAxis years(OxYearScale, {2016, 1, 1}, 250, 700);
+    struct Case {
+        const char* name;
+        const OxChartAxis& axis;
+        OxDateTime date;
+        double x;
+    };
+    const Case cases[] = {
+        {"a day inside", days, Date(2016, 3, 4), 400.0},
+        {"the first day at L", days, Date(2016, 3, 1), 250.0},
+        {"a day before the window, left of L", days, Date(2016, 2, 28), 250.0 - 2 * 50},
+        {"a day past the window, right of R", days, Date(2016, 3, 31), 250.0 + 30 * 50},
+        {"a leap day far back", days, Date(2015, 3, 1), 250.0 - 366 * 50},
+        {"a month's first, before", months, Date(2016, 1, 1), 250.0 - 2 * 150},
+        {"a day of a month past the window", months, Date(2016, 7, 15), 250.0 + 4 * 150 + 15.0f / 31 * 150},
+        {"a year's month, past", years, Date(2020, 7, 10), 250.0 + 4 * 150 + 150 * 7 / 12.0},
+        {"a year before", years, Date(2013, 1, 1), 250.0 - 3 * 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.axis.FreePos(c.date), c.x, 0.01);
+        const float inside = c.axis.DatePos(c.date);
+        if (inside > 250.0f && inside < 700.0f) {
+            EXPECT_EQ(c.axis.FreePos(c.date), inside);
+        }
+    }
+}
+
+TEST(OxChartAxisTest, ShowsTellsWhetherAnyDayOfATaskLiesInACell) {
+    const OxChartAxis days(OxDayScale, {2016, 3, 1}, 250, 700);   // 1 to 9 March
+    const OxChartAxis years(OxYearScale, {2016, 1, 1}, 250, 700); // 2016 to 2018
+    struct Case {
+        const char* name;
+        const OxChartAxis& axis;
+        OxDateTime start, end;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"inside", days, Date(2016, 3, 3), Date(2016, 3, 4), true},
+        {"ending on the first day", days, Date(2016, 2, 1), Date(2016, 3, 1), true},
+        {"ending the day before", days, Date(2016, 2, 1), Date(2016, 2, 29), false},
+        {"spanning the window", days, Date(2015, 1, 1), Date(2017, 1, 1), true},
+        {"starting on the last day", days, Date(2016, 3, 9), Date(2016, 4, 1), true},
+        {"starting the day after", days, Date(2016, 3, 10), Date(2016, 4, 1), false},
+        {"a week of 2017 at the year scale", years, Date(2017, 5, 2), Date(2017, 5, 9), true},
+        {"2019 is past the three years", years, Date(2019, 1, 1), Date(2019, 2, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.axis.Shows(c.start, c.end), c.shown);
+    }
+    EXPECT_FALSE(OxChartAxis(OxDayScale, {2016, 3, 1}, 250, 250).Shows(Date(2016, 3, 1), Date(2016, 3, 1)))
+        << "an axis without cells shows nothing";
+}
+
+TEST(OxChartAxisTest, TheNearestBoundaryAndTheDayAtAPlace) {
+    const OxChartAxis days(OxDayScale, {2016, 3, 1}, 250, 700);
+    const OxChartAxis months(OxMonthScale, {2016, 11, 1}, 250, 700);
+    const OxChartAxis years(OxYearScale, {2016, 1, 1}, 250, 700);
+    struct Case {
+        const char* name;
+        const OxChartAxis& axis;
+        double x;
+        Cell boundary;
+        double boundaryX;
+        Cell day;
+    };
+    const Case cases[] = {
+        {"days: a little into a cell", days, 260.0, {2016, 3, 1}, 250.0, {2016, 3, 1}},
+        {"days: past the middle", days, 280.0, {2016, 3, 2}, 300.0, {2016, 3, 1}},
+        {"days: left of the window", days, 130.0, {2016, 2, 28}, 150.0, {2016, 2, 27}},
+        {"months: across the year's end", months, 250.0 + 2 * 150 + 10, {2017, 1, 1}, 550.0, {2017, 1, 2}},
+        {"months: near the end of a month", months, 250.0 + 140, {2016, 12, 1}, 400.0, {2016, 11, 28}},
+        {"months: before the window",
+         months,
+         250.0 - 150 * 12 + 1,
+         {2015, 11, 1},
+         250.0 - 1800,
+         {2015, 11, 1}},
+        {"years: before the middle, by May",
+         years,
+         250.0 + 150 * 5.5 / 12,
+         {2016, 1, 1},
+         250.0,
+         {2016, 5, 1}},
+        {"years: late in the year", years, 250.0 + 140, {2017, 1, 1}, 400.0, {2016, 11, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double x = 0.0;
+        EXPECT_EQ(c.axis.BoundaryNear(c.x, &x), c.boundary);
+        EXPECT_DOUBLE_EQ(x, c.boundaryX);
+        EXPECT_EQ(c.axis.DayAt(c.x), c.day);
+    }
+}
+
+} // namespace

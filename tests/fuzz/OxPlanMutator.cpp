@@ -237,7 +237,7 @@ bool OxPlanMutator::MutateOnce(xml_document& doc) {
     case 13:
         return RenameElement(doc);
     case 14:
-        return AddTask(doc);
+        return Pick(4) == 0 ? AddChain(doc) : AddTask(doc);
     default:
         return SwapSiblings(doc);
     }
@@ -478,6 +478,22 @@ bool OxPlanMutator::AddTask(xml_document& doc) {
         SetAttribute(task, "G", tasks[Pick(tasks.size())].attribute("G").value());
     else
         SetAttribute(task, "G", FreshGuid());
+    return true;
+}
+
+bool OxPlanMutator::AddChain(xml_document& doc) {
+    // Tasks with nothing but a GUID and their subtasks, each the only subtask of the one before.
+    const std::vector<xml_node> collections =
+        Filter(doc, [](xml_node node) { return NameIs(node, kTaskColl) || NameIs(node, kSubTasks); });
+    if (collections.empty())
+        return false;
+    xml_node collection = collections[Pick(collections.size())];
+    const std::size_t depth = 1 + Pick(Pick(2) == 0 ? 16 : 400);
+    for (std::size_t level = 0; level < depth; ++level) {
+        xml_node task = collection.append_child("IT_0");
+        SetAttribute(task, "G", FreshGuid());
+        collection = task.append_child(kSubTasks);
+    }
     return true;
 }
 

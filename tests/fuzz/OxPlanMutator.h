@@ -2,9 +2,9 @@
 // OxPlanMutator: the structure-aware mutations of the plan-open fuzz target. It reads a plan's text as an
 // XML element tree (with pugixml), applies a few mutations of the kinds a damaged or hostile plan shows
 // (subtrees duplicated, moved or deleted, a task taking another's GUID, constraints to their own task, to
-// missing GUIDs and in cycles, wrong "T" types, missing attributes, values at the ends of their range) and
-// writes the tree back as text. Every choice comes from the seed it is made with, so a mutation is
-// repeatable. It holds nothing between calls.
+// missing GUIDs and in cycles, wrong "T" types, missing attributes, values at the ends of their range, long
+// chains of subtasks) and writes the tree back as text. Every choice comes from the seed it is made with, so
+// a mutation is repeatable. It holds nothing between calls.
 
 #include <cstdint>
 #include <random>
@@ -44,6 +44,7 @@ private:
     bool ChangeValue(pugi::xml_document& doc);
     bool RenameElement(pugi::xml_document& doc);
     bool AddTask(pugi::xml_document& doc);
+    bool AddChain(pugi::xml_document& doc);
     bool SwapSiblings(pugi::xml_document& doc);
 
     /// A constraint item from task a to the task whose GUID is guidB, appended to a's constraint

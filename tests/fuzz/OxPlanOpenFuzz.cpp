@@ -2,10 +2,10 @@
 // input is written to a file and opened through the view's OPEN command (in half the runs twice), the view
 // is painted offscreen, some rows are deleted through "Delete Task" (with now and then another edit, an undo
 // or a redo between), the plan is saved through "SAVE" over the file it came from, and the saved file is
-// opened again after NEW. The dialogs are played through the
-// toolkit's modal hook. After each step: the tree's rows are the model's tasks in pre-order, every constraint
-// reached from a row points at live tasks only, a refused file changed nothing, and a saved plan reopens to
-// the same text. Any other outcome aborts.
+// opened again after NEW. The dialogs are played through the toolkit's modal hook. After each step: the
+// tree's rows are the model's tasks in pre-order, every constraint reached from a row points at live tasks
+// only, an opened plan's dates are the ruler's range, a refused file changed nothing, a plan opened twice is
+// two independent copies, and a saved plan reopens to the same text. Any other outcome aborts.
 
 #include "OxPlanMutator.h"
 
@@ -74,15 +74,11 @@ void Check(bool condition, const char* what) {
     }
 }
 
-/// The folder of this process's plan files, removed at exit.
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "ox-plan-fuzz-XXXXXX").string();
-        Check(::mkdtemp(pattern.data()) != nullptr, "no scratch folder could be made");
-        std::atexit([] { fs::remove_all(Folder()); });
-        return fs::path(pattern);
-    }();
-    return folder;
+/// A fresh folder for the files of one run; the run removes it when it passes.
+fs::path MakeFolder() {
+    std::string pattern = (fs::temp_directory_path() / "ox-plan-fuzz-XXXXXX").string();
+    Check(::mkdtemp(pattern.data()) != nullptr, "no scratch folder could be made");
+    return pattern;
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -290,6 +286,9 @@ public:
         const std::vector<Row> rowsBefore = TreeRows(Tree());
         const std::string pathBefore = m_objView.Get_strFilePath();
         const unsigned registryBefore = RegistrySize();
+        const OX::OxProject::OxDateRuler& ruler = *m_objView.Get_ptrDateRuler();
+        const OX::OxProject::OxDateTime rulerStart = ruler.Get_dtStart();
+        const OX::OxProject::OxDateTime rulerEnd = ruler.Get_dtEnd();
         m_objUser.Choose(path);
         m_objView.Get_ptrActFileOpen()->Trigger();
         const std::vector<std::string> messages = m_objUser.TakeMessages();
@@ -301,9 +300,14 @@ public:
             Check(TreeRows(Tree()) == rowsBefore, "a refused file changed the tree");
             Check(m_objView.Get_strFilePath() == pathBefore, "a refused file changed the path");
             Check(RegistrySize() == registryBefore, "a refused file changed the registry");
+            Check(ruler.Get_dtStart().IsSameValue(rulerStart) && ruler.Get_dtEnd().IsSameValue(rulerEnd),
+                  "a refused file changed the ruler's range");
             return false;
         }
         Check(m_objView.Get_strFilePath() == path.string(), "an opened file did not become the path");
+        Check(ruler.Get_dtStart().IsSameValue(Model().Get_objStart()) &&
+                  ruler.Get_dtEnd().IsSameValue(Model().Get_objEnd()),
+              "the ruler's range is not the dates of the plan opened");
         CheckRows();
         return true;
     }
@@ -344,7 +348,7 @@ public:
         if (ruler->Get_ptrSelMode() && Choose(2) == 0)
             ruler->Get_ptrSelMode()->ChooseIndex(static_cast<int>(Choose(3)));
         if (OX::OxGui::OxHorizScrollBar* scroll = m_objView.Get_ptrHorizScroll())
-            scroll->Set_intValue(static_cast<int>(Choose(4)) * scroll->Get_intMax() / 3);
+            scroll->Set_intValue(static_cast<int>(std::int64_t{scroll->Get_intMax()} * Choose(4) / 3));
         m_objView.Update();
         OX::OxGui::OxPaintLog log;
         OX::OxGui::OxPainter painter(log);
@@ -424,12 +428,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
             std::fprintf(stderr, "Qt %d: %s\n", static_cast<int>(type), qPrintable(message));
     });
     Check(OX::OxGui::OxApplicationInit(0) == 1, "the toolkit application could not be made");
-    Folder();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fs::path input = Folder() / "plan.xml";
+    const fs::path folder = MakeFolder();
+    const fs::path input = folder / "plan.xml";
     {
         std::ofstream out(input, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -466,6 +470,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     Check(RegistrySize() == 0, "the registry holds entries after the view is gone");
+    fs::remove_all(folder);
     return 0;
 }
 

@@ -436,4 +436,72 @@ TEST_F(OxChartEditTest, UndoDuringADragEndsTheDragWithoutReachingAGoneTask) {
     EXPECT_EQ(view.GetModelPtr()->CountSubTasks(), 2);
 }
 
+TEST_F(OxChartEditTest, TheTreeShowsStartEndAndDaysAndEditsEachInPlaceAsOneStep) {
+    OX::OxGui::OxTreeView* tree = view.Get_ptrTreeView();
+    // Columns: 1 Start, 2 End, 3 Days. B is row 2: 6 to 9 January.
+    struct Case {
+        const char* name;
+        int column;
+        const char* value;
+        int taken;
+        const char *start, *end, *step;
+    };
+    const Case cases[] = {
+        {"a later start keeps the end", 1, "2016-01-07", 1, "2016/1/7", "2016/1/9", "Change Start"},
+        {"a start past the end takes the end with it", 1, "2016-01-12", 1, "2016/1/12", "2016/1/12",
+         "Change Start"},
+        {"an end", 2, "2016-01-20", 1, "2016/1/12", "2016/1/20", "Change End"},
+        {"an end before the start takes the start with it", 2, "2016-01-02", 1, "2016/1/2", "2016/1/2",
+         "Change End"},
+        {"days: the end follows from the start", 3, "10", 1, "2016/1/2", "2016/1/11", "Change Days"},
+        {"no day is no length", 3, "0", 0, "2016/1/2", "2016/1/11", "Change Days"},
+        {"not a number", 3, "ten", 0, "2016/1/2", "2016/1/11", "Change Days"},
+        {"no such date", 1, "2016-02-30", 0, "2016/1/2", "2016/1/11", "Change Days"},
+        {"the same date again", 1, "2016-01-02", 0, "2016/1/2", "2016/1/11", "Change Days"},
+    };
+    std::size_t steps = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tree->CommitCell(2, c.column, c.value), c.taken);
+        EXPECT_EQ(Text(b->Get_objStart()), c.start);
+        EXPECT_EQ(Text(b->Get_objEnd()), c.end);
+        steps += static_cast<std::size_t>(c.taken);
+        EXPECT_EQ(view.GetHistoryPtr()->CountDone(), steps);
+        EXPECT_EQ(view.GetHistoryPtr()->GetUndoName(), c.step);
+    }
+    Paint();
+    EXPECT_EQ(b->Get_objDrawFrame().Get_intLeft(), 300) << "the chart follows";
+    EXPECT_EQ(Undo(), "Change Days");
+    EXPECT_EQ(Text(b->Get_objEnd()), "2016/1/2");
+}
+
+TEST_F(OxChartEditTest, ARowsNameIsEditedInPlaceAsOneStep) {
+    OX::OxGui::OxTreeView* tree = view.Get_ptrTreeView();
+    EXPECT_EQ(tree->CommitCell(1, 0, "Sketch"), 1);
+    EXPECT_EQ(a1->Get_strName(), "Sketch");
+    EXPECT_EQ(tree->GetCellPtr(1)->Get_strText(), "Sketch") << "the row shows it without a rebuild";
+    EXPECT_EQ(tree->CommitCell(1, 0, ""), 0) << "a task always has a name";
+    EXPECT_EQ(tree->CommitCell(1, 0, "Sketch"), 0) << "the same name is no change";
+    EXPECT_EQ(view.GetHistoryPtr()->CountDone(), 1u);
+    EXPECT_EQ(Undo(), "Rename Task");
+    EXPECT_EQ(a1->Get_strName(), "A1");
+    EXPECT_EQ(tree->GetCellPtr(1)->Get_strText(), "A1");
+}
+
+TEST_F(OxChartEditTest, WhileDraggingTheBarWhereItWouldGoIsOutlined) {
+    Press(560, RowY(2));
+    Drag(660, RowY(2));
+    Paint();
+    bool ghost = false;
+    for (const auto& call : log.Calls(OX::OxGui::OxPaintLog::KindRect))
+        ghost = ghost || (call.objPen.Get_enmStyle() == OX::OxCore::OxPen::OxDashLine &&
+                          call.objRect.Get_intLeft() == 600 && call.objRect.Get_intRight() == 750 &&
+                          call.objBrush.Get_enmStyle() == OX::OxCore::OxNoBrush);
+    EXPECT_TRUE(ghost) << "dashed, unfilled, two days on";
+    EXPECT_EQ(b->Get_objDrawFrame().Get_intLeft(), 500) << "the task itself moves on the drop";
+    Release(660, RowY(2));
+    Paint();
+    EXPECT_EQ(b->Get_objDrawFrame().Get_intLeft(), 600);
+}
+
 } // namespace

@@ -14,3 +14,8 @@ add_test(NAME e2e.app.desktop
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/app_desktop_e2e.sh $<TARGET_FILE:OxProjectApp>
                  ${CMAKE_BINARY_DIR}/artifacts/e2e-app-desktop)
 set_tests_properties(e2e.app.desktop PROPERTIES TIMEOUT 240)
+
+add_test(NAME e2e.app.edit
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/app/app_edit_e2e.sh $<TARGET_FILE:OxProjectApp>
+                 ${CMAKE_BINARY_DIR}/artifacts/e2e-app-edit)
+set_tests_properties(e2e.app.edit PROPERTIES TIMEOUT 180)
