@@ -84,6 +84,8 @@ namespace {
 constexpr int c_intTreeWidth = OxChartRenderer::c_intTreeWidth;
 constexpr int c_intRulerHeight = OxChartRenderer::c_intRulerHeight;
 constexpr int c_intScrollHeight = 25;
+/// Height of the menus at the top left, above the strip that names the tree's columns.
+constexpr int c_intMenuHeight = 25;
 constexpr int c_intMinExtent = 500;
 
 const OxColor c_objWhite(255, 255, 255, 255);
@@ -531,6 +533,7 @@ int OxProjectView::OnPaint(OxPainter* painter) {
     const bool shifted = frame.Get_intLeft() != 0 || frame.Get_intTop() != 0;
     if (shifted)
         painter->OxTranslate(frame.Get_intLeft(), frame.Get_intTop());
+    DrawColumnCaptions(*painter);
     const OxRectI area = GetChartArea();
     const OxChartAxis axis = m_ptrDateRuler->GetAxis();
     const OxCriticalMarks* critical = GetCriticalMarks();
@@ -613,6 +616,22 @@ int OxProjectView::OnPaint(OxPainter* painter) {
     m_objLock.unlock(owner);
     ReportPaint(shown.size());
     return 1;
+}
+
+void OxProjectView::DrawColumnCaptions(OxPainter& painter) {
+    static const char* const captions[] = {"Name", "Start", "End", "Days"};
+    // The strip between the menus and the tree, over the tree's columns as they are scrolled.
+    const OxRectI strip(0, c_intTreeWidth, c_intMenuHeight, c_intRulerHeight);
+    painter.OxSetClipRect(strip);
+    const int top = strip.Get_intTop() + (strip.Height() - painter.OxTextHeight()) / 2;
+    for (int column = 0; column < static_cast<int>(std::size(captions)); ++column) {
+        OxRectI span;
+        if (m_ptrTreeView->GetColumnSpan(column, span) && span.Get_intRight() > strip.Get_intLeft() &&
+            span.Get_intLeft() < strip.Get_intRight())
+            painter.OxDrawStaticText(captions[column], OX::OxCore::OxPoint3DI(span.Get_intLeft() + 4, top),
+                                     false);
+    }
+    painter.OxClearClip();
 }
 
 void OxProjectView::ClearBarsNoLongerShown(const std::vector<OxProjectTask*>& shownNow) {

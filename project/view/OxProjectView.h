@@ -287,6 +287,8 @@ private:
     void ClearBarsNoLongerShown(const std::vector<OxProjectTask*>& shownNow);
     /// The tree's Start, End and Days columns, edited in place.
     void InitializeTreeEditing();
+    /// The names of the tree's columns over them, in the strip between the menus and the tree.
+    void DrawColumnCaptions(OX::OxGui::OxPainter& painter);
     /// A row's name or one of its dates or its length, committed in the tree: true when taken (one step).
     bool OnTreeName_Committed(OX::OxCore::OxTreeModelIndex& row, const std::string& name);
     bool OnTreeDate_Committed(OX::OxCore::OxTreeModelIndex& row, const std::string& value, bool start);
