@@ -55,6 +55,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <new>
 
@@ -757,15 +758,18 @@ void OxProjectView::ClearProject(const std::string& stepName) {
     m_objLock.lock(owner);
     if (m_ptrEditor)
         m_ptrEditor->Cancel();
-    OxPlanEditor(*m_ptrModel, *m_ptrHistory).ClearPlan(stepName);
+    const bool cleared = Guarded([&] { OxPlanEditor(*m_ptrModel, *m_ptrHistory).ClearPlan(stepName); });
     // An empty plan without a file is where the program starts: nothing to save. With a file, the file
     // still holds the plan, so the empty one differs from it.
-    if (m_strFilePath.empty())
+    if (cleared && m_strFilePath.empty())
         m_ptrHistory->MarkClean();
     m_ptrSelTask = nullptr;
     m_ptrModel->UpdateSyncModel();
     ResetTree();
     m_objLock.unlock(owner);
+    // Only once the lock is given back: the message's loop paints the chart, which takes it.
+    if (!cleared)
+        ReportOutOfMemory(stepName);
 }
 
 void OxProjectView::OnFileNew_Clicked() {
@@ -779,13 +783,37 @@ void OxProjectView::OnFileClose_Clicked() {
 }
 
 void OxProjectView::OnTaskUndo_Clicked() {
-    if (m_ptrHistory && m_ptrHistory->Undo())
-        RefreshAfterChange();
+    if (!m_ptrHistory || !m_ptrHistory->CanUndo())
+        return;
+    const std::string name = "Undo " + m_ptrHistory->GetUndoName();
+    const bool undone = Guarded([this] { m_ptrHistory->Undo(); });
+    RefreshAfterChange();
+    if (!undone)
+        ReportOutOfMemory(name);
 }
 
 void OxProjectView::OnTaskRedo_Clicked() {
-    if (m_ptrHistory && m_ptrHistory->Redo())
-        RefreshAfterChange();
+    if (!m_ptrHistory || !m_ptrHistory->CanRedo())
+        return;
+    const std::string name = "Redo " + m_ptrHistory->GetRedoName();
+    const bool redone = Guarded([this] { m_ptrHistory->Redo(); });
+    RefreshAfterChange();
+    if (!redone)
+        ReportOutOfMemory(name);
+}
+
+bool OxProjectView::Guarded(const std::function<void()>& change) {
+    try {
+        change();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+void OxProjectView::ReportOutOfMemory(const std::string& command) {
+    OxMessageBox::Show(this, command,
+                       "There was not enough memory for " + command + "; the plan is as it was.");
 }
 
 void OxProjectView::OnFileOpen_Clicked() {
@@ -1167,7 +1195,8 @@ void OxProjectView::OnTaskProperties_Clicked() {
 
 void OxProjectView::OnTaskAdd_Clicked() {
     if (m_ptrModel && m_ptrHistory) {
-        m_ptrSelTask = OxPlanEditor(*m_ptrModel, *m_ptrHistory).AddTask("NewTask");
+        if (!Guarded([this] { m_ptrSelTask = OxPlanEditor(*m_ptrModel, *m_ptrHistory).AddTask("NewTask"); }))
+            ReportOutOfMemory("Add Task");
         m_ptrModel->UpdateSyncModel();
     }
     if (m_ptrTreeView) {
@@ -1178,14 +1207,18 @@ void OxProjectView::OnTaskAdd_Clicked() {
 
 void OxProjectView::OnTaskAddSubTask_Clicked() {
     if (OxProjectTask* parent = GetSelectedTask(); parent && m_ptrModel && m_ptrHistory)
-        m_ptrSelTask = OxPlanEditor(*m_ptrModel, *m_ptrHistory).AddSubTask(parent, "NewSubTask");
+        if (!Guarded([&] {
+                m_ptrSelTask = OxPlanEditor(*m_ptrModel, *m_ptrHistory).AddSubTask(parent, "NewSubTask");
+            }))
+            ReportOutOfMemory("Add SubTask");
     RebuildTree();
 }
 
 void OxProjectView::OnTaskDelete_Clicked() {
     if (OxProjectTask* task = GetSelectedTask(); task && m_ptrModel && m_ptrHistory) {
         // The task and its subtree stay alive in the step, out of the plan, as a deletion leaves it.
-        OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteTask(task);
+        if (!Guarded([&] { OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteTask(task); }))
+            ReportOutOfMemory("Delete Task");
         m_ptrSelTask = nullptr;
     }
     RebuildTree();
@@ -1194,7 +1227,8 @@ void OxProjectView::OnTaskDelete_Clicked() {
 void OxProjectView::OnTaskDeleteAll_Clicked() {
     if (!m_ptrModel || !m_ptrHistory)
         return;
-    OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteAllTasks();
+    if (!Guarded([this] { OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteAllTasks(); }))
+        ReportOutOfMemory("Delete ALL Tasks");
     m_ptrSelTask = nullptr;
     RebuildTree();
 }

@@ -23,6 +23,7 @@
 #include "YonSpinLock.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -254,6 +255,11 @@ public:
 private:
     /// The menus' mnemonics and the entries' mnemonics and shortcuts.
     void AssignKeys();
+    /// Runs change, a command of the history (which leaves the plan as it was when memory runs out):
+    /// false when it ran out of memory.
+    static bool Guarded(const std::function<void()>& change);
+    /// Tells the user that command could not be done for want of memory.
+    void ReportOutOfMemory(const std::string& command);
     /// NEW and CLOSE: empties the model and the registry under the view's lock, as one step named
     /// stepName.
     void ClearProject(const std::string& stepName);
