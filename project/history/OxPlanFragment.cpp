@@ -4,6 +4,7 @@
 #include "OxProjectModel.h"
 #include "OxProjectObjectMap.h"
 #include "OxProjectTask.h"
+#include "OxRectI.h"
 
 #include <algorithm>
 
@@ -113,6 +114,12 @@ void OxPlanFragment::TakeOut() {
             registry->UnRegisterProjObject(task);
             m_arrRegistered[i] = true;
         }
+    }
+    // Out of the plan a task is drawn nowhere. The chart clears the bar of a task it no longer shows only
+    // while it finds the task by GUID, so a task put back where no row shows it would keep its old bar.
+    for (OxProjectTask* task : m_arrTasks) {
+        task->Set_objDrawFrame(OX::OxCore::OxRectI());
+        task->Set_blnVisible(false);
     }
 }
 
