@@ -20,11 +20,17 @@ bool SameConstraint(OxProjectConstraint& a, OxProjectConstraint& b) {
 
 OxConstraintSetStep::OxConstraintSetStep(std::string name, OxProjectModel& model, OxProjectTask& task)
     : OxHistoryStep(std::move(name)), m_objModel(model), m_objTask(task) {
+    // The copies and the room for them are made first: running out of memory changes nothing.
     m_arrOriginals = HeldConstraints();
     m_ptrBefore = HeldNow();
-    m_ptrBefore->TakeOut();
+    std::vector<std::unique_ptr<OxProjectConstraint>> copies;
+    copies.reserve(m_arrOriginals.size());
     for (OxProjectConstraint* original : m_arrOriginals)
-        task.InsertConstraint(task.CountConstraints(), new OxProjectConstraint(*original));
+        copies.push_back(std::make_unique<OxProjectConstraint>(*original));
+    task.GetConstCollPtr()->Reserve(static_cast<unsigned int>(task.CountConstraints() + copies.size()));
+    m_ptrBefore->TakeOut();
+    for (std::unique_ptr<OxProjectConstraint>& copy : copies)
+        task.InsertConstraint(task.CountConstraints(), copy.release());
 }
 
 OxConstraintSetStep::~OxConstraintSetStep() = default;
@@ -38,9 +44,11 @@ std::vector<OxProjectConstraint*> OxConstraintSetStep::HeldConstraints() {
 }
 
 std::unique_ptr<OxPlanFragment> OxConstraintSetStep::HeldNow() {
-    auto fragment = std::make_unique<OxPlanFragment>(m_objModel);
-    for (OxProjectConstraint* constraint : HeldConstraints())
-        fragment->AddConstraint(constraint);
+    auto fragment =
+        std::make_unique<OxPlanFragment>(m_objModel, static_cast<std::size_t>(m_objTask.CountConstraints()));
+    for (int i = 0; i < m_objTask.CountConstraints(); ++i)
+        if (OxProjectConstraint* constraint = m_objTask.GetConstPtr(i))
+            fragment->AddConstraint(constraint, i);
     return fragment;
 }
 

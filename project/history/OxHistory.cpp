@@ -63,11 +63,19 @@ std::string OxHistory::GetUndoName() const {
 
 std::string OxHistory::GetRedoName() const { return CanRedo() ? m_arrSteps[m_intDone]->Get_strName() : ""; }
 
+void OxHistory::Reserve() {
+    if (IsGrouping()) {
+        m_arrGroups.back()->Reserve();
+        return;
+    }
+    m_arrSteps.reserve(m_intDone + 1);
+}
+
 bool OxHistory::Undo() {
     if (!CanUndo())
         return false;
+    m_arrSteps[m_intDone - 1]->Undo();
     --m_intDone;
-    m_arrSteps[m_intDone]->Undo();
     Changed();
     return true;
 }

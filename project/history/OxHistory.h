@@ -32,6 +32,9 @@ public:
     /// Takes step, whose change is done, as the newest step (into the open group, if any) and clears the
     /// redo side. A null step changes nothing.
     void Push(std::unique_ptr<OxHistoryStep> step);
+    /// Makes room for one more step, so that the Push after a change cannot run out of memory: call it
+    /// before changing the plan. Throws std::bad_alloc when there is no room (nothing changes then).
+    void Reserve();
     /// Steps pushed from now until the matching EndGroup form one step named name. Groups nest; only
     /// the outermost one names the step. A group that received nothing leaves no step.
     void BeginGroup(const std::string& name);
@@ -43,9 +46,11 @@ public:
     /// The name of the step Undo or Redo would take; empty when there is none.
     std::string GetUndoName() const;
     std::string GetRedoName() const;
-    /// Takes back the newest done step: true; false when there is none (or a group is open).
+    /// Takes back the newest done step: true; false when there is none (or a group is open). A step
+    /// that runs out of memory (std::bad_alloc) leaves it done, and the plan as it was.
     bool Undo();
-    /// Makes the step undone last again: true; false when there is none (or a group is open).
+    /// Makes the step undone last again: true; false when there is none (or a group is open). Running out
+    /// of memory leaves it undone.
     bool Redo();
     /// Number of done steps (the undo side) and of undone ones (the redo side).
     std::size_t CountDone() const { return m_intDone; }

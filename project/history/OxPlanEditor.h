@@ -2,15 +2,19 @@
 // OxPlanEditor: the commands that add and delete tasks, each done on the model and recorded in the
 // history as one undo step ("Add Task", "Delete Task", ...). Deleting keeps what it removes alive in
 // its step (OxPlanFragment), so that undo puts back the same tasks. An OPEN or an import, which append
-// tasks through the model themselves, record them afterwards with RecordAppendedTasks. The editor holds
+// tasks through the model themselves, record them afterwards with RecordAppendedTasks. A command that
+// runs out of memory (std::bad_alloc) before it is done leaves the plan and the history as they were
+// (RecordAppendedTasks: the history; the tasks stay appended). The editor holds
 // the model and the history by reference and owns neither; it is cheap to make for each command. None
 // of the commands rebuilds the model's tree: the caller does, as after any deletion.
 
+#include <memory>
 #include <string>
 
 namespace OX::OxProject {
 
 class OxHistory;
+class OxPlanFragment;
 class OxProjectModel;
 class OxProjectTask;
 
@@ -40,6 +44,9 @@ public:
     void RecordAppendedTasks(int first, const std::string& stepName);
 
 private:
+    /// Takes fragment out as the step stepName: true; false (no step) when it held nothing.
+    bool TakeOut(std::unique_ptr<OxPlanFragment> fragment, const std::string& stepName);
+
     OxProjectModel& m_objModel;
     OxHistory& m_objHistory;
 };

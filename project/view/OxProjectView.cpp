@@ -55,6 +55,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <new>
 
@@ -83,6 +84,8 @@ namespace {
 constexpr int c_intTreeWidth = OxChartRenderer::c_intTreeWidth;
 constexpr int c_intRulerHeight = OxChartRenderer::c_intRulerHeight;
 constexpr int c_intScrollHeight = 25;
+/// Height of the menus at the top left, above the strip that names the tree's columns.
+constexpr int c_intMenuHeight = 25;
 constexpr int c_intMinExtent = 500;
 
 const OxColor c_objWhite(255, 255, 255, 255);
@@ -530,6 +533,7 @@ int OxProjectView::OnPaint(OxPainter* painter) {
     const bool shifted = frame.Get_intLeft() != 0 || frame.Get_intTop() != 0;
     if (shifted)
         painter->OxTranslate(frame.Get_intLeft(), frame.Get_intTop());
+    DrawColumnCaptions(*painter);
     const OxRectI area = GetChartArea();
     const OxChartAxis axis = m_ptrDateRuler->GetAxis();
     const OxCriticalMarks* critical = GetCriticalMarks();
@@ -612,6 +616,22 @@ int OxProjectView::OnPaint(OxPainter* painter) {
     m_objLock.unlock(owner);
     ReportPaint(shown.size());
     return 1;
+}
+
+void OxProjectView::DrawColumnCaptions(OxPainter& painter) {
+    static const char* const captions[] = {"Name", "Start", "End", "Days"};
+    // The strip between the menus and the tree, over the tree's columns as they are scrolled.
+    const OxRectI strip(0, c_intTreeWidth, c_intMenuHeight, c_intRulerHeight);
+    painter.OxSetClipRect(strip);
+    const int top = strip.Get_intTop() + (strip.Height() - painter.OxTextHeight()) / 2;
+    for (int column = 0; column < static_cast<int>(std::size(captions)); ++column) {
+        OxRectI span;
+        if (m_ptrTreeView->GetColumnSpan(column, span) && span.Get_intRight() > strip.Get_intLeft() &&
+            span.Get_intLeft() < strip.Get_intRight())
+            painter.OxDrawStaticText(captions[column], OX::OxCore::OxPoint3DI(span.Get_intLeft() + 4, top),
+                                     false);
+    }
+    painter.OxClearClip();
 }
 
 void OxProjectView::ClearBarsNoLongerShown(const std::vector<OxProjectTask*>& shownNow) {
@@ -738,15 +758,18 @@ void OxProjectView::ClearProject(const std::string& stepName) {
     m_objLock.lock(owner);
     if (m_ptrEditor)
         m_ptrEditor->Cancel();
-    OxPlanEditor(*m_ptrModel, *m_ptrHistory).ClearPlan(stepName);
+    const bool cleared = Guarded([&] { OxPlanEditor(*m_ptrModel, *m_ptrHistory).ClearPlan(stepName); });
     // An empty plan without a file is where the program starts: nothing to save. With a file, the file
     // still holds the plan, so the empty one differs from it.
-    if (m_strFilePath.empty())
+    if (cleared && m_strFilePath.empty())
         m_ptrHistory->MarkClean();
     m_ptrSelTask = nullptr;
     m_ptrModel->UpdateSyncModel();
     ResetTree();
     m_objLock.unlock(owner);
+    // Only once the lock is given back: the message's loop paints the chart, which takes it.
+    if (!cleared)
+        ReportOutOfMemory(stepName);
 }
 
 void OxProjectView::OnFileNew_Clicked() {
@@ -760,13 +783,37 @@ void OxProjectView::OnFileClose_Clicked() {
 }
 
 void OxProjectView::OnTaskUndo_Clicked() {
-    if (m_ptrHistory && m_ptrHistory->Undo())
-        RefreshAfterChange();
+    if (!m_ptrHistory || !m_ptrHistory->CanUndo())
+        return;
+    const std::string name = "Undo " + m_ptrHistory->GetUndoName();
+    const bool undone = Guarded([this] { m_ptrHistory->Undo(); });
+    RefreshAfterChange();
+    if (!undone)
+        ReportOutOfMemory(name);
 }
 
 void OxProjectView::OnTaskRedo_Clicked() {
-    if (m_ptrHistory && m_ptrHistory->Redo())
-        RefreshAfterChange();
+    if (!m_ptrHistory || !m_ptrHistory->CanRedo())
+        return;
+    const std::string name = "Redo " + m_ptrHistory->GetRedoName();
+    const bool redone = Guarded([this] { m_ptrHistory->Redo(); });
+    RefreshAfterChange();
+    if (!redone)
+        ReportOutOfMemory(name);
+}
+
+bool OxProjectView::Guarded(const std::function<void()>& change) {
+    try {
+        change();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+void OxProjectView::ReportOutOfMemory(const std::string& command) {
+    OxMessageBox::Show(this, command,
+                       "There was not enough memory for " + command + "; the plan is as it was.");
 }
 
 void OxProjectView::OnFileOpen_Clicked() {
@@ -1148,7 +1195,8 @@ void OxProjectView::OnTaskProperties_Clicked() {
 
 void OxProjectView::OnTaskAdd_Clicked() {
     if (m_ptrModel && m_ptrHistory) {
-        m_ptrSelTask = OxPlanEditor(*m_ptrModel, *m_ptrHistory).AddTask("NewTask");
+        if (!Guarded([this] { m_ptrSelTask = OxPlanEditor(*m_ptrModel, *m_ptrHistory).AddTask("NewTask"); }))
+            ReportOutOfMemory("Add Task");
         m_ptrModel->UpdateSyncModel();
     }
     if (m_ptrTreeView) {
@@ -1159,14 +1207,18 @@ void OxProjectView::OnTaskAdd_Clicked() {
 
 void OxProjectView::OnTaskAddSubTask_Clicked() {
     if (OxProjectTask* parent = GetSelectedTask(); parent && m_ptrModel && m_ptrHistory)
-        m_ptrSelTask = OxPlanEditor(*m_ptrModel, *m_ptrHistory).AddSubTask(parent, "NewSubTask");
+        if (!Guarded([&] {
+                m_ptrSelTask = OxPlanEditor(*m_ptrModel, *m_ptrHistory).AddSubTask(parent, "NewSubTask");
+            }))
+            ReportOutOfMemory("Add SubTask");
     RebuildTree();
 }
 
 void OxProjectView::OnTaskDelete_Clicked() {
     if (OxProjectTask* task = GetSelectedTask(); task && m_ptrModel && m_ptrHistory) {
         // The task and its subtree stay alive in the step, out of the plan, as a deletion leaves it.
-        OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteTask(task);
+        if (!Guarded([&] { OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteTask(task); }))
+            ReportOutOfMemory("Delete Task");
         m_ptrSelTask = nullptr;
     }
     RebuildTree();
@@ -1175,7 +1227,8 @@ void OxProjectView::OnTaskDelete_Clicked() {
 void OxProjectView::OnTaskDeleteAll_Clicked() {
     if (!m_ptrModel || !m_ptrHistory)
         return;
-    OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteAllTasks();
+    if (!Guarded([this] { OxPlanEditor(*m_ptrModel, *m_ptrHistory).DeleteAllTasks(); }))
+        ReportOutOfMemory("Delete ALL Tasks");
     m_ptrSelTask = nullptr;
     RebuildTree();
 }

@@ -23,6 +23,7 @@
 #include "YonSpinLock.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -254,6 +255,11 @@ public:
 private:
     /// The menus' mnemonics and the entries' mnemonics and shortcuts.
     void AssignKeys();
+    /// Runs change, a command of the history (which leaves the plan as it was when memory runs out):
+    /// false when it ran out of memory.
+    static bool Guarded(const std::function<void()>& change);
+    /// Tells the user that command could not be done for want of memory.
+    void ReportOutOfMemory(const std::string& command);
     /// NEW and CLOSE: empties the model and the registry under the view's lock, as one step named
     /// stepName.
     void ClearProject(const std::string& stepName);
@@ -281,6 +287,8 @@ private:
     void ClearBarsNoLongerShown(const std::vector<OxProjectTask*>& shownNow);
     /// The tree's Start, End and Days columns, edited in place.
     void InitializeTreeEditing();
+    /// The names of the tree's columns over them, in the strip between the menus and the tree.
+    void DrawColumnCaptions(OX::OxGui::OxPainter& painter);
     /// A row's name or one of its dates or its length, committed in the tree: true when taken (one step).
     bool OnTreeName_Committed(OX::OxCore::OxTreeModelIndex& row, const std::string& name);
     bool OnTreeDate_Committed(OX::OxCore::OxTreeModelIndex& row, const std::string& value, bool start);

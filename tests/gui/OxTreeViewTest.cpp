@@ -742,6 +742,14 @@ TEST_F(TreeEditTest, RowsAreStillFoundWithTheNamesScrolledOutOfSightSideways) {
     ASSERT_TRUE(cell->Get_blnVisible());
     EXPECT_EQ(cell->Get_objFrame().Get_intTop(), top) << "the rows keep their height";
     EXPECT_LT(cell->Get_objFrame().Get_intLeft(), 10) << "the name's cell, left of the tree";
+    OxRectI span;
+    ASSERT_TRUE(m_ptrTree->GetColumnSpan(0, span));
+    EXPECT_EQ(span.Get_intLeft(), cell->Get_objFrame().Get_intLeft() - Qt()->indentation())
+        << "the column begins where the rows' indentation does";
+    EXPECT_EQ(span.Get_intRight(), cell->Get_objFrame().Get_intRight());
+    ASSERT_TRUE(m_ptrTree->GetColumnSpan(2, span));
+    EXPECT_EQ(span.Width(), 110);
+    EXPECT_FALSE(m_ptrTree->GetColumnSpan(3, span)) << "no such column";
 }
 
 } // namespace

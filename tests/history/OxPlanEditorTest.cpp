@@ -339,7 +339,7 @@ TEST_F(PlanEditorTest, DeepChainIsTakenOutAndPutBackWithoutRecursion) {
     OxProjectModel& model = *m_ptrModel;
     OxProjectTask* task = model.CreateSubTask("root");
     OxProjectTask* top = task;
-    for (int depth = 0; depth < 3000; ++depth)
+    for (int depth = 0; depth < 100000; ++depth)
         task = task->CreateSubTask("level");
     Link(task, top, "deepest_TO_root");
     const std::string before = TextOf(model);
@@ -347,7 +347,7 @@ TEST_F(PlanEditorTest, DeepChainIsTakenOutAndPutBackWithoutRecursion) {
     EXPECT_EQ(Registry().CountProjObjects(), 0u);
     m_objHistory.Undo();
     EXPECT_EQ(TextOf(model), before);
-    EXPECT_EQ(Registry().CountProjObjects(), 3001u);
+    EXPECT_EQ(Registry().CountProjObjects(), 100001u);
     m_objHistory.Redo();
     m_objHistory.Clear();
     EXPECT_EQ(model.CountSubTasks(), 0);

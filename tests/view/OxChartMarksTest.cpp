@@ -400,4 +400,20 @@ TEST_F(OxChartMarksTest, FitProjectToTasksSetsTheRangeToTheTasksAsOneStep) {
     EXPECT_EQ(Text(view.Get_ptrDateRuler()->Get_dtEnd()), "2017/5/25");
 }
 
+TEST_F(OxChartMarksTest, TheTreesColumnsAreNamedAboveThem) {
+    ASSERT_EQ(Paint(), 1);
+    std::vector<std::string> names;
+    for (const OxPaintLog::Call& call : log.Calls(OxPaintLog::KindText)) {
+        if (call.objFrom.Get_intY() < 25 || call.objFrom.Get_intY() >= 50 || call.objFrom.Get_intX() >= 250)
+            continue;
+        names.push_back(call.strText);
+        OxRectI span;
+        const int column = call.strText == "Name" ? 0 : call.strText == "Start" ? 1 : -1;
+        ASSERT_GE(column, 0) << call.strText << " lies beyond the tree's width";
+        ASSERT_TRUE(view.Get_ptrTreeView()->GetColumnSpan(column, span));
+        EXPECT_EQ(call.objFrom.Get_intX(), span.Get_intLeft() + 4) << call.strText << " over its column";
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Name", "Start"})) << "End and Days lie right of the tree";
+}
+
 } // namespace

@@ -35,6 +35,21 @@ bool XDisplayAnswers() {
     return answers;
 }
 
+/// The platform that a -platform NAME (or --platform NAME, -platform=NAME) argument names; empty for none.
+std::string NamedPlatform(int argc, char** argv) {
+    for (int i = 1; i < argc && argv; ++i) {
+        const std::string arg = argv[i] ? argv[i] : "";
+        for (const char* option : {"-platform", "--platform"}) {
+            const std::string name = option;
+            if (arg == name && i + 1 < argc && argv[i + 1])
+                return argv[i + 1];
+            if (arg.rfind(name + "=", 0) == 0)
+                return arg.substr(name.size() + 1);
+        }
+    }
+    return "";
+}
+
 } // namespace
 
 struct OxApplication::Impl {
@@ -107,6 +122,12 @@ void OxApplication::Set_ptrWindow(OxMainWindow* window) {
 int OxApplicationInit(int argc, char** argv) {
     if (g_ptrApplication)
         return 1;
+    // Qt's own -platform option names the platform as QT_QPA_PLATFORM does; only X needs a display.
+    const std::string platform = NamedPlatform(argc, argv);
+    if (!platform.empty() && platform.rfind("xcb", 0) != 0) {
+        g_ptrApplication = new OxApplication(argc, argv);
+        return 1;
+    }
     if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM")) {
         std::fputs("OxApplicationInit: no display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); "
                    "run the program under xvfb-run or set QT_QPA_PLATFORM=offscreen\n",

@@ -16,8 +16,9 @@ class OxMainWindow;
 
 /// Makes the application once. argc and argv as a program's main receives them (argv[0] the program);
 /// argc 0 or a null argv passes no argument on. Returns 1 when the application exists afterwards.
-/// Without a display (none of DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM set) no application is made:
-/// one line on standard error says why, and 0 is returned.
+/// Without a display (none of DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM set, and no "-platform NAME"
+/// among the arguments naming a platform other than X) no application is made: one line on standard error
+/// says why, and 0 is returned.
 int OxApplicationInit(int argc, char** argv = nullptr);
 /// The application; null before OxApplicationInit, without a display, and after Quit outside a loop.
 OxApplication* GetAppInstancePtr();

@@ -308,6 +308,19 @@ void OxTreeView::SetToolTipSource(std::function<std::string(OxTreeModelIndex&)> 
     m_ptrImpl->ptrAdapter->SetToolTipSource(std::move(source));
 }
 
+bool OxTreeView::GetColumnSpan(int column, OxRectI& span) {
+    OxQtTreeWidget* tree = m_ptrImpl->ptrTree;
+    if (column < 0 || column >= tree->model()->columnCount() || tree->isColumnHidden(column))
+        return false;
+    const QWidget* viewport = tree->viewport();
+    QPoint offset = viewport->pos();
+    if (tree->parentWidget())
+        offset += tree->pos();
+    const int left = tree->columnViewportPosition(column) + offset.x();
+    span = OxRectI(left, left + tree->columnWidth(column), offset.y(), offset.y() + viewport->height());
+    return true;
+}
+
 int OxTreeView::EditCell(unsigned row, int column) {
     OxTreeItemModel* model = m_ptrImpl->Model();
     const QModelIndex index =

@@ -85,6 +85,12 @@ public:
     SetNameCommit(std::function<bool(OX::OxCore::OxTreeModelIndex& row, const std::string& name)> commit);
     /// The tooltip of each row (an empty text: none); no tooltips at construction.
     void SetToolTipSource(std::function<std::string(OX::OxCore::OxTreeModelIndex& row)> source);
+    /// Where column lies across (the coordinates of the tree's parent, as the cells' frames; an edge may
+    /// lie outside the tree when the columns are scrolled sideways): its left edge (for column 0 where the
+    /// rows' indentation begins, left of the cells' frames) and right edge, and the top and bottom of the
+    /// tree's viewport. False, and nothing set, for a column the view does not
+    /// show.
+    bool GetColumnSpan(int column, OX::OxCore::OxRectI& span);
     /// Opens the editor of row's cell in column as F2 does on it: 1; 0 when that cell cannot be edited.
     int EditCell(unsigned row, int column);
     /// Commits value to row's cell in column as typing it into the cell's editor and pressing Return does
