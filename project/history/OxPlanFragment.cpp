@@ -4,6 +4,7 @@
 #include "OxProjectModel.h"
 #include "OxProjectObjectMap.h"
 #include "OxProjectTask.h"
+#include "OxRectI.h"
 
 #include <algorithm>
 #include <functional>
@@ -83,6 +84,12 @@ void OxPlanFragment::TakeOut() {
         for (std::size_t i = 0; i < m_arrTasks.size(); ++i)
             if (m_arrRegistered[i])
                 registry->UnRegisterProjObject(m_arrTasks[i]);
+    // Out of the plan a task is drawn nowhere. The chart clears the bar of a task it no longer shows only
+    // while it finds the task by GUID, so a task put back where no row shows it would keep its old bar.
+    for (OxProjectTask* task : m_arrTasks) {
+        task->Set_objDrawFrame(OX::OxCore::OxRectI());
+        task->Set_blnVisible(false);
+    }
     // Last in each owner first, so that every root leaves from the position it had.
     for (auto index = m_arrOrder.rbegin(); index != m_arrOrder.rend(); ++index)
         TakeRoot(m_arrRoots[*index]);

@@ -10,7 +10,8 @@
 // a constraint without owner that points at one forgets its task B, and tasks outside keep no
 // reference to a fragment constraint. Putting back undoes each of these in reverse order. Both cost
 // time linear in the fragment (and in the sibling positions of its roots), never in the rest of the
-// plan.
+// plan. Taken out, the tasks also lose the bars the chart stored in them (they are drawn nowhere); the
+// next paint after putting back draws them where their rows are.
 //
 // While out, the fragment owns what it took: destroying it then destroys those tasks and constraints,
 // without reaching anything outside them. While in the plan, it owns nothing.

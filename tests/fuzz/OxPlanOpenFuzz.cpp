@@ -267,6 +267,8 @@ public:
     explicit Run(std::uint64_t seed) : m_intChoices(seed) {
         m_objView.Set_objFrame(OxRectI(0, 900, 0, 650));
         m_objView.Show();
+        // The window is exposed (and so paints when asked) once the platform's events are delivered.
+        QCoreApplication::processEvents();
         Check(m_objView.GetModelPtr() && m_objView.Get_ptrTreeView() && m_objView.Get_ptrDateRuler(),
               "the view lacks its model, tree or ruler");
     }

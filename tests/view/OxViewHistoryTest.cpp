@@ -15,6 +15,8 @@
 #include "OxHistory.h"
 #include "OxMenu.h"
 #include "OxMessageBox.h"
+#include "OxPaintLog.h"
+#include "OxPainter.h"
 #include "OxPlanFile.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
@@ -121,6 +123,39 @@ TEST_F(OxViewHistoryTest, UndoOfDeleteTaskBringsBackTheRowsAndTheirTasks) {
     EXPECT_TRUE(first->Get_blnVisible());
     view.Get_ptrActTaskRedo()->Trigger();
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"NewTask"}));
+}
+
+// A task out of the plan is drawn nowhere. Put back by Undo into a row no longer on screen (the tree was
+// scrolled while it was out), it must not keep the bar of its last paint before Delete Task, or the chart
+// draws the links that reach it to that bar, where another row is now.
+TEST_F(OxViewHistoryTest, ATaskPutBackOffScreenKeepsNoBarFromBeforeItWasDeleted) {
+    view.Show();
+    for (int i = 0; i < 40; ++i)
+        Model().CreateSubTask("T" + std::to_string(i));
+    OxProjectTask* early = Model().GetSubTaskPtr(5);
+    OxProjectTask* late = Model().GetSubTaskPtr(39);
+    auto* link = new OxProjectConstraint(late);
+    link->SetTaskBPtr(early);
+    late->AddConstraint(link);
+    view.RefreshAfterChange();
+    const auto linesPainted = [this] {
+        OX::OxGui::OxPaintLog log;
+        OX::OxGui::OxPainter painter(log);
+        view.OnPaint(&painter);
+        return log.Calls(OX::OxGui::OxPaintLog::KindLine).size();
+    };
+    const std::size_t none = linesPainted(); // the chart's own lines: the link's end, row 39, is off screen
+    ASSERT_TRUE(early->Get_blnVisible());
+    ASSERT_EQ(view.Get_ptrTreeView()->SelectRow(5), 1);
+    view.Get_ptrActTaskDelete()->Trigger();
+    EXPECT_EQ(linesPainted(), none);
+    ASSERT_EQ(view.Get_ptrTreeView()->SelectRow(38), 1); // scrolls the tree down to the last row
+    EXPECT_EQ(linesPainted(), none);
+    ASSERT_TRUE(late->Get_blnVisible());
+    view.Get_ptrActTaskUndo()->Trigger();
+    ASSERT_EQ(Model().GetSubTaskPtr(5), early);
+    EXPECT_EQ(linesPainted(), none) << "the link reaches a task whose row is off screen";
+    EXPECT_FALSE(early->Get_blnVisible());
 }
 
 TEST_F(OxViewHistoryTest, NewAndDeleteAllAreUndoneWithTheRegistry) {
