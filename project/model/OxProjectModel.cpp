@@ -171,8 +171,9 @@ OxProjectConstraint* OxProjectModel::TakeConstraint(int index) {
 int OxProjectModel::InsertConstraint(int index, OxProjectConstraint* constraint) {
     if (!constraint || index < 0 || index > CountConstraints())
         return 0;
-    constraint->m_ptrOwnerModel = this;
+    // Inserted first: running out of memory there leaves the constraint as it was.
     m_arrConstraintColl.InsertAt(static_cast<unsigned int>(index), constraint);
+    constraint->m_ptrOwnerModel = this;
     OweTree(nullptr);
     return 1;
 }

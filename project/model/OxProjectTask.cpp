@@ -311,8 +311,9 @@ OxProjectConstraint* OxProjectTask::TakeConstraint(int index) {
 int OxProjectTask::InsertConstraint(int index, OxProjectConstraint* constraint) {
     if (!constraint || index < 0 || index > CountConstraints())
         return 0;
-    constraint->m_ptrOwnerTask = this;
+    // Inserted first: running out of memory there leaves the constraint as it was.
     m_arrConstraints.InsertAt(static_cast<unsigned int>(index), constraint);
+    constraint->m_ptrOwnerTask = this;
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "OxFileOpenDialog.h"
 #include "OxFileSaveDialog.h"
 #include "OxHistory.h"
+#include "OxMenu.h"
 #include "OxMessageBox.h"
 #include "OxPaintLog.h"
 #include "OxPainter.h"
@@ -399,6 +400,36 @@ TEST_F(OxViewHistoryTest, NoQuestionWithoutChanges) {
     view.Get_ptrActFileClose()->Trigger();
     EXPECT_TRUE(view.MayDiscardChanges());
     EXPECT_EQ(none.Get_intOpened(), 0);
+}
+
+// The keys of every entry of the view's menus, and the one that works only in the tree.
+TEST_F(OxViewHistoryTest, EntriesCarryTheirKeysAndMnemonics) {
+    struct Keys {
+        OxAction* action;
+        std::vector<std::string> shortcuts;
+        char mnemonic;
+    };
+    const Keys keys[] = {
+        {view.Get_ptrActFileNew(), {"Ctrl+N"}, 'N'},
+        {view.Get_ptrActFileOpen(), {"Ctrl+O"}, 'O'},
+        {view.Get_ptrActFileSave(), {"Ctrl+S"}, 'S'},
+        {view.Get_ptrActFileSaveAs(), {"Ctrl+Shift+S"}, 'A'},
+        {view.Get_ptrActFileClose(), {"Ctrl+W"}, 'C'},
+        {view.Get_ptrActFileProperties(), {"Ctrl+Shift+P"}, 'r'},
+        {view.Get_ptrActTaskProperties(), {"Alt+Return"}, 'P'},
+        {view.Get_ptrActTaskAdd(), {"Insert"}, 'A'},
+        {view.Get_ptrActTaskAddSubTask(), {"Ctrl+Insert"}, 'S'},
+        {view.Get_ptrActTaskDelete(), {"Delete"}, 'D'},
+        {view.Get_ptrActTaskUndo(), {"Ctrl+Z"}, 'U'},
+        {view.Get_ptrActTaskRedo(), {"Ctrl+Shift+Z", "Ctrl+Y"}, 'R'},
+    };
+    for (const Keys& k : keys) {
+        SCOPED_TRACE(k.action->Get_strText());
+        EXPECT_EQ(k.action->Get_arrShortcuts(), k.shortcuts);
+        EXPECT_EQ(k.action->Get_chrMnemonic(), k.mnemonic);
+    }
+    EXPECT_EQ(view.Get_ptrMenuProject()->Get_chrMnemonic(), 'P');
+    EXPECT_EQ(view.Get_ptrMenuTask()->Get_chrMnemonic(), 'T');
 }
 
 } // namespace

@@ -66,6 +66,19 @@ press_key ctrl+shift+z
 screenshot_until "$artifacts/06-redo.png" rows 1
 title_is "Untitled* — OxProject"
 
+# Alt+T opens the "Task" menu, which shows the entries' keys; Escape closes it. Alt+Return with a row
+# selected opens "Task Properties", whose CANCEL Escape presses.
+press_key alt+t
+sleep 0.5
+screenshot "$artifacts/06-task-menu.png"
+press_key Escape
+click_at $((vx + 90)) "$(row_mid 0)"
+press_key alt+Return
+app_wait_dialog 550x600
+press_key Escape
+app_wait_dialog_gone
+activate
+
 # Ctrl+Shift+P: "Proj. Properties" with the dates the ruler starts with, so that the plan's file keeps
 # them; Return in an edit means OK.
 press_key ctrl+shift+p
@@ -78,7 +91,7 @@ set_edit $((DX + 450)) $((DY + 112)) 5
 set_edit $((DX + 450)) $((DY + 137)) 25
 press_key Return
 app_wait_dialog_gone
-screenshot_until "$artifacts/06-project-dates.png" rows 1
+screenshot_until "$artifacts/07-project-dates.png" rows 1
 
 # Ctrl+S without a file is SAVE AS: the title then names the file, without "*".
 activate
