@@ -1,5 +1,7 @@
 #include "OxRulerMath.h"
 
+#include "OxDayNumber.h"
+
 #include <climits>
 
 namespace OX::OxProject {
@@ -103,26 +105,13 @@ const char* OxRulerMath::MonthName(std::int64_t month) {
 }
 
 std::int64_t OxRulerMath::DayNumber(std::int64_t year, std::int64_t month, std::int64_t day) {
-    // Years counted from March, so that the leap day ends a year; 400-year eras of 146097 days.
-    const std::int64_t y = month <= 2 ? year - 1 : year;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yearOfEra = y - era * 400;
-    const std::int64_t monthFromMarch = month > 2 ? month - 3 : month + 9;
-    const std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
+    return OxDayNumber::FromCivil(year, month, day);
 }
 
 OxRulerMath::Date OxRulerMath::FromDayNumber(std::int64_t number) {
-    const std::int64_t z = number + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t dayOfEra = z - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
-    const std::int64_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
-    const std::int64_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+    Date date;
+    OxDayNumber::CivilOf(number, date.year, date.month, date.day);
+    return date;
 }
 
 } // namespace OX::OxProject

@@ -1,5 +1,7 @@
 #include "OxMSPDIDates.h"
 
+#include "OxDayNumber.h"
+
 #include <cstdio>
 
 namespace OX::OxProject {
@@ -34,16 +36,6 @@ bool Expect(std::string_view text, std::size_t& at, char c) {
 bool InCalendar(int year, int month, int day) {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
            day <= OxDateTime::NumDaysInMonth(month, year);
-}
-
-// Days since 1 January 1970 of a calendar day (proleptic Gregorian calendar).
-long DayNumber(int year, int month, int day) {
-    const long y = static_cast<long>(year) - (month <= 2 ? 1 : 0);
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yearOfEra = y - era * 400;
-    const long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
 }
 
 OxMSPDIDates::Stamp NextDay(const OxMSPDIDates::Stamp& day) {
@@ -158,8 +150,7 @@ std::string OxMSPDIDates::FinishText(const OxDateTime& date) { return Format(dat
 std::string OxMSPDIDates::DayText(const OxDateTime& date) { return Format(date, ""); }
 
 long OxMSPDIDates::DaysCounted(const OxDateTime& start, const OxDateTime& end) {
-    const long days = DayNumber(end.Get_intYear(), end.Get_intMonth(), end.Get_intDay()) -
-                      DayNumber(start.Get_intYear(), start.Get_intMonth(), start.Get_intDay()) + 1;
+    const long days = static_cast<long>(OxDayNumber::FromDate(end) - OxDayNumber::FromDate(start) + 1);
     return days > 0 ? days : 0;
 }
 

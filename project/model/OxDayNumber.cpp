@@ -42,16 +42,22 @@ bool OxDayNumber::ToDate(std::int64_t day, OxDateTime& date) {
     return true;
 }
 
-bool OxDayNumber::ToCivil(std::int64_t day, int& outYear, int& outMonth, int& outDay) {
+void OxDayNumber::CivilOf(std::int64_t day, std::int64_t& year, std::int64_t& month,
+                          std::int64_t& dayOfMonth) {
     const std::int64_t z = day + 719468;
     const std::int64_t era = FloorDiv(z, 146097);
     const std::int64_t dayOfEra = z - era * 146097;
     const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
-    const std::int64_t dayOfMonth = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
-    const std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    dayOfMonth = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
+    month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+bool OxDayNumber::ToCivil(std::int64_t day, int& outYear, int& outMonth, int& outDay) {
+    std::int64_t year = 0, month = 0, dayOfMonth = 0;
+    CivilOf(day, year, month, dayOfMonth);
     if (year < std::numeric_limits<int>::min() || year > std::numeric_limits<int>::max())
         return false;
     outYear = static_cast<int>(year);
