@@ -96,9 +96,7 @@ protected:
             const bool appendItems = sink.CountSubElements() == 0;
             unsigned int position = 0;
             forEachSlot([&](V& item) {
-                // A finished item may be written out and let go of by a writer streaming the tree.
-                YonWriteItem<vt>(sink, "IT_" + std::to_string(position++), item, contents, appendItems,
-                                 appendItems);
+                YonWriteItem<vt>(sink, "IT_" + std::to_string(position++), item, contents, appendItems);
             });
             return 1;
         } catch (const std::bad_alloc&) {

@@ -61,7 +61,7 @@ public:
                 YonSinkScope item(sink, "IT_" + std::to_string(position), true);
                 YonWriteItem<kt>(sink, "m_objKey", node->m_objKey, contents);
                 YonWriteItem<vt>(sink, "m_objValue", node->m_objValue, contents);
-                item.Close(false);
+                item.Close();
             }
             return 1;
         } catch (const std::bad_alloc&) {

@@ -157,14 +157,14 @@ int FillElement(YonElementSink& sink, const std::string& name, YonContainer<K, k
 }
 
 /// Writes the member `name` of the sink's open element with fill(), which fills the member's element
-/// (got or made, and open while fill runs), following the writing contract. append and complete as for
-/// YonElementSink::Open and Close.
+/// (got or made, and open while fill runs), following the writing contract. append as for
+/// YonElementSink::Open.
 template <typename Fill>
-int WriteSub(YonElementSink& sink, const std::string& name, bool append, bool complete, Fill&& fill) {
+int WriteSub(YonElementSink& sink, const std::string& name, bool append, Fill&& fill) {
     try {
         YonSinkScope scope(sink, name, append);
         const int result = fill();
-        scope.Close(complete);
+        scope.Close();
         return result;
     } catch (const std::bad_alloc&) {
         throw;
@@ -181,37 +181,36 @@ int WriteSub(YonElementSink& sink, const std::string& name, bool append, bool co
 inline int YonWriteMember(YonElementSink& parent, const std::string& name, const std::string& value,
                           bool contents) {
     return YonMemberIODetail::WriteSub(
-        parent, name, false, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
 }
 
 /// A C string is written as a string (a null pointer as the empty string).
 inline int YonWriteMember(YonElementSink& parent, const std::string& name, const char* value, bool contents) {
-    return YonMemberIODetail::WriteSub(parent, name, false, false, [&] {
+    return YonMemberIODetail::WriteSub(parent, name, false, [&] {
         return YonMemberIODetail::FillElement(parent, std::string(value ? value : ""), contents);
     });
 }
 
 inline int YonWriteMember(YonElementSink& parent, const std::string& name, int value, bool contents) {
     return YonMemberIODetail::WriteSub(
-        parent, name, false, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
 }
 
 inline int YonWriteMember(YonElementSink& parent, const std::string& name, bool value, bool contents) {
     return YonMemberIODetail::WriteSub(
-        parent, name, false, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
 }
 
 inline int YonWriteMember(YonElementSink& parent, const std::string& name, const YonGUID128& value,
                           bool contents) {
     return YonMemberIODetail::WriteSub(
-        parent, name, false, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
 }
 
 /// Object held by value: type name from the object, tag "YON_BASE".
 inline int YonWriteMember(YonElementSink& parent, const std::string& name, YonBase& value, bool contents) {
-    return YonMemberIODetail::WriteSub(parent, name, false, false, [&] {
-        return YonMemberIODetail::FillElement(parent, name, value, contents);
-    });
+    return YonMemberIODetail::WriteSub(
+        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, name, value, contents); });
 }
 
 /// Collection: type name from the collection, tag from its object-type code ("STL_CONTAINER" for an
@@ -219,9 +218,8 @@ inline int YonWriteMember(YonElementSink& parent, const std::string& name, YonBa
 template <typename K, int kt, typename V, int vt>
 int YonWriteMember(YonElementSink& parent, const std::string& name, YonContainer<K, kt, V, vt>& value,
                    bool contents) {
-    return YonMemberIODetail::WriteSub(parent, name, false, false, [&] {
-        return YonMemberIODetail::FillElement(parent, name, value, contents);
-    });
+    return YonMemberIODetail::WriteSub(
+        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, name, value, contents); });
 }
 
 /// Item held by pointer: type name from the item, tag "YON_BASE_PTR". A null item makes no element and
@@ -229,7 +227,7 @@ int YonWriteMember(YonElementSink& parent, const std::string& name, YonContainer
 inline int YonWriteMember(YonElementSink& parent, const std::string& name, YonBase* item, bool contents) {
     if (!item)
         return 0;
-    return YonMemberIODetail::WriteSub(parent, name, false, false, [&] {
+    return YonMemberIODetail::WriteSub(parent, name, false, [&] {
         return YonMemberIODetail::FillObjectElement(parent, name, *item, YonMemberIODetail::kBasePtrTag,
                                                     contents);
     });
@@ -350,11 +348,10 @@ inline constexpr bool YonIsEncodedItem = code != YON_NOENCODE &&
 /// "YON_OBJECT_PTR" for code 23 and "YON_BASE_PTR" otherwise. An item that is not encoded (see
 /// YonIsEncodedItem) writes nothing and returns 0. appendElement: the caller knows that parent has no
 /// sub-element of that name (it had none when the collection began writing its items), so the
-/// element is appended without looking for one; the result is the same. complete: the item's element is
-/// closed as complete (see YonElementSink::Close).
+/// element is appended without looking for one; the result is the same.
 template <int code, typename T>
 int YonWriteItem(YonElementSink& parent, const std::string& name, T& item, bool contents,
-                 bool appendElement = false, bool complete = false) {
+                 bool appendElement = false) {
     if constexpr (!YonIsEncodedItem<code, T>) {
         return 0;
     } else {
@@ -362,7 +359,7 @@ int YonWriteItem(YonElementSink& parent, const std::string& name, T& item, bool 
             if (!item)
                 return 0;
         }
-        return YonMemberIODetail::WriteSub(parent, name, appendElement, complete, [&] {
+        return YonMemberIODetail::WriteSub(parent, name, appendElement, [&] {
             if constexpr (std::is_pointer_v<T>)
                 return YonMemberIODetail::FillObjectElement(parent, name, *item,
                                                             code == YON_OBJECT_PTR

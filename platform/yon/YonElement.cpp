@@ -2,7 +2,6 @@
 
 #include "YonTreeSink.h"
 
-#include "YonCompletionListener.h"
 #include "YonConstText.h"
 #include "YonElementStore.h"
 
@@ -309,11 +308,6 @@ void YonElement::DestroySubElements() {
         store->Free(element, sizeof(YonElement));
         element = parent;
     }
-}
-
-void YonElement::MarkComplete() {
-    if (m_ptrStore && m_ptrStore->Get_ptrListener())
-        m_ptrStore->Get_ptrListener()->Completed(*this);
 }
 
 void YonElement::Clear() {

@@ -63,11 +63,6 @@ public:
 
     YonElement* Get_ptrParent() const { return m_ptrParent; }
 
-    /// Declares that this element's subtree, and everything before it in document order, will not change
-    /// any more. A writer streaming the tree (YonXDLStream) may then write it out and empty it: its
-    /// attributes, value and sub-elements are released, its name stays. Without such a writer it does
-    /// nothing.
-    void MarkComplete();
     /// Removes every attribute and sub-element and empties the value; the name stays. A root also gives
     /// back all the memory of its tree.
     void Clear();
@@ -79,7 +74,6 @@ public:
 private:
     friend class YonXDLReader;
     friend class YonXDLRender;
-    friend class YonXDLStream;
 
     // An attribute is a pair of text handles, or, once a caller asked for its node, that node.
     struct Attrib {

@@ -20,9 +20,8 @@ public:
     /// sub-element of that name when there is one already, else a new last one. append: the caller knows
     /// there is none, and it is appended without looking.
     virtual void Open(const std::string& name, bool append) = 0;
-    /// Closes the open element (its parent is open again). complete: the element, with everything before
-    /// it in document order, will not change any more (see YonElement::MarkComplete).
-    virtual void Close(bool complete) = 0;
+    /// Closes the open element (its parent is open again).
+    virtual void Close() = 0;
     /// Closes the open element while an exception passes; never throws.
     virtual void Abandon() noexcept = 0;
     /// Sets (adds or replaces) an attribute of the open element.

@@ -16,7 +16,6 @@
 
 namespace YON {
 
-class YonCompletionListener;
 class YonElement;
 
 class YonElementStore {
@@ -55,8 +54,6 @@ public:
     void FreeOwn(std::string* text);
 
     /// The listener told of completed elements; null when there is none (not owned).
-    YonCompletionListener* Get_ptrListener() const { return m_ptrListener; }
-    void Set_ptrListener(YonCompletionListener* listener) { m_ptrListener = listener; }
 
     /// Raised whenever a node of the tree is renamed; by-name indexes built before are stale.
     void NoteRename() { ++m_intRenameEpoch; }
@@ -136,7 +133,6 @@ private:
     std::vector<Slot> m_arrTable; ///< open addressing, size a power of two, at most half full
     std::size_t m_intShared = 0;
 
-    YonCompletionListener* m_ptrListener = nullptr;
     std::uint64_t m_intRenameEpoch = 0;
     std::unordered_map<const YonElement*, NameIndex> m_mapIndexes;
 };

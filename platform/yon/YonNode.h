@@ -54,7 +54,6 @@ private:
     friend class YonElementStore;
     friend class YonXDLReader;
     friend class YonXDLRender;
-    friend class YonXDLStream;
 
     // A text handle is a std::string pointer with its kind in the two low bits; 0 is the empty text.
     enum HandleKind : std::uintptr_t {

@@ -19,9 +19,9 @@ public:
         if (m_blnOpen)
             m_objSink.Abandon();
     }
-    void Close(bool complete) {
+    void Close() {
         m_blnOpen = false;
-        m_objSink.Close(complete);
+        m_objSink.Close();
     }
 
 private:

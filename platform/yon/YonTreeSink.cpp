@@ -8,12 +8,7 @@ void YonTreeSink::Open(const std::string& name, bool append) {
     m_ptrOpen = append ? m_ptrOpen->AddSubElement(name) : m_ptrOpen->GetOrMakeSubElement(name);
 }
 
-void YonTreeSink::Close(bool complete) {
-    YonElement* closed = m_ptrOpen;
-    m_ptrOpen = closed->Get_ptrParent();
-    if (complete)
-        closed->MarkComplete();
-}
+void YonTreeSink::Close() { m_ptrOpen = m_ptrOpen->Get_ptrParent(); }
 
 void YonTreeSink::Abandon() noexcept { m_ptrOpen = m_ptrOpen->Get_ptrParent(); }
 

@@ -13,7 +13,7 @@ public:
     explicit YonTreeSink(YonElement& element) : m_ptrOpen(&element) {}
 
     void Open(const std::string& name, bool append) override;
-    void Close(bool complete) override;
+    void Close() override;
     void Abandon() noexcept override;
     void SetAttribute(const YonConstText& name, std::string_view value) override;
     void SetAttribute(const YonConstText& name, const YonConstText& value) override;

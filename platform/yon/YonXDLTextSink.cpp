@@ -69,7 +69,7 @@ void YonXDLTextSink::Open(const std::string& name, bool) {
     m_ptrConstValue = nullptr;
 }
 
-void YonXDLTextSink::Close(bool) {
+void YonXDLTextSink::Close() {
     if (m_blnTag) {
         WriteTag(false);
     } else if (!m_blnFailed) {
@@ -147,7 +147,7 @@ std::size_t YonXDLTextSink::CountSubElements() const { return m_arrOpen[m_intDep
 
 int YonXDLTextSink::Finish() {
     while (m_intDepth > 0)
-        Close(true);
+        Close();
     if (!m_blnFailed) {
         try {
             m_objRender.Finish();

@@ -24,7 +24,7 @@ public:
     YonXDLTextSink& operator=(const YonXDLTextSink&) = delete;
 
     void Open(const std::string& name, bool append) override;
-    void Close(bool complete) override;
+    void Close() override;
     void Abandon() noexcept override;
     void SetAttribute(const YonConstText& name, std::string_view value) override;
     void SetAttribute(const YonConstText& name, const YonConstText& value) override;

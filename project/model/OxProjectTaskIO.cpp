@@ -48,27 +48,24 @@ int OxProjectTask::Write(YON::YonElementSink& sink, const std::string& name, boo
     // Depth first with a stack of the tasks being written; the sink's open elements follow the stack: each
     // task's element and, while its subtasks are written, its subtask collection. Each subtask goes as the
     // subtask collection's member routine would write it: its item element with its type information, the
-    // subtask into it, the item closed as complete after it when items are appended (so that a writer
-    // streaming the tree writes it out then). An exception while one subtask is written ends that subtask
+    // subtask into it. An exception while one subtask is written ends that subtask
     // only, as it ends the item routine; running out of memory (std::bad_alloc) ends the whole save, as it
     // passes through the member routines.
     struct Level {
         OxProjectTask* task;
-        bool items;    ///< its subtask collection is open in the sink
-        bool append;   ///< items are appended to a collection that had none
-        bool complete; ///< its item element is closed as complete when the task is written
+        bool items;  ///< its subtask collection is open in the sink
+        bool append; ///< items are appended to a collection that had none
         unsigned int next;
         int result;
     };
     std::vector<Level> path;
-    auto begin = [&path, &sink](OxProjectTask* task, const std::string& taskName, bool taskContents,
-                                bool complete) {
-        Level level{task, false, false, complete, 0, 0};
+    auto begin = [&path, &sink](OxProjectTask* task, const std::string& taskName, bool taskContents) {
+        Level level{task, false, false, 0, 0};
         level.result = task->SaveOwnMembers(sink, taskName, taskContents);
         level.items = task->BeginSubTasks(sink, level.result, level.append);
         path.push_back(level);
     };
-    begin(this, name, contents, false);
+    begin(this, name, contents);
     for (;;) {
         try {
             Level& level = path.back();
@@ -87,15 +84,15 @@ int OxProjectTask::Write(YON::YonElementSink& sink, const std::string& name, boo
                 } catch (const std::bad_alloc&) {
                     throw;
                 } catch (...) {
-                    sink.Close(level.append);
+                    sink.Close();
                     continue;
                 }
-                begin(subtask, itemName, true, level.append);
+                begin(subtask, itemName, true);
                 continue;
             }
             if (level.items) {
                 level.items = false;
-                sink.Close(false);
+                sink.Close();
             }
             level.result &= YON::YonWriteMember(sink, kArrConstraints, level.task->m_arrConstraints, true);
         } catch (const std::bad_alloc&) {
@@ -111,7 +108,7 @@ int OxProjectTask::Write(YON::YonElementSink& sink, const std::string& name, boo
         path.pop_back();
         if (path.empty())
             return finished.result;
-        sink.Close(finished.complete);
+        sink.Close();
     }
 }
 
@@ -138,7 +135,7 @@ bool OxProjectTask::BeginSubTasks(YON::YonElementSink& sink, int& result, bool& 
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
-        sink.Close(false);
+        sink.Close();
         result &= -1;
         return false;
     }

@@ -76,27 +76,27 @@ INSTANTIATE_TEST_SUITE_P(
                                [](YonElementSink& s) {
                                    s.Open("a", true);
                                    s.SetValue(std::string_view("<&\"\\\t\n\x01\xff", 8));
-                                   s.Close(true);
+                                   s.Close();
                                    s.Open("b", false);
                                    s.SetValue(-123456789);
                                    s.SetValue(12);
-                                   s.Close(false);
+                                   s.Close();
                                    s.Open("c", true);
                                    s.SetValue("");
                                    s.SetAttribute(Text("v"), "the value attribute's name is encoded");
-                                   s.Close(false);
+                                   s.Close();
                                }},
                       SameText{"names that are written encoded",
                                [](YonElementSink& s) {
                                    s.Open("", true);
-                                   s.Close(false);
+                                   s.Close();
                                    s.Open("_under", true);
-                                   s.Close(false);
+                                   s.Close();
                                    s.Open("xml-like", true);
-                                   s.Close(false);
+                                   s.Close();
                                    s.Open("with space", true);
                                    s.SetAttribute(Text("a b"), "c");
-                                   s.Close(false);
+                                   s.Close();
                                }},
                       SameText{"nesting, a value before sub-elements, counting sub-elements",
                                [](YonElementSink& s) {
@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    for (int i = 0; i < 3; ++i) {
                                        s.Open("IT_" + std::to_string(s.CountSubElements()), true);
                                        s.Open("inner", false);
-                                       s.Close(true);
-                                       s.Close(true);
+                                       s.Close();
+                                       s.Close();
                                    }
-                                   s.Close(false);
+                                   s.Close();
                                    s.Open("after", true);
-                                   s.Close(true);
+                                   s.Close();
                                }}),
     [](const ::testing::TestParamInfo<SameText>& info) { return std::to_string(info.index); });
 
@@ -123,13 +123,13 @@ TEST(YonXDLTextSink, FailsWithAReasonWhereTheTextCannotFollow) {
         {"an attribute after a sub-element",
          [](YonElementSink& s) {
              s.Open("a", true);
-             s.Close(true);
+             s.Close();
              s.SetAttribute(Text("N"), "late");
          }},
         {"a value after a sub-element",
          [](YonElementSink& s) {
              s.Open("a", true);
-             s.Close(true);
+             s.Close();
              s.SetValue(1);
          }},
         {"an element given up on by an exception",
@@ -159,7 +159,7 @@ TEST(YonXDLTextSink, AnOutputThatRefusesEndsTheTextWithAReason) {
     for (int i = 0; i < 100000; ++i) {
         sink.Open("element", true);
         sink.SetAttribute(Text("N"), std::string(20, 'x'));
-        sink.Close(true);
+        sink.Close();
     }
     EXPECT_EQ(sink.Finish(), 0);
     EXPECT_EQ(sink.Get_strError(), "the text could not be written");
