@@ -11,6 +11,7 @@
 #include "OxProjectObject.h"
 #include "OxProjectObjectMap.h"
 #include "OxProjectTask.h"
+#include "OxTestFolder.h"
 #include "YonGUID128.h"
 #include "YonListMap.h"
 
@@ -35,13 +36,11 @@ constexpr long kMostAllocations = 100000;
 class OutOfMemoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = fs::temp_directory_path() / ("ox-memory-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
+        m_folder =
+            OxTest::OxTestFolder::Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override {
         OxAllocationFailure::Disarm();
-        fs::remove_all(m_folder);
         OxProjectObject::GetProjObjRegistry()->ClearRegistry();
     }
 
