@@ -1,9 +1,9 @@
 #include "OxCSVExporter.h"
 
-#include "OxExportFile.h"
 #include "OxMSPDIDates.h"
 #include "OxPlanOutline.h"
 #include "OxProjectTask.h"
+#include "OxTextReplacement.h"
 #include "OxXmlText.h"
 
 #include <new>
@@ -32,7 +32,7 @@ void AppendField(std::string& record, std::string_view field) {
 }
 
 /// Makes the table through sink; an empty text, or the reason it could not be made.
-std::string Produce(OxProjectModel& model, const OxExportFile::Sink& sink) {
+std::string Produce(OxProjectModel& model, const OxTextReplacement::Sink& sink) {
     OxPlanOutline outline;
     std::string reason;
     if (!outline.Build(model, reason))
@@ -82,13 +82,13 @@ std::string Produce(OxProjectModel& model, const OxExportFile::Sink& sink) {
 } // namespace
 
 bool OxCSVExporter::Export(OxProjectModel& model, const std::string& path, std::string& error) {
-    return OxExportFile::Write(
-        path, [&](const OxExportFile::Sink& sink) { return Produce(model, sink); }, error);
+    return OxTextReplacement::Write(
+        path, "export", [&](const OxTextReplacement::Sink& sink) { return Produce(model, sink); }, error);
 }
 
 bool OxCSVExporter::ToText(OxProjectModel& model, std::string& text, std::string& error) {
     text.clear();
-    const OxExportFile::Sink toText = [&text](const char* data, std::size_t size) {
+    const OxTextReplacement::Sink toText = [&text](const char* data, std::size_t size) {
         text.append(data, size);
         return true;
     };

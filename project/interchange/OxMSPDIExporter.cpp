@@ -1,12 +1,12 @@
 #include "OxMSPDIExporter.h"
 
 #include "OxColor.h"
-#include "OxExportFile.h"
 #include "OxMSPDIDates.h"
 #include "OxMSPDIImporter.h"
 #include "OxPlanOutline.h"
 #include "OxProjectModel.h"
 #include "OxProjectTask.h"
+#include "OxTextReplacement.h"
 #include "OxXmlText.h"
 
 #include <pugixml.hpp>
@@ -21,7 +21,7 @@ namespace {
 /// Passes pugixml's output on to a sink and remembers a failed write.
 class SinkWriter : public pugi::xml_writer {
 public:
-    explicit SinkWriter(const OxExportFile::Sink& sink) : m_objSink(sink) {}
+    explicit SinkWriter(const OxTextReplacement::Sink& sink) : m_objSink(sink) {}
     void write(const void* data, std::size_t size) override {
         if (m_blnFailed)
             return;
@@ -31,7 +31,7 @@ public:
     bool Failed() const { return m_blnFailed; }
 
 private:
-    const OxExportFile::Sink& m_objSink;
+    const OxTextReplacement::Sink& m_objSink;
     bool m_blnFailed = false;
 };
 
@@ -255,7 +255,8 @@ void Writing::Notes(std::vector<std::string>& notes) const {
 }
 
 /// Makes the document through sink; an empty text, or the reason it could not be made.
-std::string Produce(OxProjectModel& model, const OxExportFile::Sink& sink, std::vector<std::string>& notes) {
+std::string Produce(OxProjectModel& model, const OxTextReplacement::Sink& sink,
+                    std::vector<std::string>& notes) {
     OxPlanOutline outline;
     std::string reason;
     if (!outline.Build(model, reason))
@@ -274,8 +275,9 @@ bool OxMSPDIExporter::Export(OxProjectModel& model, const std::string& path, std
                              std::string& error) {
     notes.clear();
     std::vector<std::string> made;
-    const bool written = OxExportFile::Write(
-        path, [&](const OxExportFile::Sink& sink) { return Produce(model, sink, made); }, error);
+    const bool written = OxTextReplacement::Write(
+        path, "export", [&](const OxTextReplacement::Sink& sink) { return Produce(model, sink, made); },
+        error);
     if (written)
         notes = std::move(made);
     return written;
@@ -285,7 +287,7 @@ bool OxMSPDIExporter::ToText(OxProjectModel& model, std::string& text, std::vect
                              std::string& error) {
     notes.clear();
     text.clear();
-    const OxExportFile::Sink toText = [&text](const char* data, std::size_t size) {
+    const OxTextReplacement::Sink toText = [&text](const char* data, std::size_t size) {
         text.append(data, size);
         return true;
     };

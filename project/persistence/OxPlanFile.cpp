@@ -1,8 +1,7 @@
 #include "OxPlanFile.h"
 
-#include "OxBackgroundFileWriter.h"
-#include "OxFileReplacement.h"
 #include "OxProjectModel.h"
+#include "OxTextReplacement.h"
 
 #include "YonElement.h"
 #include "YonElementIndex.h"
@@ -20,7 +19,6 @@
 #include <new>
 #include <string_view>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -249,35 +247,17 @@ bool OxPlanFile::Save(OxProjectModel& model, const std::string& path, std::strin
 }
 
 bool OxPlanFile::SaveFile(OxProjectModel& model, const std::string& path, std::string& error) {
-    OxFileReplacement file(path, "save");
-    if (!file.Begin(error))
-        return false;
-    int failure = 0;    // an errno value
-    std::string reason; // or why the text could not be made
-    try {
-        // The model writes its text straight to the file, in pieces, by the same routines that build its
-        // element tree: no tree and never the whole text exist in memory, and the disk stores the first
-        // pieces while the last are still being made.
-        OxBackgroundFileWriter fileWriter(file.Fd());
-        const YON::YonXDLWriter::Sink toFile = [&fileWriter](const char* data, std::size_t size) {
-            return fileWriter.Write(data, size);
-        };
-        YON::YonXDLTextSink sink(kRootName, toFile, true);
-        model.Write(sink, kRootName, true);
-        const int written = sink.Finish();
-        failure = fileWriter.Finish();
-        if (written != 1 && failure == 0)
-            reason = sink.Get_strError();
-    } catch (const std::system_error& error) {
-        failure = error.code().value();
-    } catch (const std::bad_alloc&) {
-        reason = kNoMemory;
-    }
-    if (failure != 0)
-        return file.Abandon(failure, error);
-    if (!reason.empty())
-        return file.Abandon(reason, error);
-    return file.Commit(error);
+    // The model writes its text straight to the file, in pieces, by the same routines that build its element
+    // tree: no tree and never the whole text exist in memory, and the disk stores the first pieces while the
+    // last are still being made.
+    return OxTextReplacement::Write(
+        path, "save",
+        [&model](const OxTextReplacement::Sink& toFile) {
+            YON::YonXDLTextSink sink(kRootName, toFile, true);
+            model.Write(sink, kRootName, true);
+            return sink.Finish() == 1 ? std::string() : sink.Get_strError();
+        },
+        error, kNoMemory);
 }
 
 } // namespace OX::OxProject

@@ -1,4 +1,4 @@
-#include "OxExportFile.h"
+#include "OxTextReplacement.h"
 
 #include "OxBackgroundFileWriter.h"
 #include "OxFileReplacement.h"
@@ -8,8 +8,9 @@
 
 namespace OX::OxProject {
 
-bool OxExportFile::Write(const std::string& path, const Producer& produce, std::string& error) {
-    OxFileReplacement file(path, "export");
+bool OxTextReplacement::Write(const std::string& path, const std::string& verb, const Producer& produce,
+                              std::string& error, const std::string& noMemory) {
+    OxFileReplacement file(path, verb);
     if (!file.Begin(error))
         return false;
     int failure = 0;    // an errno value
@@ -24,7 +25,7 @@ bool OxExportFile::Write(const std::string& path, const Producer& produce, std::
     } catch (const std::system_error& caught) {
         failure = caught.code().value();
     } catch (const std::bad_alloc&) {
-        reason = "there is not enough memory to write it";
+        reason = noMemory;
     }
     if (failure != 0)
         return file.Abandon(failure, error);
