@@ -74,6 +74,22 @@ constexpr std::uint64_t NotPlainBytes(std::uint64_t word) {
            ZeroBytes(word ^ (kOnes * '\\'));
 }
 
+// The line ends in [p, end), eight bytes at a time.
+std::size_t CountLineEnds(const char* p, const char* end) {
+    constexpr std::uint64_t kLow7 = kOnes * 0x7f;
+    std::size_t count = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t t = word ^ (kOnes * '\n');
+        // The high bit of each byte that is zero in t, exactly.
+        count += static_cast<std::size_t>(std::popcount(~(((t & kLow7) + kLow7) | t | kLow7)));
+    }
+    for (; p < end; ++p)
+        count += *p == '\n';
+    return count;
+}
+
 // The first byte from p on that is not a plain value byte; end (a NUL) stops the scan.
 const char* PlainEnd(const char* p, const char* end) {
     if constexpr (std::endian::native == std::endian::little) {
@@ -379,15 +395,11 @@ void YonXDLPullParser::GiveAwayReadUnits(const char* p) {
             m_intGivenLines += lines.count;
             m_intGivenColumn = lines.count ? kUnit - lines.lastEnd : m_intGivenColumn + kUnit;
         }
-        for (const char* q = unit; number >= m_arrUnitLines.size();) {
-            const void* hit = std::memchr(q, '\n', static_cast<std::size_t>(unitEnd - q));
-            if (!hit) {
-                m_intGivenColumn += static_cast<std::size_t>(unitEnd - q);
-                break;
-            }
-            ++m_intGivenLines;
-            m_intGivenColumn = 0;
-            q = static_cast<const char*>(hit) + 1;
+        if (number >= m_arrUnitLines.size()) {
+            m_intGivenLines += CountLineEnds(unit, unitEnd);
+            const void* last = memrchr(unit, '\n', kUnit);
+            m_intGivenColumn = last ? static_cast<std::size_t>(unitEnd - static_cast<const char*>(last)) - 1
+                                    : m_intGivenColumn + kUnit;
         }
         m_ptrGiveNext = unitEnd; // the unit is not the parser's from here on, also when the taker throws
         if (m_ptrUnitTaker)
@@ -601,11 +613,13 @@ const char* YonXDLPullParser::EndTag(const char* p) {
         throw Malformed(p, "an end tag stands outside every element");
     const Open& open = m_arrOpen.back();
     const char* xmlName = p;
-    while (Is(*p, kNameByte))
-        ++p;
-    if (static_cast<std::size_t>(p - xmlName) != open.size ||
-        std::memcmp(xmlName, m_strOpenNames.data() + open.name, open.size) != 0)
+    // The name of the start tag, and no name byte after it.
+    if (static_cast<std::size_t>(m_ptrEnd - p) < open.size ||
+        !SameText(std::string_view(xmlName, open.size),
+                  std::string_view(m_strOpenNames.data() + open.name, open.size)) ||
+        Is(p[open.size], kNameByte))
         throw Malformed(xmlName, "an end tag does not match the start tag of \"" + OpenName() + "\"");
+    p += open.size;
     while (Is(*p, kBlank))
         ++p;
     if (*p != '>')

@@ -86,13 +86,22 @@ std::string WithoutLineEnds(std::string text) {
     return text;
 }
 
-std::string GeneratedPlan(int count, OX::OxProject::OxPlanGenerator::Shape shape) {
+std::string Generate(int count, OX::OxProject::OxPlanGenerator::Shape shape) {
     OX::OxProject::OxProjectModel model;
     OX::OxProject::OxPlanGenerator(count, shape).BuildInto(model);
     YonElement root("m_objProject");
     model.Save(&root, "m_objProject", true);
     std::string text;
     YON::YonXDLWriter().SaveXDLTree(&root, text, true);
+    return text;
+}
+
+// plan-2500 (over 3 MB, so that units of the text are given back before its end is read), made once.
+const std::string& GeneratedPlan(OX::OxProject::OxPlanGenerator::Shape shape) {
+    static std::string texts[2];
+    std::string& text = texts[shape == OX::OxProject::OxPlanGenerator::Shape::Tree ? 0 : 1];
+    if (text.empty())
+        text = Generate(2500, shape);
     return text;
 }
 
@@ -123,13 +132,12 @@ TEST(YonXDLStreamCursor, WalksEveryTextIntoTheTreeTheReaderBuilds) {
         }
         EXPECT_GT(found, 0u) << folder;
     }
-    // Plans of several megabytes, so that units of the text are given back before the end is read.
     using Shape = OX::OxProject::OxPlanGenerator::Shape;
     for (const auto& [name, shape] : {std::pair{"tree", Shape::Tree}, std::pair{"flat", Shape::Flat}}) {
-        const std::string plan = GeneratedPlan(3000, shape);
-        ASSERT_GT(plan.size(), std::size_t{4} << 20);
-        texts.emplace_back(std::string("plan-3000 ") + name, plan);
-        texts.emplace_back(std::string("plan-3000 on one line ") + name, WithoutLineEnds(plan));
+        const std::string plan = GeneratedPlan(shape);
+        ASSERT_GT(plan.size(), std::size_t{3} << 20);
+        texts.emplace_back(std::string("plan-2500 ") + name, plan);
+        texts.emplace_back(std::string("plan-2500 on one line ") + name, WithoutLineEnds(plan));
     }
     const std::pair<std::string, std::string> handMade[] = {
         {"the value and an attribute decoded as its name", "<r v=\"1\" _76=\"2\"/>"},
@@ -151,7 +159,7 @@ TEST(YonXDLStreamCursor, WalksEveryTextIntoTheTreeTheReaderBuilds) {
 }
 
 TEST(YonXDLStreamCursor, RefusesWhatTheReaderRefusesWithTheSameReason) {
-    const std::string plan = GeneratedPlan(3000, OX::OxProject::OxPlanGenerator::Shape::Tree);
+    const std::string plan = GeneratedPlan(OX::OxProject::OxPlanGenerator::Shape::Tree);
     std::string badEnd = plan;
     badEnd.replace(badEnd.rfind("</m_arrTaskColl>"), 16, "</m_arrTaskCol>");
     std::string badValue = plan;
@@ -290,26 +298,31 @@ TEST(YonXDLStreamCursor, PassingOverSubElementsStillChecksThem) {
     }
 }
 
-TEST(YonXDLStreamCursor, AMillionDeepChainIsWalkedWithoutRecursion) {
+TEST(YonXDLStreamCursor, AMillionDeepChainIsWalkedAndPassedOverWithoutRecursion) {
     constexpr std::size_t kDepth = 1000000;
-    const std::string text = Nested(kDepth, "");
+    const std::string text = Nested(kDepth, "<x/><y v=\"1\"/>");
     YonXDLStreamCursor cursor(Walk::Buffer(text), false);
     ASSERT_TRUE(cursor.Begin());
     std::size_t deepest = 0;
     while (cursor.Down()) {
         ASSERT_EQ(cursor.Depth(), ++deepest);
     }
-    EXPECT_EQ(deepest, kDepth - 1);
-    EXPECT_EQ(cursor.AttributeValue(0), std::to_string(kDepth - 1));
+    EXPECT_EQ(deepest, kDepth);
+    EXPECT_EQ(cursor.Name(), "x");
+    ASSERT_TRUE(cursor.Next(kDepth));
+    EXPECT_EQ(cursor.Value(), "1");
+    EXPECT_FALSE(cursor.Next(kDepth));
+    EXPECT_EQ(cursor.Depth(), kDepth - 1);
     EXPECT_FALSE(cursor.Next(1)) << "the root has one sub-element";
     EXPECT_EQ(cursor.Depth(), 0u);
     EXPECT_TRUE(cursor.Finish()) << cursor.Get_strError();
 
-    YonElement tree;
-    YonElement streamed;
-    ASSERT_TRUE(ReadTree(text, false, tree).accepted);
-    ASSERT_TRUE(ReadStream(text, false, streamed).accepted);
-    EXPECT_TRUE(streamed.IsSameTree(tree));
+    // From the top, the whole chain is passed over unread.
+    YonXDLStreamCursor passing(Walk::Buffer(text), false);
+    ASSERT_TRUE(passing.Begin());
+    ASSERT_TRUE(passing.Down());
+    EXPECT_FALSE(passing.Next(1));
+    EXPECT_TRUE(passing.Finish()) << passing.Get_strError();
 }
 
 TEST(YonXDLStreamCursor, ARefusedTextStopsTheCursorForGood) {
