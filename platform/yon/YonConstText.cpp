@@ -1,5 +1,7 @@
 #include "YonConstText.h"
 
+#include "YonXDLText.h"
+
 #include <array>
 #include <charconv>
 #include <mutex>
@@ -7,6 +9,18 @@
 #include <vector>
 
 namespace YON {
+
+YonConstText::YonConstText(std::string_view text) : m_strText(text) {
+    m_strXDLAttribute.resize(3 + YonXDLText::MaxNameSize(text.size()));
+    char* end = YonXDLText::WriteName(m_strXDLAttribute.data() + 1, text, true);
+    m_strXDLAttribute[0] = ' ';
+    *end++ = '=';
+    *end++ = '"';
+    m_strXDLAttribute.resize(static_cast<std::size_t>(end - m_strXDLAttribute.data()));
+    m_strXDLValue.resize(YonXDLText::MaxValueSize(text.size()));
+    m_strXDLValue.resize(
+        static_cast<std::size_t>(YonXDLText::WriteValue(m_strXDLValue.data(), text) - m_strXDLValue.data()));
+}
 
 const YonConstText& YonConstText::Of(std::string_view text) {
     // Savers ask for the same few type names again and again: a small cache per thread answers most

@@ -1,6 +1,5 @@
 #include "YonXDLRender.h"
 
-#include "YonConstText.h"
 #include "YonElement.h"
 #include "YonLargeMemory.h"
 #include "YonXDLText.h"
@@ -192,46 +191,6 @@ void YonXDLRender::CloseTag(const YonElement& element) {
     const auto closeTag = [&name](char* out) { return CloseText(out, name); };
     p = IsShared(element.m_hName) ? Cached(p, element.m_hName, kCloseMark, closeTag) : closeTag(p);
     Done(p);
-}
-
-void YonXDLRender::TagStart(std::string_view name) {
-    Done(OpenName(Room(1 + YonXDLText::MaxNameSize(name.size())), name));
-}
-
-void YonXDLRender::Attribute(const YonConstText& name, std::string_view value) {
-    const std::string& text = name.Get();
-    Done(
-        AttributeText(Room(4 + YonXDLText::MaxNameSize(text.size()) + YonXDLText::MaxValueSize(value.size())),
-                      text, value));
-}
-
-void YonXDLRender::Attribute(const YonConstText& name, const YonConstText& value) {
-    const std::string& nameText = name.Get();
-    const std::string& valueText = value.Get();
-    char* p = Room(kSlack + 4 + YonXDLText::MaxNameSize(nameText.size()) +
-                   YonXDLText::MaxValueSize(valueText.size()));
-    Done(Cached(p, reinterpret_cast<std::uintptr_t>(&name), reinterpret_cast<std::uintptr_t>(&value),
-                [&nameText, &valueText](char* out) { return AttributeText(out, nameText, valueText); }));
-}
-
-void YonXDLRender::TagEnd(const YonConstText& value, bool subElements) {
-    const std::string& text = value.Get();
-    char* p = Room(kSlack + 5 + YonXDLText::MaxValueSize(text.size()) + 3);
-    if (!text.empty())
-        p = Cached(p, reinterpret_cast<std::uintptr_t>(&value), kValueMark,
-                   [&text](char* out) { return ValueAttribute(out, text); });
-    Done(EndOfTag(p, subElements));
-}
-
-void YonXDLRender::TagEnd(std::string_view value, bool subElements) {
-    char* p = Room(5 + YonXDLText::MaxValueSize(value.size()) + 3);
-    if (!value.empty())
-        p = ValueAttribute(p, value);
-    Done(EndOfTag(p, subElements));
-}
-
-void YonXDLRender::CloseTag(std::string_view name) {
-    Done(CloseText(Room(4 + YonXDLText::MaxNameSize(name.size())), name));
 }
 
 void YonXDLRender::Subtree(const YonElement& element) {

@@ -1,5 +1,5 @@
 #pragma once
-// YonXDLRender: the text output that the XDL writers share. It renders tags and whole subtrees of an
+// YonXDLRender: the text output of the XDL writer. It renders tags and whole subtrees of an
 // element tree into blocks of memory and either copies them into one string at the end or hands each
 // full block (about a mebibyte) to a sink. It keeps nothing of the tree; it owns only its blocks.
 
@@ -15,7 +15,6 @@
 
 namespace YON {
 
-class YonConstText;
 class YonElement;
 
 class YonXDLRender {
@@ -37,17 +36,6 @@ public:
     void OpenTag(const YonElement& element);
     /// "</name>".
     void CloseTag(const YonElement& element);
-    /// The same pieces for an element that exists only as text: "<name", then one " name=\"value\"" per
-    /// attribute, then TagEnd: " v=\"value\"" for a value that is not empty and ">" (subElements) or
-    /// "/>"; CloseTag writes "</name>".
-    void TagStart(std::string_view name);
-    void Attribute(const YonConstText& name, std::string_view value);
-    void TagEnd(std::string_view value, bool subElements);
-    /// The same for interned texts, whose encoded pieces are kept and copied when they come again. A
-    /// render keeps the pieces of either interned texts or a tree's shared texts, never both.
-    void Attribute(const YonConstText& name, const YonConstText& value);
-    void TagEnd(const YonConstText& value, bool subElements);
-    void CloseTag(std::string_view name);
     /// The element and everything below it, without recursion.
     void Subtree(const YonElement& element);
     /// Completes the text: copies it into the string, or hands the rest to the sink.

@@ -1,22 +1,33 @@
 #include "YonXDLTextSink.h"
 
 #include "YonConstText.h"
+#include "YonXDLText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace YON {
 
+namespace {
+
+constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+constexpr std::string_view kValueStart = " v=\"";
+
+char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+} // namespace
+
 YonXDLTextSink::YonXDLTextSink(const std::string& root, const YonXDLWriter::Sink& output, bool declaration)
-    : m_objRender(output) {
-    try {
-        if (declaration)
-            m_objRender.Declaration();
-    } catch (const YonXDLRender::SinkRefused&) {
-        Fail("the text could not be written");
-    }
-    m_arrOpen.emplace_back().name = root;
+    : m_objOutput(output), m_ptrBlock(new char[kBlockSize]), m_intSize(kBlockSize) {
+    if (declaration)
+        Done(Put(Room(kDeclaration.size()), kDeclaration));
+    m_arrOpen.emplace_back();
+    StartTag(root);
     m_intDepth = 1;
-    m_blnTag = true;
 }
 
 void YonXDLTextSink::Fail(const char* reason) noexcept {
@@ -30,61 +41,88 @@ void YonXDLTextSink::Fail(const char* reason) noexcept {
     }
 }
 
-void YonXDLTextSink::WriteTag(bool subElements) {
-    if (!m_blnTag)
-        return;
-    m_blnTag = false;
-    if (m_blnFailed)
-        return;
-    try {
-        m_objRender.TagStart(m_arrOpen[m_intDepth - 1].name);
-        for (std::size_t i = 0; i < m_intAttribs; ++i) {
-            const Attrib& attrib = m_arrAttribs[i];
-            if (attrib.constValue)
-                m_objRender.Attribute(*attrib.name, *attrib.constValue);
-            else
-                m_objRender.Attribute(*attrib.name, attrib.value);
-        }
-        if (m_ptrConstValue)
-            m_objRender.TagEnd(*m_ptrConstValue, subElements);
-        else
-            m_objRender.TagEnd(m_strValue, subElements);
-    } catch (const YonXDLRender::SinkRefused&) {
-        Fail("the text could not be written");
+void YonXDLTextSink::MakeRoom(std::size_t n) {
+    // Everything before the tag being made is final: it leaves (after a failure it is dropped).
+    const std::size_t leaving = m_blnTag ? m_intTag : m_intUsed;
+    if (leaving > 0) {
+        if (!m_blnFailed && !m_objOutput(m_ptrBlock.get(), leaving))
+            Fail("the text could not be written");
+        std::memmove(m_ptrBlock.get(), m_ptrBlock.get() + leaving, m_intUsed - leaving);
+        m_intUsed -= leaving;
+        m_intTag = 0;
     }
+    if (m_intSize - m_intUsed >= n)
+        return;
+    // A tag larger than the block (a long value): the block grows to hold it whole.
+    const std::size_t size = std::max(2 * m_intSize, m_intUsed + n);
+    std::unique_ptr<char[]> block(new char[size]);
+    std::memcpy(block.get(), m_ptrBlock.get(), m_intUsed);
+    m_ptrBlock = std::move(block);
+    m_intSize = size;
+}
+
+void YonXDLTextSink::StartTag(std::string_view name) {
+    char* start = Room(1 + YonXDLText::MaxNameSize(name.size()));
+    char* p = start;
+    *p++ = '<';
+    p = YonXDLText::WriteName(p, name, false);
+    m_intTag = static_cast<std::size_t>(start - m_ptrBlock.get());
+    m_intNameEnd = static_cast<std::size_t>(p - start);
+    Done(p);
+    m_blnTag = true;
+    m_intAttribs = 0;
+    m_intValue = kNoValue;
+}
+
+void YonXDLTextSink::EndTag(bool subElements) {
+    if (subElements) {
+        // The name is kept for the end tag ("<" not included).
+        m_strNames.append(m_ptrBlock.get() + m_intTag + 1, m_intNameEnd - 1);
+        m_arrOpen[m_intDepth - 1].nameSize = m_intNameEnd - 1;
+    }
+    char* p = Room(3);
+    if (!subElements)
+        *p++ = '/';
+    *p++ = '>';
+    *p++ = '\n';
+    Done(p);
+    m_blnTag = false;
 }
 
 void YonXDLTextSink::Open(const std::string& name, bool) {
-    WriteTag(true);
+    if (m_blnTag)
+        EndTag(true);
     ++m_arrOpen[m_intDepth - 1].subElements;
     if (m_intDepth == m_arrOpen.size())
         m_arrOpen.emplace_back();
-    Level& level = m_arrOpen[m_intDepth];
-    level.name = name;
-    level.subElements = 0;
+    StartTag(name);
+    m_arrOpen[m_intDepth] = Level{};
     ++m_intDepth;
-    m_blnTag = true;
-    m_intAttribs = 0;
-    m_strValue.clear();
-    m_ptrConstValue = nullptr;
 }
 
 void YonXDLTextSink::Close() {
     if (m_blnTag) {
-        WriteTag(false);
-    } else if (!m_blnFailed) {
-        try {
-            m_objRender.CloseTag(m_arrOpen[m_intDepth - 1].name);
-        } catch (const YonXDLRender::SinkRefused&) {
-            Fail("the text could not be written");
-        }
+        EndTag(false);
+    } else {
+        const std::size_t nameSize = m_arrOpen[m_intDepth - 1].nameSize;
+        char* p = Room(4 + nameSize);
+        *p++ = '<';
+        *p++ = '/';
+        p = Put(p, std::string_view(m_strNames).substr(m_strNames.size() - nameSize));
+        *p++ = '>';
+        *p++ = '\n';
+        Done(p);
+        m_strNames.resize(m_strNames.size() - nameSize);
     }
     --m_intDepth;
 }
 
 void YonXDLTextSink::Abandon() noexcept {
     Fail("an element could not be written whole");
+    if (m_intDepth == 0)
+        return;
     m_blnTag = false;
+    m_strNames.resize(m_strNames.size() - m_arrOpen[m_intDepth - 1].nameSize);
     --m_intDepth;
 }
 
@@ -94,53 +132,115 @@ bool YonXDLTextSink::Changing() {
     return m_blnTag;
 }
 
-YonXDLTextSink::Attrib* YonXDLTextSink::AttributeSlot(const YonConstText& name) {
+void YonXDLTextSink::Splice(std::size_t at, std::size_t removed, std::string_view text) {
+    if (text.size() > removed)
+        Room(text.size() - removed);
+    char* p = m_ptrBlock.get() + m_intTag + at;
+    const std::size_t after = m_intUsed - (m_intTag + at + removed);
+    std::memmove(p + text.size(), p + removed, after);
+    std::memcpy(p, text.data(), text.size());
+    m_intUsed = m_intUsed - removed + text.size();
+    // The pieces that start after the spliced bytes move with them.
+    const std::size_t from = at + removed;
+    const auto move = [removed, &text](std::size_t& offset) { offset = offset - removed + text.size(); };
+    for (std::size_t i = 0; i < m_intAttribs; ++i) {
+        if (m_arrAttribs[i].begin >= from) {
+            move(m_arrAttribs[i].begin);
+            move(m_arrAttribs[i].end);
+        }
+    }
+    if (m_intValue != kNoValue && m_intValue >= from)
+        move(m_intValue);
+}
+
+template <typename Write>
+void YonXDLTextSink::PutAttribute(const YonConstText& name, std::size_t size, Write&& write) {
     if (!Changing())
-        return nullptr;
+        return;
     // Interned texts are one object per text: the same name is the same pointer.
+    Attrib* attrib = nullptr;
     for (std::size_t i = 0; i < m_intAttribs; ++i) {
         if (m_arrAttribs[i].name == &name)
-            return &m_arrAttribs[i];
+            attrib = &m_arrAttribs[i];
+    }
+    if (!attrib && m_intValue == kNoValue) {
+        // The common case: a new attribute at the end of the tag.
+        if (m_intAttribs == m_arrAttribs.size())
+            m_arrAttribs.push_back(Attrib{});
+        char* start = Room(size);
+        char* end = write(start);
+        Done(end);
+        m_arrAttribs[m_intAttribs++] =
+            Attrib{&name, static_cast<std::size_t>(start - m_ptrBlock.get()) - m_intTag,
+                   static_cast<std::size_t>(end - m_ptrBlock.get()) - m_intTag};
+        return;
+    }
+    // An attribute set again keeps its place; a new one after the value goes before it.
+    std::string text(size, '\0');
+    text.resize(static_cast<std::size_t>(write(text.data()) - text.data()));
+    if (attrib) {
+        const std::size_t begin = attrib->begin;
+        Splice(begin, attrib->end - begin, text);
+        attrib->end = begin + text.size();
+        return;
     }
     if (m_intAttribs == m_arrAttribs.size())
-        m_arrAttribs.push_back(Attrib{&name, nullptr, std::string()});
-    Attrib& attrib = m_arrAttribs[m_intAttribs++];
-    attrib.name = &name;
-    return &attrib;
+        m_arrAttribs.push_back(Attrib{});
+    const std::size_t begin = m_intValue;
+    Splice(begin, 0, text);
+    m_arrAttribs[m_intAttribs++] = Attrib{&name, begin, begin + text.size()};
 }
 
 void YonXDLTextSink::SetAttribute(const YonConstText& name, std::string_view value) {
-    if (Attrib* attrib = AttributeSlot(name)) {
-        attrib->constValue = nullptr;
-        attrib->value.assign(value);
-    }
+    const std::string& prefix = name.Get_strXDLAttribute();
+    PutAttribute(name, prefix.size() + YonXDLText::MaxValueSize(value.size()) + 1,
+                 [&prefix, value](char* out) {
+                     out = YonXDLText::WriteValue(Put(out, prefix), value);
+                     *out++ = '"';
+                     return out;
+                 });
 }
 
 void YonXDLTextSink::SetAttribute(const YonConstText& name, const YonConstText& value) {
-    if (Attrib* attrib = AttributeSlot(name))
-        attrib->constValue = &value;
+    const std::string& prefix = name.Get_strXDLAttribute();
+    const std::string& text = value.Get_strXDLValue();
+    PutAttribute(name, prefix.size() + text.size() + 1, [&prefix, &text](char* out) {
+        out = Put(Put(out, prefix), text);
+        *out++ = '"';
+        return out;
+    });
+}
+
+template <typename Write> void YonXDLTextSink::PutValue(bool empty, std::size_t size, Write&& write) {
+    if (!Changing())
+        return;
+    // The value's text is the tag's last piece: a value set again replaces it there.
+    if (m_intValue != kNoValue)
+        m_intUsed = m_intTag + m_intValue;
+    m_intValue = kNoValue;
+    if (empty)
+        return;
+    char* p = Room(kValueStart.size() + size + 1);
+    m_intValue = static_cast<std::size_t>(p - m_ptrBlock.get()) - m_intTag;
+    p = write(Put(p, kValueStart));
+    *p++ = '"';
+    Done(p);
 }
 
 void YonXDLTextSink::SetValue(std::string_view value) {
-    if (Changing()) {
-        m_ptrConstValue = nullptr;
-        m_strValue.assign(value);
-    }
+    PutValue(value.empty(), YonXDLText::MaxValueSize(value.size()),
+             [value](char* out) { return YonXDLText::WriteValue(out, value); });
 }
 
 void YonXDLTextSink::SetValue(const YonConstText& value) {
-    if (Changing())
-        m_ptrConstValue = &value;
+    const std::string& text = value.Get_strXDLValue();
+    PutValue(text.empty(), text.size(), [&text](char* out) { return Put(out, text); });
 }
 
 void YonXDLTextSink::SetValue(int value) {
-    if (const YonConstText* text = YonConstText::Decimal(value)) {
-        SetValue(*text);
-        return;
-    }
-    char text[16];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    SetValue(std::string_view(text, static_cast<std::size_t>(result.ptr - text)));
+    // Decimal digits and a minus sign need no encoding.
+    constexpr std::size_t kDigits = 11;
+    PutValue(false, kDigits, [value](char* out) { return std::to_chars(out, out + kDigits, value).ptr; });
 }
 
 std::size_t YonXDLTextSink::CountSubElements() const { return m_arrOpen[m_intDepth - 1].subElements; }
@@ -148,13 +248,9 @@ std::size_t YonXDLTextSink::CountSubElements() const { return m_arrOpen[m_intDep
 int YonXDLTextSink::Finish() {
     while (m_intDepth > 0)
         Close();
-    if (!m_blnFailed) {
-        try {
-            m_objRender.Finish();
-        } catch (const YonXDLRender::SinkRefused&) {
-            Fail("the text could not be written");
-        }
-    }
+    if (m_intUsed > 0 && !m_blnFailed && !m_objOutput(m_ptrBlock.get(), m_intUsed))
+        Fail("the text could not be written");
+    m_intUsed = 0;
     return m_blnFailed ? 0 : 1;
 }
 

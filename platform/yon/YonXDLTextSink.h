@@ -3,15 +3,18 @@
 // is exactly what YonXDLWriter writes for the tree that a YonTreeSink would build from the same calls, as
 // long as the writer opens each sub-element once (a sub-element opened again by name is written once more,
 // since text that has left cannot change) and sets attributes and value before an element's first
-// sub-element. The text leaves in pieces of about a mebibyte through the caller's sink. Holds only the open
-// elements' names and the tag being made; the caller owns the output sink, which must outlive this one.
+// sub-element. Each call writes its piece of text at once into one block of about a mebibyte, which goes to
+// the caller's output whenever it is full; the tag being made stays in the block until it ends, so that an
+// attribute or value set again is replaced in place. Owns the block and the encoded names of the open
+// elements (for their end tags); the caller owns the output, which must outlive the sink.
 
 #include "YonElementSink.h"
-#include "YonXDLRender.h"
 #include "YonXDLWriter.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace YON {
@@ -41,32 +44,63 @@ public:
 
 private:
     struct Level {
-        std::string name;
+        std::size_t nameSize =
+            0; ///< bytes of its encoded name at the end of m_strNames; 0 until its tag ends
         std::size_t subElements = 0;
     };
+    /// An attribute of the tag being made: its text " name=\"value\"" lies at [begin, end) from the tag's
+    /// start.
     struct Attrib {
         const YonConstText* name;
-        const YonConstText* constValue; ///< the value when it is interned; else null and value holds it
-        std::string value;
+        std::size_t begin;
+        std::size_t end;
     };
+    static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+    static constexpr std::size_t kNoValue = ~std::size_t{0};
 
-    /// Writes the tag being made, if any: "<name attributes v=\"value\"" and ">" or "/>".
-    void WriteTag(bool subElements);
+    /// Room for at least n more bytes at the returned position; Done(end) takes what was written there.
+    char* Room(std::size_t n) {
+        if (m_intSize - m_intUsed < n)
+            MakeRoom(n);
+        return m_ptrBlock.get() + m_intUsed;
+    }
+    void Done(const char* end) { m_intUsed = static_cast<std::size_t>(end - m_ptrBlock.get()); }
+    /// Hands over the text before the tag being made, moves that tag to the block's start, and grows the
+    /// block when the tag and n more bytes do not fit in it.
+    void MakeRoom(std::size_t n);
+    /// "<name" of a new innermost element, whose tag is then being made.
+    void StartTag(std::string_view name);
+    /// Ends the tag being made: its value, then ">" (subElements; its name is kept for the end tag) or "/>".
+    void EndTag(bool subElements);
     /// The tag being made, or a failure when there is none (its text has left).
     bool Changing();
-    /// The slot of the attribute name of the tag being made (a new last one when it has none); null when
-    /// no tag is being made.
-    Attrib* AttributeSlot(const YonConstText& name);
+    /// Sets the attribute name of the tag being made to the text write(out) writes (at most size bytes,
+    /// quotes included): appended, or in place of the attribute's earlier text, always before the value.
+    template <typename Write> void PutAttribute(const YonConstText& name, std::size_t size, Write&& write);
+    /// Sets the value of the tag being made to " v=\"value\"" as write(out) writes it (at most size
+    /// bytes), or to none when empty.
+    template <typename Write> void PutValue(bool empty, std::size_t size, Write&& write);
+    /// Replaces the removed bytes at offset at of the tag being made with text; later pieces move.
+    void Splice(std::size_t at, std::size_t removed, std::string_view text);
     void Fail(const char* reason) noexcept;
 
-    YonXDLRender m_objRender;
-    std::vector<Level> m_arrOpen; ///< from the root inwards; entries past m_intDepth keep their memory
-    std::size_t m_intDepth = 0;
-    bool m_blnTag = false;            ///< the innermost element's tag is being made (not written yet)
-    std::vector<Attrib> m_arrAttribs; ///< of the tag being made; entries past m_intAttribs are spare
+    const YonXDLWriter::Sink& m_objOutput;
+    std::unique_ptr<char[]> m_ptrBlock;
+    std::size_t m_intSize = 0; ///< of the block
+    std::size_t m_intUsed = 0; ///< bytes of text in the block
+
+    bool m_blnTag = false;        ///< the innermost element's tag is being made (not ended yet)
+    std::size_t m_intTag = 0;     ///< where that tag starts in the block
+    std::size_t m_intNameEnd = 0; ///< where its name ends, from its start
+    std::size_t m_intValue =
+        kNoValue;                     ///< where its value's text starts, from its start; it is the last piece
+    std::vector<Attrib> m_arrAttribs; ///< of that tag; entries past m_intAttribs are spare
     std::size_t m_intAttribs = 0;
-    std::string m_strValue;                        ///< of the tag being made
-    const YonConstText* m_ptrConstValue = nullptr; ///< the same when it is interned
+
+    std::vector<Level> m_arrOpen; ///< from the root inwards; entries past m_intDepth are spare
+    std::size_t m_intDepth = 0;
+    std::string m_strNames; ///< the encoded names of the open elements whose tags have ended, root first
+
     bool m_blnFailed = false;
     std::string m_strError;
 };

@@ -33,6 +33,12 @@ OxBackgroundFileWriter::OxBackgroundFileWriter(int fd) : m_intFd(fd) {
     m_arrWaiting.reserve(kMostWaiting);
     m_arrSpare.reserve(kMostWaiting + 2);
     m_objThread = std::thread([this] { Run(); });
+    try {
+        m_objFlusher = std::thread([this] { Flush(); });
+    } catch (...) {
+        Stop();
+        throw;
+    }
 }
 
 OxBackgroundFileWriter::~OxBackgroundFileWriter() { Stop(); }
@@ -69,13 +75,15 @@ void OxBackgroundFileWriter::Queue() {
 }
 
 void OxBackgroundFileWriter::Run() {
-    off_t written = 0;
-    off_t flushed = 0; // everything before this offset is on the disk
     for (;;) {
         std::unique_lock<std::mutex> lock(m_objLock);
         m_objChanged.wait(lock, [this] { return !m_arrWaiting.empty() || m_blnStopping; });
-        if (m_arrWaiting.empty())
+        if (m_arrWaiting.empty()) {
+            m_blnWritten = true;
+            lock.unlock();
+            m_objWrittenMore.notify_one();
             return;
+        }
         Piece piece = std::move(m_arrWaiting.front());
         m_arrWaiting.erase(m_arrWaiting.begin());
         const bool failed = m_intError != 0;
@@ -83,19 +91,38 @@ void OxBackgroundFileWriter::Run() {
         m_objChanged.notify_all();
 
         const int error = failed ? 0 : WriteAll(m_intFd, piece.buffer.get(), piece.size);
-        if (!failed && error == 0) {
-            written += static_cast<off_t>(piece.size);
-            if (written - flushed >= static_cast<off_t>(kSyncStep)) {
-                // Flushing as it goes leaves little for the caller's flush at the end to wait for. A
-                // failure here shows again in that flush.
-                ::fdatasync(m_intFd);
-                flushed = written;
-            }
-        }
         lock.lock();
         if (error != 0 && m_intError == 0)
             m_intError = error;
+        if (!failed && error == 0)
+            m_intWritten += piece.size;
         m_arrSpare.push_back(std::move(piece.buffer));
+        lock.unlock();
+        m_objWrittenMore.notify_one();
+    }
+}
+
+void OxBackgroundFileWriter::Flush() {
+    std::size_t flushed = 0; // everything before this offset is on the disk
+    for (;;) {
+        std::unique_lock<std::mutex> lock(m_objLock);
+        m_objWrittenMore.wait(
+            lock, [this, flushed] { return m_blnWritten || m_intWritten - flushed >= kSyncStep; });
+        // The caller's flush at the end stores the rest.
+        if (m_blnWritten || m_intError != 0)
+            return;
+        const std::size_t written = m_intWritten;
+        lock.unlock();
+        // Flushing as it goes leaves little for the caller's flush at the end to wait for. A failure is
+        // kept: the system may report it only once.
+        if (::fdatasync(m_intFd) != 0) {
+            const int error = errno;
+            lock.lock();
+            if (m_intError == 0)
+                m_intError = error;
+            return;
+        }
+        flushed = written;
     }
 }
 
@@ -116,6 +143,8 @@ void OxBackgroundFileWriter::Stop() {
     }
     m_objChanged.notify_all();
     m_objThread.join();
+    if (m_objFlusher.joinable())
+        m_objFlusher.join();
 }
 
 } // namespace OX::OxProject

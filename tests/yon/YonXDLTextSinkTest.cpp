@@ -112,6 +112,47 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.Close();
                                    s.Open("after", true);
                                    s.Close();
+                               }},
+                      SameText{"a value set again, cleared, and set after attributes that come later",
+                               [](YonElementSink& s) {
+                                   s.Open("a", true);
+                                   s.SetValue(Text("interned"));
+                                   s.SetValue("");
+                                   s.SetAttribute(Text("N"), "n");
+                                   s.Close();
+                                   s.Open("b", true);
+                                   s.SetValue(5);
+                                   s.SetAttribute(Text("N"), "before the value");
+                                   s.SetAttribute(Text("T"), Text("int"));
+                                   s.SetAttribute(Text("N"), Text("replaced before the value"));
+                                   s.SetValue("\xc3\xa9t\xc3\xa9");
+                                   s.Close();
+                               }},
+                      SameText{"tags changed in place wherever the pieces of text end",
+                               [](YonElementSink& s) {
+                                   // Enough text for several pieces, so that some tag is being made where
+                                   // a piece ends and is changed after that.
+                                   for (int i = 0; i < 40000; ++i) {
+                                       s.Open("element", true);
+                                       s.SetAttribute(Text("N"), "first");
+                                       s.SetValue(std::string(static_cast<std::size_t>(i % 50), 'v'));
+                                       s.SetAttribute(Text("T"), Text("int"));
+                                       s.SetAttribute(Text("N"), "second");
+                                       s.Close();
+                                   }
+                               }},
+                      SameText{"tags larger than a piece of text",
+                               [](YonElementSink& s) {
+                                   const std::string large(std::size_t{3} << 20, '&');
+                                   s.Open("large", true);
+                                   s.SetAttribute(Text("N"), large);
+                                   s.SetValue(std::string(std::size_t{1} << 20, 'v'));
+                                   s.SetAttribute(Text("T"), large);
+                                   s.SetAttribute(Text("N"), "short");
+                                   s.Open("inner", true);
+                                   s.SetValue(large);
+                                   s.Close();
+                                   s.Close();
                                }}),
     [](const ::testing::TestParamInfo<SameText>& info) { return std::to_string(info.index); });
 
