@@ -2,17 +2,107 @@
 
 #include "OxQtConvert.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
+#include <QThreadPool>
+
+#include <cstring>
+#include <new>
+#include <utility>
 
 namespace OX::OxGui {
 
 using OX::OxCore::OxColor;
 using OX::OxCore::OxRectI;
 
+/// The pixels of one image, shared by every bitmap that shows it.
+struct OxBitmap::Pixels {
+    QImage objImage;    ///< ARGB32, not premultiplied
+    QImage objDrawable; ///< premultiplied copy of objImage; null when every pixel is opaque
+    bool blnOpaque = true;
+
+    /// The pixels of image (any format), or null for a null image. Where memory runs out, Qt gives a null
+    /// image; so does this.
+    static SharedPixels Make(QImage image) {
+        if (image.isNull())
+            return nullptr;
+        try {
+            auto pixels = std::make_shared<Pixels>();
+            const bool alpha = image.hasAlphaChannel();
+            pixels->objImage = std::move(image).convertToFormat(QImage::Format_ARGB32);
+            if (alpha)
+                pixels->blnOpaque = AllOpaque(pixels->objImage);
+            if (!pixels->blnOpaque)
+                pixels->objDrawable = pixels->objImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            if (pixels->objImage.isNull() || (!pixels->blnOpaque && pixels->objDrawable.isNull()))
+                return nullptr;
+            return pixels;
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+
+    /// True when every pixel of an ARGB32 image has the alpha 255.
+    static bool AllOpaque(const QImage& argb) {
+        for (int y = 0; y < argb.height(); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y));
+            std::uint32_t all = 0xff000000u;
+            for (int x = 0; x < argb.width(); ++x)
+                all &= row[x];
+            if ((all & 0xff000000u) != 0xff000000u)
+                return false;
+        }
+        return true;
+    }
+};
+
+namespace {
+
+/// The image of a resource. Bitmaps and PNG files, told by their first bytes, are read by Qt's own readers
+/// without looking for image plugins (loading those would take longer than reading the image); anything
+/// else, or a file that only starts like one of them, is read by whatever reader Qt finds for it.
+QImage ReadResource(int id) {
+    QFile file(QStringLiteral(":/bitmaps/%1.bmp").arg(id));
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray head = file.peek(8);
+    QByteArray format;
+    if (head.startsWith("BM"))
+        format = "bmp";
+    else if (head.startsWith("\x89PNG\r\n\x1a\n"))
+        format = "png";
+    if (!format.isEmpty()) {
+        QImageReader reader(&file, format);
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+        file.seek(0);
+    }
+    QImageReader reader(&file);
+    return reader.read();
+}
+
+/// Ends the life of the share of pixels that an image drawn from them held.
+template <typename Shared> void ReleaseShare(void* share) { delete static_cast<Shared*>(share); }
+
+} // namespace
+
+const OxBitmap::Pixels* OxBitmap::Ready() const {
+    return m_futPixels.valid() ? m_futPixels.get().get() : nullptr;
+}
+
+void OxBitmap::SetReady(SharedPixels pixels) {
+    std::promise<SharedPixels> ready;
+    ready.set_value(std::move(pixels));
+    m_futPixels = ready.get_future().share();
+}
+
 int OxBitmap::Load() {
-    const QImage image(QStringLiteral(":/bitmaps/%1.bmp").arg(m_intResourceID));
-    *this = OxFromQt(image, m_intResourceID);
+    SetReady(Pixels::Make(ReadResource(m_intResourceID)));
     return IsNull() ? 0 : 1;
 }
 
@@ -21,28 +111,60 @@ int OxBitmap::ScaleBitmap(const OxRectI& rect) {
     const int height = rect.Height() < 0 ? -rect.Height() : rect.Height();
     if (IsNull() || width == 0 || height == 0)
         return 0;
-    const QImage scaled =
-        OxToQt(*this).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    *this = OxFromQt(scaled, m_intResourceID);
+    // The thread reads a share of the source, which nothing changes. Qt spreads a scale over the threads
+    // of its pool unless it runs on one of them: on one, it leaves the other processors to the caller.
+    QImage source = Ready()->objImage;
+    auto result = std::make_shared<std::promise<SharedPixels>>();
+    m_futPixels = result->get_future().share();
+    QThreadPool::globalInstance()->start([result, source = std::move(source), width, height] {
+        result->set_value(
+            Pixels::Make(source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    });
     return 1;
 }
 
+int OxBitmap::Width() const { return IsNull() ? 0 : Ready()->objImage.width(); }
+
+int OxBitmap::Height() const { return IsNull() ? 0 : Ready()->objImage.height(); }
+
 OxColor OxBitmap::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_intWidth || y >= m_intHeight)
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
         return OxColor(0, 0, 0, 0);
-    const std::uint32_t argb = m_arrPixels[static_cast<std::size_t>(y) * m_intWidth + x];
+    const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(Ready()->objImage.constScanLine(y))[x];
     return OxColor((argb >> 16) & 0xff, (argb >> 8) & 0xff, argb & 0xff, argb >> 24);
 }
 
-void OxBitmap::SetPixels(int width, int height, std::vector<std::uint32_t> pixels) {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height) {
-        m_intWidth = m_intHeight = 0;
-        m_arrPixels.clear();
-        return;
-    }
-    m_intWidth = width;
-    m_intHeight = height;
-    m_arrPixels = std::move(pixels);
+void OxBitmap::SetPixels(int width, int height, const std::vector<std::uint32_t>& pixels) {
+    QImage image;
+    if (width > 0 && height > 0 && pixels.size() == static_cast<std::size_t>(width) * height)
+        image = QImage(width, height, QImage::Format_ARGB32);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), pixels.data() + static_cast<std::size_t>(y) * width, rowBytes);
+    SetReady(Pixels::Make(std::move(image)));
+}
+
+QImage OxToQt(const OxBitmap& bitmap) { return bitmap.IsNull() ? QImage() : bitmap.Ready()->objImage; }
+
+QImage OxToQtDrawable(const OxBitmap& bitmap) {
+    using Shared = OxBitmap::SharedPixels;
+    if (bitmap.IsNull())
+        return QImage();
+    const Shared& pixels = bitmap.m_futPixels.get();
+    if (!pixels->blnOpaque)
+        return pixels->objDrawable;
+    // Opaque ARGB32 pixels are RGB32 pixels as they stand: the image reads them in place and holds a
+    // share of them until it goes.
+    const QImage& argb = pixels->objImage;
+    return QImage(argb.constBits(), argb.width(), argb.height(), argb.bytesPerLine(), QImage::Format_RGB32,
+                  &ReleaseShare<Shared>, new Shared(pixels));
+}
+
+OxBitmap OxFromQt(const QImage& image, int resourceID) {
+    OxBitmap bitmap;
+    bitmap.Set_intResourceID(resourceID);
+    bitmap.SetReady(OxBitmap::Pixels::Make(image));
+    return bitmap;
 }
 
 } // namespace OX::OxGui

@@ -1,13 +1,24 @@
 #pragma once
-// OxBitmap: an image held by value (its pixels are owned and copied with it). Images are found by a
-// resource id among the Qt resources compiled into the program: id N is the file ":/bitmaps/N.bmp" (a
-// program lists "N.bmp" under the prefix "/bitmaps" in its .qrc file). Any format Qt reads serves.
+// OxBitmap: an image held by value. Its pixels never change in place: a copy shares them with the
+// original until either is given new ones (Load, ScaleBitmap, SetPixels), so copying a bitmap costs no
+// more than copying a pointer whatever its size. Images are found by a resource id among the Qt resources
+// compiled into the program: id N is the file ":/bitmaps/N.bmp" (a program lists "N.bmp" under the prefix
+// "/bitmaps" in its .qrc file). Any format Qt reads serves.
+//
+// Scaling takes a while and its result is rarely needed at once (a window scales its background while it
+// is being built and draws it when shown): ScaleBitmap starts it on a thread of Qt's pool and returns; the
+// first look at the pixels (size, a pixel, drawing) waits for it to end. Copies share the pending scale.
+// Where memory runs out, the bitmap becomes null, as Qt's images do.
 
 #include "OxColor.h"
 #include "OxRectI.h"
 
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <vector>
+
+class QImage;
 
 namespace OX::OxGui {
 
@@ -25,21 +36,32 @@ public:
     /// for a null bitmap or a rectangle without area.
     int ScaleBitmap(const OX::OxCore::OxRectI& rect);
 
-    bool IsNull() const { return m_intWidth == 0 || m_intHeight == 0; }
-    int Width() const { return m_intWidth; }
-    int Height() const { return m_intHeight; }
+    bool IsNull() const { return Ready() == nullptr; }
+    int Width() const;
+    int Height() const;
     /// The pixel at (x, y); transparent black (0, 0, 0, 0) outside the image.
     OX::OxCore::OxColor GetPixel(int x, int y) const;
-    /// Rows top to bottom, each pixel 0xAARRGGBB (not premultiplied).
-    const std::vector<std::uint32_t>& Get_arrPixels() const { return m_arrPixels; }
-    /// Replaces the image. pixels must hold width x height values; otherwise the bitmap becomes null.
-    void SetPixels(int width, int height, std::vector<std::uint32_t> pixels);
+    /// Replaces the image: width x height pixels, rows top to bottom, each pixel 0xAARRGGBB (not
+    /// premultiplied). pixels must hold width x height values; otherwise the bitmap becomes null.
+    void SetPixels(int width, int height, const std::vector<std::uint32_t>& pixels);
 
 private:
+    struct Pixels;
+    using SharedPixels = std::shared_ptr<const Pixels>;
+
+    /// The pixels, once a scale that runs has ended; null for a null bitmap.
+    const Pixels* Ready() const;
+    /// Gives the bitmap pixels that are there already.
+    void SetReady(SharedPixels pixels);
+
+    // The toolkit's conversions to and from Qt images (OxQtConvert.h) share the pixels.
+    friend QImage OxToQt(const OxBitmap& bitmap);
+    friend QImage OxToQtDrawable(const OxBitmap& bitmap);
+    friend OxBitmap OxFromQt(const QImage& image, int resourceID);
+
     int m_intResourceID = 0;
-    int m_intWidth = 0;
-    int m_intHeight = 0;
-    std::vector<std::uint32_t> m_arrPixels;
+    /// The pixels, shared by copies and never changed; no state at all, or null pixels, for a null bitmap.
+    std::shared_future<SharedPixels> m_futPixels;
 };
 
 } // namespace OX::OxGui

@@ -5,20 +5,58 @@
 #include "OxQtWidget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 namespace OX::OxGui {
 
 namespace {
 
+/// The event that ends a paint pass of the window, when paints are reported.
+QEvent::Type PaintPassEnded() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 /// The Qt window: asks its owner before it closes.
+///
+/// For measuring from outside (bench/real_start.sh): with OX_REPORT_PAINTS set in the environment, every
+/// paint of the window writes "window painted at NS" to the standard error once the whole pass has ended
+/// (the window and everything in it drawn and handed to the window system), NS the wall clock in
+/// nanoseconds since the epoch, the time a script can take too.
 class QtMainWindow : public OxQtPainted<QWidget> {
 public:
     explicit QtMainWindow(OxWidget* owner) : OxQtPainted<QWidget>(owner) {}
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        OxQtPainted<QWidget>::paintEvent(event);
+        static const bool report = std::getenv("OX_REPORT_PAINTS") != nullptr;
+        // The window paints first and its children after it, then the pass hands the picture over; an
+        // event posted now arrives once that has happened, ahead of other posted events.
+        if (report && !m_blnReportPosted) {
+            m_blnReportPosted = true;
+            QCoreApplication::postEvent(this, new QEvent(PaintPassEnded()), Qt::HighEventPriority);
+        }
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != PaintPassEnded())
+            return OxQtPainted<QWidget>::event(event);
+        m_blnReportPosted = false;
+        const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        std::fprintf(stderr, "window painted at %lld\n", static_cast<long long>(now.count()));
+        std::fflush(stderr);
+        return true;
+    }
+
     void closeEvent(QCloseEvent* event) override {
         auto* window = static_cast<OxMainWindow*>(m_ptrOwner);
         if (window && !window->QueryClose()) {
@@ -27,6 +65,9 @@ protected:
         }
         QWidget::closeEvent(event);
     }
+
+private:
+    bool m_blnReportPosted = false; ///< a report of the pass being painted is on its way
 };
 
 OxQtBacking WindowBacking() {

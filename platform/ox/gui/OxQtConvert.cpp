@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 namespace OX::OxGui {
 
@@ -151,32 +150,6 @@ QString OxToQtMnemonicText(const std::string& text, char mnemonic) {
 
 QKeySequence OxToQtKeys(const std::string& keys) {
     return QKeySequence(OxToQt(keys), QKeySequence::PortableText);
-}
-
-QImage OxToQt(const OxBitmap& bitmap) {
-    if (bitmap.IsNull())
-        return QImage();
-    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
-    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.Width()) * sizeof(std::uint32_t);
-    for (int y = 0; y < bitmap.Height(); ++y)
-        std::memcpy(image.scanLine(y),
-                    bitmap.Get_arrPixels().data() + static_cast<std::size_t>(y) * bitmap.Width(), rowBytes);
-    return image;
-}
-
-OxBitmap OxFromQt(const QImage& image, int resourceID) {
-    OxBitmap bitmap;
-    bitmap.Set_intResourceID(resourceID);
-    if (image.isNull())
-        return bitmap;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb.width()) * argb.height());
-    const std::size_t rowBytes = static_cast<std::size_t>(argb.width()) * sizeof(std::uint32_t);
-    for (int y = 0; y < argb.height(); ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * argb.width(), argb.constScanLine(y),
-                    rowBytes);
-    bitmap.SetPixels(argb.width(), argb.height(), std::move(pixels));
-    return bitmap;
 }
 
 } // namespace OX::OxGui

@@ -49,8 +49,13 @@ int OxFromQtModifiers(Qt::KeyboardModifiers modifiers);
 int OxFromQtButtons(Qt::MouseButtons buttons);
 /// The OxKeyEvent code of a Qt key (OxKeyOther for the keys without a code of their own).
 int OxFromQtKey(int key);
-/// A null bitmap gives a null image.
+// The bitmap conversions live with OxBitmap, whose pixels they share.
+/// The bitmap's pixels as an image of the format ARGB32, sharing them and keeping them alive as long as
+/// the image needs them; a null bitmap gives a null image.
 QImage OxToQt(const OxBitmap& bitmap);
+/// The same pixels in the form that Qt draws fastest: RGB32 when every pixel is opaque, otherwise
+/// premultiplied ARGB32. Drawn, both give the same picture as OxToQt's image.
+QImage OxToQtDrawable(const OxBitmap& bitmap);
 /// A null image gives a null bitmap; resourceID is kept in the bitmap.
 OxBitmap OxFromQt(const QImage& image, int resourceID);
 

@@ -88,7 +88,7 @@ void OxQtPaintDevice::DrawText(const std::string& text, const OxPoint3DI& topLef
 void OxQtPaintDevice::DrawBitmap(const OxBitmap& bitmap, const OxRectI& target) {
     if (bitmap.IsNull())
         return;
-    m_objPainter.drawImage(CoveredPixels(target), OxToQt(bitmap));
+    m_objPainter.drawImage(CoveredPixels(target), OxToQtDrawable(bitmap));
 }
 
 void OxQtPaintDevice::Translate(int dx, int dy) { m_objPainter.translate(dx, dy); }

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# real_start.sh: starts the real program under Xvfb with an empty plan, in a fresh process per repetition,
+# and times it from the start of the process to the end of the main window's first complete paint (the
+# window, its menus, the tree, the ruler and the empty chart drawn and handed to the X server). The program
+# runs with OX_REPORT_PAINTS set, so every paint of the main window writes the wall clock to its standard
+# error once the whole pass has ended; each run has a home folder of its own with no settings and no
+# recovery files. Prints the min/median/max over the runs of that time and of the memory resident then.
+# Usage: bench/real_start.sh [BUILD_DIR]   (default: build)
+# Environment: RUNS (default 5); CORES, a taskset core list such as 0,1 to pin the program (default:
+# unpinned); E2E_WAIT_SECONDS, the longest wait for the first paint (default 60).
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build}
+runs=${RUNS:-5}
+program=$build/app/OxProjectApp
+[ -x "$program" ] || {
+    echo "missing $program: build the program first (cmake --build $build)" >&2
+    exit 2
+}
+export E2E_WAIT_SECONDS=${E2E_WAIT_SECONDS:-60}
+source "$here/../tests/e2e/lib.sh"
+pin=()
+[ -n "${CORES:-}" ] && pin=(taskset -c "$CORES")
+start_xvfb 1280x1024x24
+work=$E2E_TMP/bench
+mkdir -p "$work"
+
+# min/median/max of the numbers on standard input, one a line.
+stats() { sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
+
+: >"$work/starts" && : >"$work/rss"
+for run in $(seq "$runs"); do
+    home=$work/home-$run out=$work/program-$run.out
+    mkdir -p "$home"
+    : >"$out"
+    launched=$(date +%s%N)
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_STATE_HOME="$home/.local/state" OX_REPORT_PAINTS=1 \
+        "${pin[@]}" "$program" >/dev/null 2>>"$out" &
+    app_pid=$!
+    e2e_end_at_exit "$app_pid"
+    deadline=$((SECONDS + E2E_WAIT_SECONDS))
+    while ! painted=$(awk '$1 == "window" && $2 == "painted" { print $4; found = 1; exit } END { exit !found }' "$out"); do
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$out")"
+        [ $SECONDS -ge $deadline ] && fail "no paint of the main window within $E2E_WAIT_SECONDS s"
+        sleep 0.002
+    done
+    echo $(((painted - launched) / 1000000)) >>"$work/starts"
+    awk '$1 == "VmRSS:" { print int($2 / 1024) }' "/proc/$app_pid/status" >>"$work/rss"
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+done
+
+echo "real program under Xvfb, empty plan, fresh process per run, $runs runs${CORES:+, pinned to cores $CORES}"
+printf '%-40s | %-20s\n' "start to first complete paint (ms)" "resident (MiB)"
+printf '%-40s | %-20s\n' "$(stats <"$work/starts")" "$(stats <"$work/rss")"
