@@ -1,6 +1,6 @@
 #include "OxColor.h"
 
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonElementSink.h"
 
 #include <charconv>
@@ -31,26 +31,24 @@ int OxColor::Write(YON::YonElementSink& sink, const std::string& name, bool cont
     return 1;
 }
 
-int OxColor::Load(YON::YonElement* element, const std::string& name) {
-    if (!element)
-        return 0;
-    YON::YonBase::Load(element, name);
-    const std::string& text = element->Get_strValue();
-    const char* cursor = text.data();
+int OxColor::Read(YON::YonElementCursor& cursor) {
+    YON::YonBase::Read(cursor);
+    const std::string_view text = cursor.Value();
+    const char* at = text.data();
     const char* const end = text.data() + text.size();
     int components[4] = {};
     for (int i = 0; i < 4; ++i) {
         if (i > 0) {
-            if (cursor == end || *cursor != ',')
+            if (at == end || *at != ',')
                 return 0;
-            ++cursor;
+            ++at;
         }
-        auto [next, error] = std::from_chars(cursor, end, components[i]);
+        auto [next, error] = std::from_chars(at, end, components[i]);
         if (error != std::errc())
             return 0;
-        cursor = next;
+        at = next;
     }
-    if (cursor != end)
+    if (at != end)
         return 0;
     m_intRed = components[0];
     m_intGreen = components[1];
