@@ -1,5 +1,7 @@
 #include "OxApplication.h"
 
+#include "OxQtImageFile.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
@@ -102,7 +104,7 @@ void OxApplication::SetDesktopFileName(const std::string& name) {
 }
 
 int OxApplication::SetWindowIcon(const std::string& resourcePath) {
-    const QPixmap pixmap(QString::fromStdString(resourcePath));
+    const QPixmap pixmap = QPixmap::fromImage(OxQtImageFile::Read(QString::fromStdString(resourcePath)));
     if (pixmap.isNull())
         return 0;
     QApplication::setWindowIcon(QIcon(pixmap));
