@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: a plain build with g++, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang), which also runs, side by side, the XDL reader fuzzer
-# and the fuzzer of the whole open path for a minute each and the MS Project XML importer's for half a minute.
+# and the fuzzer of the whole open path for a minute each, and those of the MS Project XML importer and of the
+# XDL stream cursor for half a minute each.
 # Ends with ctest's summary of the sanitizer run. Everything the tests write outside the build folders goes
 # into a temporary folder of this run's own, removed at the end whether the run passed or not.
 set -euo pipefail

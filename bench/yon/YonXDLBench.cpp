@@ -1,16 +1,24 @@
 // Writing and parsing XDL text of an element tree shaped like a saved plan of 100,000 tasks, and the
-// memory the tree takes.
+// memory the tree takes; reading a generated plan's text into an element tree and walking it with the
+// stream cursor, with the peak memory of each.
 
+#include "OxPlanGenerator.h"
+#include "OxProjectModel.h"
+#include "OxProjectObject.h"
+#include "OxProjectObjectMap.h"
 #include "YonElement.h"
 #include "YonElementIndex.h"
 #include "YonGUID128.h"
+#include "YonTextBuffer.h"
 #include "YonXDLReader.h"
+#include "YonXDLStreamCursor.h"
 #include "YonXDLWriter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -158,6 +166,117 @@ std::size_t ResidentBytes() {
     statm >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
+
+// plan-100000 as the program saves it (the generator's tree shape), made once.
+const std::string& GeneratedPlanText() {
+    static const std::string text = [] {
+        OX::OxProject::OxProjectModel model;
+        OX::OxProject::OxPlanGenerator(kTasks, OX::OxProject::OxPlanGenerator::Tree).BuildInto(model);
+        YonElement root("m_objProject");
+        model.Save(&root, "m_objProject", true);
+        std::string written;
+        YON::YonXDLWriter().SaveXDLTree(&root, written, true);
+        model.DeleteAllSubTasks();
+        OX::OxProject::OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+        return written;
+    }();
+    return text;
+}
+
+YON::YonTextBuffer BufferOf(const std::string& text) {
+    YON::YonTextBuffer buffer;
+    buffer.Reserve(text.size());
+    std::copy(text.begin(), text.end(), buffer.Data());
+    buffer.Resize(text.size());
+    return buffer;
+}
+
+/// Starts the peak of resident memory anew (the kernel's high-water mark of this process).
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The peak of resident memory since the last reset, in bytes; 0 when it cannot be read.
+std::size_t PeakBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            std::size_t kib = 0;
+            status >> kib;
+            return kib * 1024;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+// Reading plan-100000's text, handed over in its buffer as opening a plan does, into an element tree.
+// peak_per_text_byte: the most memory the reading held at once (the text included), by the text's size.
+void BM_ReadGeneratedPlanIntoTree(benchmark::State& state) {
+    const std::string& text = GeneratedPlanText();
+    YON::YonXDLReader reader;
+    YON::YonElementIndex index;
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        YON::YonTextBuffer buffer = BufferOf(text);
+        auto root = std::make_unique<YonElement>();
+        const std::size_t before = ResidentBytes() - text.size();
+        ResetPeak();
+        state.ResumeTiming();
+        if (reader.LoadXDLTree(root.get(), std::move(buffer), index) != 1)
+            state.SkipWithError(reader.Get_strError().c_str());
+        state.PauseTiming();
+        peak = std::max(peak, static_cast<double>(PeakBytes() - before) / static_cast<double>(text.size()));
+        root.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+    state.counters["elements"] = static_cast<double>(index.Get_intElementCount());
+    state.counters["peak_per_text_byte"] = peak;
+}
+BENCHMARK(BM_ReadGeneratedPlanIntoTree)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same text walked element by element with the stream cursor (every name, value and attribute looked
+// at), as a reading routine that builds its objects straight from the text does, then finished.
+void BM_WalkGeneratedPlanWithStreamCursor(benchmark::State& state) {
+    const std::string& text = GeneratedPlanText();
+    double peak = 0;
+    std::size_t elements = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        YON::YonTextBuffer buffer = BufferOf(text);
+        const std::size_t before = ResidentBytes() - text.size();
+        ResetPeak();
+        state.ResumeTiming();
+        YON::YonXDLStreamCursor cursor(std::move(buffer), false);
+        std::size_t bytes = 0;
+        elements = 0;
+        bool on = cursor.Begin();
+        while (on || (cursor.Depth() > 0 && !cursor.Failed())) {
+            if (!on) {
+                on = cursor.Next(cursor.Depth());
+                continue;
+            }
+            ++elements;
+            bytes += cursor.Name().size() + cursor.Value().size();
+            for (std::size_t i = 0; i < cursor.CountAttributes(); ++i)
+                bytes += cursor.AttributeName(i).size() + cursor.AttributeValue(i).size();
+            on = cursor.Down();
+        }
+        if (!cursor.Finish())
+            state.SkipWithError(cursor.Get_strError().c_str());
+        benchmark::DoNotOptimize(bytes);
+        state.PauseTiming();
+        peak = std::max(peak, static_cast<double>(PeakBytes() - before) / static_cast<double>(text.size()));
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+    state.counters["elements"] = static_cast<double>(elements);
+    state.counters["peak_per_text_byte"] = peak;
+}
+BENCHMARK(BM_WalkGeneratedPlanWithStreamCursor)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Builds the tree through the element interface, as saving a plan does; reports the memory the standing
 // tree takes per element (strings included), as growth of the resident set.

@@ -1,6 +1,6 @@
 #pragma once
 // YonTextBuffer: a text of hundreds of megabytes in one large block (YonLargeMemory), always followed by
-// a NUL. The XDL reader takes such a text over, reads it in place and lets the element tree it builds
+// a NUL. The XDL parser takes such a text over, reads it in place and lets the element tree built from it
 // grow into the part it has read, so that the text's memory serves the tree instead of being given back
 // while the tree takes as much again. Owns its block; movable, not copyable.
 
@@ -31,7 +31,7 @@ public:
     void Clear();
 
 private:
-    friend class YonXDLReader;
+    friend class YonXDLPullParser;
 
     char* m_ptrBlock = nullptr;     ///< from YonLargeMemory::Allocate(m_intBlockSize); owned
     std::size_t m_intBlockSize = 0; ///< a whole number of YonLargeMemory units

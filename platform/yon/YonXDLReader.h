@@ -1,23 +1,22 @@
 #pragma once
 // YonXDLReader: parses XDL text (XML 1.0 in UTF-8, as YonXDLWriter writes it) into an element tree. The
 // text's single top element becomes the root element itself (name, value, attributes, sub-elements).
-// A text that is not well-formed XML or that holds character data is refused whole: the root is left
-// empty and Get_strError tells why and where (line and column of the text as given). Comments,
-// processing instructions (the XML declaration among them) and a document type declaration outside the
-// root are skipped. The text is read in one pass, without recursion and without a copy, straight into
-// the root's store; elements may nest to any depth (the open ones cost memory, never stack). The reader
-// keeps nothing of the text or the tree; the caller owns both (a text handed over in a YonTextBuffer
-// goes, as far as it was read, to the tree's store).
+// The text is read by YonXDLPullParser, which keeps its rules: a text that is not well-formed XML or that
+// holds character data is refused whole, the root is then left empty and Get_strError tells why and
+// where (line and column of the text as given). The text is read in one pass, without recursion and
+// without a copy, straight into the root's store; elements may nest to any depth (the open ones cost
+// memory, never stack). The reader keeps nothing of the text or the tree; the caller owns both (a text
+// handed over in a YonTextBuffer goes, as far as it was read, to the tree's store).
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace YON {
 
 class YonElement;
 class YonElementIndex;
 class YonTextBuffer;
+class YonXDLPullParser;
 
 class YonXDLReader {
 public:
@@ -44,28 +43,13 @@ public:
     const std::string& Get_strError() const { return m_strError; }
 
 private:
-    class Parser;
+    class TreeBuilder;
 
-    /// Parses the size bytes at text (text[size] is a NUL that ends them) into root. blockSize: 0, or
-    /// the size of the YonLargeMemory block that text starts, which Load then owns and gives away.
-    /// writable: text itself when Load may change it (to take line ends out), else null.
-    int Load(YonElement* root, const char* text, std::size_t size, YonElementIndex& index,
-             std::size_t blockSize, char* writable);
-
-    /// Of one YonLargeMemory unit of the text as parsed: its line ends, and where the last ends (its offset
-    /// in the unit plus one; 0 for none).
-    struct UnitLines {
-        std::size_t count = 0;
-        std::size_t lastEnd = 0;
-    };
+    /// Empties root, then reads the text of parser into it.
+    int Load(YonElement* root, YonXDLPullParser& parser, YonElementIndex& index);
 
     std::string m_strError;
     bool m_blnLineEndsRemoved = false;
-    /// Offsets, in the text as parsed, of the line ends taken out of it (see Set_blnLineEndsRemoved).
-    std::vector<std::size_t> m_arrRemovedLineEnds;
-    /// The line ends left in each unit of the text as parsed, counted while taking the others out (empty
-    /// when nothing was taken out: the parser counts them itself).
-    std::vector<UnitLines> m_arrUnitLines;
 };
 
 } // namespace YON
