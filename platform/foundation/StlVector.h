@@ -4,7 +4,7 @@
 // the collection's lock; queries take none.
 
 #include "YonContainer.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonGUID128.h"
 #include "YonMemberIO.h"
 #include "YonSpinLockGuard.h"
@@ -31,12 +31,10 @@ public:
                 write(item);
         });
     }
-    /// Appends one item per "IT_" sub-element, in element order (generic item loader). 0 for a null
-    /// element, 1 done, -1 when an item failed or an exception interrupted the items.
-    int Load(YonElement* element, const std::string& name) override {
-        if (element && Size() != element->CountSubElements())
-            Resize(static_cast<unsigned int>(element->CountSubElements()));
-        return this->LoadItems(element, name, [this](const T& item) { Append(item); });
+    /// Appends one item per "IT_" sub-element, in element order (generic item loader). 1 done, -1 when an
+    /// item failed or an exception interrupted the items.
+    int Read(YonElementCursor& cursor) override {
+        return this->ReadItems(cursor, [this](const T& item) { Append(item); });
     }
     unsigned int Size() const override { return static_cast<unsigned int>(m_arrItems.size()); }
     unsigned int Count() const override { return Size(); }

@@ -6,7 +6,7 @@
 // therefore change that memory, and a reader on another thread needs an outer lock.
 
 #include "YonContainer.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonGUID128.h"
 #include "YonListNode.h"
 #include "YonMemberIO.h"
@@ -39,10 +39,10 @@ public:
                 write(node->m_objData);
         });
     }
-    /// Appends one item per "IT_" sub-element, in element order (generic item loader). 0 for a null
-    /// element, 1 done, -1 when an item failed or an exception interrupted the items.
-    int Load(YonElement* element, const std::string& name) override {
-        return this->LoadItems(element, name, [this](const T& item) { Append(item); });
+    /// Appends one item per "IT_" sub-element, in element order (generic item loader). 1 done, -1 when an
+    /// item failed or an exception interrupted the items.
+    int Read(YonElementCursor& cursor) override {
+        return this->ReadItems(cursor, [this](const T& item) { Append(item); });
     }
     unsigned int Size() const override { return m_intCount; }
     unsigned int Count() const override { return m_intCount; }

@@ -6,7 +6,7 @@
 // the block by exactly one item. Changes (Append, Clear) hold the array's lock; queries take none.
 
 #include "YonContainer.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonMemberIO.h"
 #include "YonMemory.h"
 #include "YonSpinLockGuard.h"
@@ -35,10 +35,10 @@ public:
                 write(Items()[position]);
         });
     }
-    /// Appends one item per "IT_" sub-element, in element order (generic item loader). 0 for a null
-    /// element, 1 done, -1 when an item failed or an exception interrupted the items.
-    int Load(YonElement* element, const std::string& name) override {
-        return this->LoadItems(element, name, [this](const T& item) { Append(item); });
+    /// Appends one item per "IT_" sub-element, in element order (generic item loader). 1 done, -1 when an
+    /// item failed or an exception interrupted the items.
+    int Read(YonElementCursor& cursor) override {
+        return this->ReadItems(cursor, [this](const T& item) { Append(item); });
     }
     /// Item count of the block (0 while only the inner block serves).
     unsigned int Size() const override { return m_ptrBlock->m_intCount; }

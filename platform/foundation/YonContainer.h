@@ -4,13 +4,13 @@
 // items are written, the default key and item, the lock that guards changes and a trace printer.
 // The base stores no items: every query answers empty. Collections own their storage, never the
 // objects that pointer items point to. Collections are not copied.
-// Where Save and Load of the collections give -1 on an exception, running out of memory is the
+// Where Write and Read of the collections give -1 on an exception, running out of memory is the
 // exception to that: std::bad_alloc passes on (see YonMemberIO).
 
 #include "YonBase.h"
 #include "YonConstText.h"
 #include "YonDebugPrinter.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonMemberIO.h"
 #include "YonObjectType.h"
 #include "YonSpinLock.h"
@@ -43,12 +43,8 @@ public:
             return -1;
         }
     }
-    /// Reads the YonBase part. 0 for a null element, else 1.
-    int Load(YonElement* element, const std::string& name) override {
-        if (!element)
-            return 0;
-        return YonBase::Load(element, name);
-    }
+    /// Reads the YonBase part: 1.
+    int Read(YonElementCursor& cursor) override { return YonBase::Read(cursor); }
     virtual unsigned int Size() const { return 0; }
     virtual unsigned int Count() const { return 0; }
     /// Recounts the items where a kind can; the base has none and returns 0.
@@ -69,9 +65,13 @@ public:
         static const YonConstText& itemTagName = YonConstText::Of("TObj");
         static const YonConstText& itemDimName = YonConstText::Of("TObjD");
         static const YonConstText& one = YonConstText::Of("1");
-        std::string itemTag;
-        enumToString<YonObjectType>(m_enmValueType, itemTag);
-        sink.SetAttribute(itemTagName, YonConstText::Of(itemTag));
+        // The item code is the class's own (vt), so its tag is looked up once per class.
+        static const YonConstText& itemTag = []() -> const YonConstText& {
+            std::string tag;
+            enumToString<YonObjectType>(static_cast<YonObjectType>(vt), tag);
+            return YonConstText::Of(tag);
+        }();
+        sink.SetAttribute(itemTagName, itemTag);
         sink.SetAttribute(itemDimName, one);
         SetAttribIntNumDim(sink, one);
     }
@@ -105,15 +105,13 @@ protected:
             return -1;
         }
     }
-    /// The Load of the one-dimensional collections (generic item loader): the YonBase part, then append
-    /// with one item per "IT_" sub-element, in element order. 0 for a null element, 1 done, -1 when an item
-    /// failed or an exception interrupted the items.
-    template <typename Append> int LoadItems(YonElement* element, const std::string& name, Append append) {
-        if (!element)
-            return 0;
+    /// The Read of the one-dimensional collections (generic item loader): the YonBase part, then append
+    /// with one item per "IT_" sub-element, in element order. 1 done, -1 when an item failed or an
+    /// exception interrupted the items.
+    template <typename Append> int ReadItems(YonElementCursor& cursor, Append append) {
         try {
-            YonBase::Load(element, name);
-            return YonLoadCollectionItems<vt, V>(element, append);
+            YonBase::Read(cursor);
+            return YonReadCollectionItems<vt, V>(cursor, append);
         } catch (const std::bad_alloc&) {
             throw;
         } catch (...) {

@@ -10,7 +10,7 @@
 
 #include "YonContainer.h"
 #include "YonDebugPrinter.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonKeyHash.h"
 #include "YonListMapIndex.h"
 #include "YonListMapNode.h"
@@ -71,22 +71,25 @@ public:
         }
     }
     /// Inserts the "m_objKey"/"m_objValue" pair of every "IT_" sub-element, in element order, into the
-    /// entries already held (an equal key gets the new value). 0 for a null element, 1 done, -1 on an
-    /// exception.
-    int Load(YonElement* element, const std::string& name) override {
-        if (!element)
-            return 0;
+    /// entries already held (an equal key gets the new value). 1 done, -1 on an exception.
+    int Read(YonElementCursor& cursor) override {
+        static constexpr std::string_view kEntryMembers[] = {"m_objKey", "m_objValue"};
         try {
-            YonBase::Load(element, name);
-            const std::size_t count = element->CountSubElements();
-            for (std::size_t i = 0; i < count; ++i) {
-                YonElement* item = element->GetSubElement(i);
-                if (!item || item->Get_strName().find("IT_") == std::string::npos)
+            YonBase::Read(cursor);
+            const std::size_t depth = cursor.Depth();
+            for (bool on = cursor.Down(); on; on = cursor.Next(depth + 1)) {
+                if (!YonMemberNames::IsItemName(cursor.Name()))
                     continue;
                 K key{};
                 V value{};
-                YonReadItem<kt>(item, "m_objKey", key);
-                YonReadItem<vt>(item, "m_objValue", value);
+                YonMemberNames members(kEntryMembers);
+                for (bool member = cursor.Down(); member; member = cursor.Next(depth + 2)) {
+                    const std::size_t found = members.Match(cursor.Name());
+                    if (found == 0)
+                        YonReadItem<kt>(cursor, key);
+                    else if (found == 1)
+                        YonReadItem<vt>(cursor, value);
+                }
                 insert(key, value);
             }
             return 1;

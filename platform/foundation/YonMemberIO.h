@@ -1,8 +1,8 @@
 #pragma once
-// YonMemberIO: the member routines that write one member of an object into an element tree and read
-// it back, one overload per member kind, and the item routines on which the collections' Save and
-// Load are built. Free functions only; nothing here owns anything, except that reading a pointer item
-// into a null pointer creates the object and hands it to the caller.
+// YonMemberIO: the member routines that write one member of an object into an element sink and read
+// it back from an element cursor, one overload per member kind, and the item routines on which the
+// collections' Write and Read are built. Free functions only; nothing here owns anything, except that reading
+// a pointer item into a null pointer creates the object and hands it to the caller.
 //
 // Writing, YonWriteMember(parent, name, member, contents), into a sink (YonElementSink: an element tree or
 // text) or into an element tree (through a YonTreeSink on parent):
@@ -19,26 +19,32 @@
 //   made. The value kinds ignore contents. Result 1, or -1 when an exception was caught inside (or the
 //   member's own Save returned a negative result).
 //
-// Reading, YonReadMember(parent, name, member):
-//   null parent or no sub-element `name`: returns 0, member unchanged. Otherwise reads the value (string,
-//   int, bool, GUID) or calls the member's Load(sub-element, name). Result 1; -1 when an exception was
-//   caught inside, the member's own Load returned a negative result, or the text is not a value of the
-//   member's kind (the member is then unchanged).
+// Reading, YonReadMember(cursor, member), with the cursor on the member's own element (the owner finds
+// it with YonMemberNames: the first sub-element of that name), or YonReadMember(parent, name, member)
+// from an element tree (the first sub-element `name` of parent, through a YonTreeCursor on parent; a null
+// parent or no such sub-element returns 0 and leaves the member unchanged):
+//   reads the value (string, int, bool, GUID) or calls the member's Read(cursor). Result 1; -1 when an
+//   exception was caught inside, the member's own Read returned a negative result, or the text is not a
+//   value of the member's kind or was refused by the cursor (the member is then unchanged).
 //   A pointer member that is null is first created from the element's "T" type name (see
 //   YonCreateItem); the caller owns the new object.
 //
-// Running out of memory (std::bad_alloc) is never caught here nor in the collections' Save and Load: it
+// Running out of memory (std::bad_alloc) is never caught here nor in the collections' Write and Read: it
 // passes on, so that a save or a read that cannot complete fails as a whole instead of leaving a member
 // out. Every other exception is caught as said above.
 
 #include "YonBase.h"
 #include "YonConstText.h"
 #include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonElementSink.h"
 #include "YonFactory.h"
 #include "YonGUID128.h"
+#include "YonMemberNames.h"
+#include "YonNode.h"
 #include "YonObjectType.h"
 #include "YonSinkScope.h"
+#include "YonTreeCursor.h"
 #include "YonTreeSink.h"
 
 #include <cstdint>
@@ -54,21 +60,16 @@ template <typename K, int kt, typename V, int vt> class YonContainer;
 
 namespace YonMemberIODetail {
 
-/// The type name an element carries in attribute "T"; empty when absent.
-inline std::string TypeNameOf(const YonElement* element) {
-    const YonNode* attribute = element->GetAttribute("T");
-    return attribute ? attribute->Get_strValue() : std::string();
+/// The type name the cursor's element carries in attribute "T"; empty when absent.
+inline std::string TypeNameOf(const YonElementCursor& cursor) {
+    bool found = false;
+    return std::string(cursor.FindAttribute("T", found));
 }
 
-/// Reads the member `name` of parent with read(sub-element), following the reading contract.
-template <typename Read> int ReadSub(YonElement* parent, const std::string& name, Read&& read) {
-    if (!parent)
-        return 0;
+/// Runs read() under the reading contract: running out of memory passes, any other exception gives -1.
+template <typename Read> int Guarded(Read&& read) {
     try {
-        YonElement* element = parent->GetSubElement(name);
-        if (!element)
-            return 0;
-        return read(element);
+        return read();
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
@@ -92,29 +93,24 @@ inline const TypeInfo kIntType{YonConstText::Of("int"), YonConstText::Of("CPP_IN
 inline const TypeInfo kBoolType{YonConstText::Of("bool"), YonConstText::Of("CPP_BOOL")};
 inline const TypeInfo kGUIDType{YonConstText::Of("YonGUID128"), YonConstText::Of("YON_GUID128")};
 
-inline int FillElement(YonElementSink& sink, const std::string& value, bool) {
-    SetAttribTypeInfo(sink, kStringType.name, kStringType.tag);
-    sink.SetValue(value);
-    return 1;
+// The element of a value member, made whole in one call.
+inline void PutValueElement(YonElementSink& sink, const std::string& name, bool append,
+                            const std::string& value) {
+    sink.ValueElement(name, append, kStringType.name, kStringType.tag, std::string_view(value));
 }
-inline int FillElement(YonElementSink& sink, int value, bool) {
-    SetAttribTypeInfo(sink, kIntType.name, kIntType.tag);
-    sink.SetValue(value);
-    return 1;
+inline void PutValueElement(YonElementSink& sink, const std::string& name, bool append, int value) {
+    sink.ValueElement(name, append, kIntType.name, kIntType.tag, value);
 }
-inline int FillElement(YonElementSink& sink, bool value, bool) {
+inline void PutValueElement(YonElementSink& sink, const std::string& name, bool append, bool value) {
     static const YonConstText& one = YonConstText::Of("1");
     static const YonConstText& zero = YonConstText::Of("0");
-    SetAttribTypeInfo(sink, kBoolType.name, kBoolType.tag);
-    sink.SetValue(value ? one : zero);
-    return 1;
+    sink.ValueElement(name, append, kBoolType.name, kBoolType.tag, value ? one : zero);
 }
-inline int FillElement(YonElementSink& sink, const YonGUID128& value, bool) {
-    SetAttribTypeInfo(sink, kGUIDType.name, kGUIDType.tag);
+inline void PutValueElement(YonElementSink& sink, const std::string& name, bool append,
+                            const YonGUID128& value) {
     char text[YonGUID128::kTextSize];
     value.ToChars(text);
-    sink.SetValue(std::string_view(text, sizeof text));
-    return 1;
+    sink.ValueElement(name, append, kGUIDType.name, kGUIDType.tag, std::string_view(text, sizeof text));
 }
 /// The interned type name of object. Type names are string literals, so the interned text is kept by the
 /// literal's address and looked up by its text only when the address is new here.
@@ -173,38 +169,43 @@ int WriteSub(YonElementSink& sink, const std::string& name, bool append, Fill&& 
     }
 }
 
+/// Writes the value member `name` of the sink's open element, following the writing contract.
+template <typename T>
+int WriteValueSub(YonElementSink& sink, const std::string& name, bool append, const T& value) {
+    try {
+        PutValueElement(sink, name, append, value);
+        return 1;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        return -1;
+    }
+}
+
 } // namespace YonMemberIODetail
 
 // ---------------------------------------------------------------------------------------------------
 // Writing members
 
-inline int YonWriteMember(YonElementSink& parent, const std::string& name, const std::string& value,
-                          bool contents) {
-    return YonMemberIODetail::WriteSub(
-        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, const std::string& value, bool) {
+    return YonMemberIODetail::WriteValueSub(parent, name, false, value);
 }
 
 /// A C string is written as a string (a null pointer as the empty string).
-inline int YonWriteMember(YonElementSink& parent, const std::string& name, const char* value, bool contents) {
-    return YonMemberIODetail::WriteSub(parent, name, false, [&] {
-        return YonMemberIODetail::FillElement(parent, std::string(value ? value : ""), contents);
-    });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, const char* value, bool) {
+    return YonMemberIODetail::WriteValueSub(parent, name, false, std::string(value ? value : ""));
 }
 
-inline int YonWriteMember(YonElementSink& parent, const std::string& name, int value, bool contents) {
-    return YonMemberIODetail::WriteSub(
-        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, int value, bool) {
+    return YonMemberIODetail::WriteValueSub(parent, name, false, value);
 }
 
-inline int YonWriteMember(YonElementSink& parent, const std::string& name, bool value, bool contents) {
-    return YonMemberIODetail::WriteSub(
-        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, bool value, bool) {
+    return YonMemberIODetail::WriteValueSub(parent, name, false, value);
 }
 
-inline int YonWriteMember(YonElementSink& parent, const std::string& name, const YonGUID128& value,
-                          bool contents) {
-    return YonMemberIODetail::WriteSub(
-        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, const YonGUID128& value, bool) {
+    return YonMemberIODetail::WriteValueSub(parent, name, false, value);
 }
 
 /// Object held by value: type name from the object, tag "YON_BASE".
@@ -273,24 +274,31 @@ template <typename T> int SetDefaultVal(T&) { return 0; }
 
 namespace YonMemberIODetail {
 
-inline int LoadElement(YonElement* element, std::string& value) {
-    value = element->Get_strValue();
+// Reading the element the cursor stands on into a member of each kind.
+
+inline int ReadElement(YonElementCursor& cursor, std::string& value) {
+    const std::string_view text = cursor.Value();
+    if (text.empty() && cursor.Failed())
+        return -1;
+    value.assign(text);
     return 1;
 }
-inline int LoadElement(YonElement* element, int& value) { return element->Get_strValue(value) ? 1 : -1; }
-inline int LoadElement(YonElement* element, bool& value) { return element->Get_strValue(value) ? 1 : -1; }
-inline int LoadElement(YonElement* element, YonGUID128& value) {
-    return value.fromStdString(element->Get_strValue()) ? 1 : -1;
+inline int ReadElement(YonElementCursor& cursor, int& value) {
+    return YonNode::ParseValue(cursor.Value(), value) ? 1 : -1;
 }
-inline int LoadElement(YonElement* element, YonBase& value) {
-    return value.Load(element, element->Get_strName()) < 0 ? -1 : 1;
+inline int ReadElement(YonElementCursor& cursor, bool& value) {
+    return YonNode::ParseValue(cursor.Value(), value) ? 1 : -1;
 }
-template <typename P> int LoadElement(YonElement* element, P*& item) {
+inline int ReadElement(YonElementCursor& cursor, YonGUID128& value) {
+    return value.fromStdString(cursor.Value()) ? 1 : -1;
+}
+inline int ReadElement(YonElementCursor& cursor, YonBase& value) { return value.Read(cursor) < 0 ? -1 : 1; }
+template <typename P> int ReadElement(YonElementCursor& cursor, P*& item) {
     if (!item)
-        item = YonCreateItem<P>(TypeNameOf(element));
+        item = YonCreateItem<P>(TypeNameOf(cursor));
     if (!item)
         return -1;
-    return item->Load(element, element->Get_strName()) < 0 ? -1 : 1;
+    return item->Read(cursor) < 0 ? -1 : 1;
 }
 
 } // namespace YonMemberIODetail
@@ -298,39 +306,46 @@ template <typename P> int LoadElement(YonElement* element, P*& item) {
 // ---------------------------------------------------------------------------------------------------
 // Reading members
 
-inline int YonReadMember(YonElement* parent, const std::string& name, std::string& value) {
-    return YonMemberIODetail::ReadSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+inline int YonReadMember(YonElementCursor& cursor, std::string& value) {
+    return YonMemberIODetail::Guarded([&] { return YonMemberIODetail::ReadElement(cursor, value); });
 }
 
-inline int YonReadMember(YonElement* parent, const std::string& name, int& value) {
-    return YonMemberIODetail::ReadSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+inline int YonReadMember(YonElementCursor& cursor, int& value) {
+    return YonMemberIODetail::Guarded([&] { return YonMemberIODetail::ReadElement(cursor, value); });
 }
 
-inline int YonReadMember(YonElement* parent, const std::string& name, bool& value) {
-    return YonMemberIODetail::ReadSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+inline int YonReadMember(YonElementCursor& cursor, bool& value) {
+    return YonMemberIODetail::Guarded([&] { return YonMemberIODetail::ReadElement(cursor, value); });
 }
 
-inline int YonReadMember(YonElement* parent, const std::string& name, YonGUID128& value) {
-    return YonMemberIODetail::ReadSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+inline int YonReadMember(YonElementCursor& cursor, YonGUID128& value) {
+    return YonMemberIODetail::Guarded([&] { return YonMemberIODetail::ReadElement(cursor, value); });
 }
 
-/// Object held by value, or a collection: calls value.Load(sub-element, name).
-inline int YonReadMember(YonElement* parent, const std::string& name, YonBase& value) {
-    return YonMemberIODetail::ReadSub(
-        parent, name, [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, value); });
+/// Object held by value, or a collection: calls value.Read(cursor).
+inline int YonReadMember(YonElementCursor& cursor, YonBase& value) {
+    return YonMemberIODetail::Guarded([&] { return YonMemberIODetail::ReadElement(cursor, value); });
 }
 
 /// Item held by pointer: a null item is first created (YonCreateItem with the element's "T" type name;
 /// the caller owns it), then the item reads itself. -1 when no object could be created.
 template <typename P>
 requires std::is_base_of_v<YonBase, P>
-int YonReadMember(YonElement* parent, const std::string& name, P*& item) {
-    return YonMemberIODetail::ReadSub(parent, name,
-                                      [&](YonElement* e) { return YonMemberIODetail::LoadElement(e, item); });
+int YonReadMember(YonElementCursor& cursor, P*& item) {
+    return YonMemberIODetail::Guarded([&] { return YonMemberIODetail::ReadElement(cursor, item); });
+}
+
+/// Any of the above from an element tree: the member `name` of element parent, through a cursor on it.
+template <typename T> int YonReadMember(YonElement* parent, const std::string& name, T& member) {
+    if (!parent)
+        return 0;
+    YonTreeCursor cursor(*parent);
+    const std::string_view names[] = {name};
+    YonMemberNames members(names);
+    for (bool on = cursor.Down(); on; on = cursor.Next(1))
+        if (members.Match(cursor.Name()) == 0)
+            return YonReadMember(cursor, member);
+    return 0;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -359,18 +374,20 @@ int YonWriteItem(YonElementSink& parent, const std::string& name, T& item, bool 
             if (!item)
                 return 0;
         }
-        return YonMemberIODetail::WriteSub(parent, name, appendElement, [&] {
-            if constexpr (std::is_pointer_v<T>)
-                return YonMemberIODetail::FillObjectElement(parent, name, *item,
-                                                            code == YON_OBJECT_PTR
-                                                                ? YonMemberIODetail::kObjectPtrTag
-                                                                : YonMemberIODetail::kBasePtrTag,
-                                                            contents);
-            else if constexpr (YonMemberIODetail::IsValueKind<T>)
-                return YonMemberIODetail::FillElement(parent, item, contents);
-            else
-                return YonMemberIODetail::FillElement(parent, name, item, contents);
-        });
+        if constexpr (YonMemberIODetail::IsValueKind<T>) {
+            return YonMemberIODetail::WriteValueSub(parent, name, appendElement, item);
+        } else {
+            return YonMemberIODetail::WriteSub(parent, name, appendElement, [&] {
+                if constexpr (std::is_pointer_v<T>)
+                    return YonMemberIODetail::FillObjectElement(parent, name, *item,
+                                                                code == YON_OBJECT_PTR
+                                                                    ? YonMemberIODetail::kObjectPtrTag
+                                                                    : YonMemberIODetail::kBasePtrTag,
+                                                                contents);
+                else
+                    return YonMemberIODetail::FillElement(parent, name, item, contents);
+            });
+        }
     }
 }
 
@@ -384,56 +401,35 @@ int YonWriteItem(YonElement* parent, const std::string& name, T& item, bool cont
     return YonWriteItem<code>(sink, name, item, contents, appendElement);
 }
 
-/// Reads item from element itself (not from a sub-element): the value, or the item's Load with the
-/// element and its name; a null pointer item is created first. Exceptions give -1. An item that is not
-/// encoded reads nothing and returns 0.
-template <int code, typename T> int YonLoadItem(YonElement* element, T& item) {
-    if constexpr (!YonIsEncodedItem<code, T>) {
+/// Reads item from the element the cursor stands on, by the member routine of its kind (a null pointer
+/// item is created first). An item that is not encoded reads nothing and returns 0.
+template <int code, typename T> int YonReadItem(YonElementCursor& cursor, T& item) {
+    if constexpr (!YonIsEncodedItem<code, T>)
         return 0;
-    } else {
-        if (!element)
-            return 0;
-        try {
-            return YonMemberIODetail::LoadElement(element, item);
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (...) {
-            return -1;
-        }
-    }
+    else
+        return YonReadMember(cursor, item);
 }
 
-/// Reads item from the member `name` of parent (reading contract above).
-template <int code, typename T> int YonReadItem(YonElement* parent, const std::string& name, T& item) {
-    if constexpr (!YonIsEncodedItem<code, T>) {
-        return 0;
-    } else {
-        return YonMemberIODetail::ReadSub(parent, name,
-                                          [&](YonElement* e) { return YonLoadItem<code>(e, item); });
-    }
-}
-
-/// The generic item loader of the collections: for each sub-element of element, in element order,
-/// whose name contains "IT_" anywhere, makes a new item (a pointer item through YonCreateItem with the
-/// sub-element's "T" type name, a value item default-constructed), applies SetDefaultVal, lets it read
-/// itself from the sub-element and hands it to append. Result 1, or -1 when an item read returned a
-/// negative result or a pointer item could not be created (that item is skipped). Items that are not
-/// encoded are not read. When an exception passes (running out of memory), a pointer item made for it
-/// that append did not take is deleted.
+/// The generic item loader of the collections: for each sub-element of the element the cursor stands on,
+/// in element order, whose name contains "IT_" anywhere, makes a new item (a pointer item through
+/// YonCreateItem with the sub-element's "T" type name, a value item default-constructed), applies
+/// SetDefaultVal, lets it read itself from the sub-element and hands it to append. Result 1, or -1 when
+/// an item read returned a negative result or a pointer item could not be created (that item is skipped).
+/// Items that are not encoded are not read. When an exception passes (running out of memory), a pointer
+/// item made for it that append did not take is deleted.
 template <int code, typename T, typename Append>
-int YonLoadCollectionItems(YonElement* element, Append&& append) {
+int YonReadCollectionItems(YonElementCursor& cursor, Append&& append) {
     if constexpr (!YonIsEncodedItem<code, T>) {
         return 1;
     } else {
         int result = 1;
-        const std::size_t count = element->CountSubElements();
-        for (std::size_t i = 0; i < count; ++i) {
-            YonElement* sub = element->GetSubElement(i);
-            if (!sub || sub->Get_strName().find("IT_") == std::string::npos)
+        const std::size_t depth = cursor.Depth();
+        for (bool on = cursor.Down(); on; on = cursor.Next(depth + 1)) {
+            if (!YonMemberNames::IsItemName(cursor.Name()))
                 continue;
             T item{};
             if constexpr (std::is_pointer_v<T>) {
-                item = YonCreateItem<std::remove_pointer_t<T>>(YonMemberIODetail::TypeNameOf(sub));
+                item = YonCreateItem<std::remove_pointer_t<T>>(YonMemberIODetail::TypeNameOf(cursor));
                 if (!item) {
                     result = -1;
                     continue;
@@ -441,7 +437,7 @@ int YonLoadCollectionItems(YonElement* element, Append&& append) {
             }
             try {
                 SetDefaultVal(item);
-                if (YonLoadItem<code>(sub, item) < 0)
+                if (YonReadItem<code>(cursor, item) < 0)
                     result = -1;
                 append(item);
             } catch (...) {

@@ -1,5 +1,6 @@
 #include "YonBase.h"
 
+#include "YonTreeCursor.h"
 #include "YonTreeSink.h"
 
 namespace YON {
@@ -13,6 +14,13 @@ int YonBase::Save(YonElement* element, const std::string& name, bool contents) {
 
 int YonBase::Write(YonElementSink&, const std::string&, bool) { return 1; }
 
-int YonBase::Load(YonElement* element, const std::string&) { return element ? 1 : 0; }
+int YonBase::Load(YonElement* element, const std::string&) {
+    if (!element)
+        return 0;
+    YonTreeCursor cursor(*element);
+    return Read(cursor);
+}
+
+int YonBase::Read(YonElementCursor&) { return 1; }
 
 } // namespace YON

@@ -10,6 +10,7 @@
 namespace YON {
 
 class YonElement;
+class YonElementCursor;
 class YonElementSink;
 
 class YonBase {
@@ -26,8 +27,16 @@ public:
     /// class, for an element tree and for text alike. Returns 1 (or a class's own result). The base part
     /// itself writes nothing: the type name of a member element is set by whoever makes that element.
     virtual int Write(YonElementSink& sink, const std::string& name, bool contents);
-    /// Reads the base part from element. Returns 0 for a null element, else 1.
-    virtual int Load(YonElement* element, const std::string& name);
+    /// Reads the object from element (the name is the element's): Read through a YonTreeCursor on
+    /// element. Returns 0 for a null element, else what Read returns.
+    int Load(YonElement* element, const std::string& name);
+    /// Reads the object from the element the cursor stands on, the one reading routine of each class, for
+    /// an element tree and for text alike. Members are the element's sub-elements, read in document order;
+    /// the first of each name counts. The routine may leave the cursor anywhere within that element (its
+    /// caller's Next passes over the rest) and returns at once when the cursor fails, with a result that then
+    /// means nothing: the caller throws away what was read. Returns 1 (or a class's own result). The base
+    /// part itself reads nothing.
+    virtual int Read(YonElementCursor& cursor);
 
     std::string_view Get_strType() const { return m_strType; }
     /// The type name as it was set (a string literal).

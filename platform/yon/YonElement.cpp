@@ -85,10 +85,6 @@ YonElement* YonElement::AppendSharedChild(std::uintptr_t sharedName) {
 
 YonElement* YonElement::AddSubElement(const std::string& name) { return AppendChild(name); }
 
-YonElement* YonElement::GetSubElement(std::size_t position) const {
-    return position < m_intChildCount ? m_arrChildren[position] : nullptr;
-}
-
 YonElement* YonElement::GetSubElement(const std::string& name) const {
     if (m_intChildCount <= kLinearSearchLimit) {
         for (std::size_t i = 0; i < m_intChildCount; ++i)

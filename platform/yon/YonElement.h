@@ -28,7 +28,9 @@ public:
     /// Appends a new, empty sub-element with that name and returns it (never null).
     YonElement* AddSubElement(const std::string& name);
     /// The sub-element at position; null outside 0 .. count - 1.
-    YonElement* GetSubElement(std::size_t position) const;
+    YonElement* GetSubElement(std::size_t position) const {
+        return position < m_intChildCount ? m_arrChildren[position] : nullptr;
+    }
     /// The first sub-element with that name; null when there is none. Constant time on average.
     YonElement* GetSubElement(const std::string& name) const;
     /// The first sub-element with that name, appended when there is none (never null).

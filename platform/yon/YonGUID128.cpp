@@ -107,7 +107,7 @@ void YonGUID128::ToChars(char* out) const {
     out[8] = out[13] = out[18] = out[23] = '-';
 }
 
-bool YonGUID128::fromStdString(const std::string& text) {
+bool YonGUID128::fromStdString(std::string_view text) {
     if (text.size() != 36)
         return false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());

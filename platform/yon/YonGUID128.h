@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace YON {
 
@@ -35,7 +36,7 @@ public:
     /// Writes the text form (kTextSize characters, no terminator) at out.
     void ToChars(char* out) const;
     /// Parses the 36-character text form. On failure returns false and leaves the value unchanged.
-    bool fromStdString(const std::string& text);
+    bool fromStdString(std::string_view text);
 
     /// A well-mixed hash of the 128 bits, for hashed containers.
     std::size_t Hash() const {

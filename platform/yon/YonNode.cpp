@@ -63,8 +63,7 @@ void YonNode::Set_strValue(bool value) {
     AssignConst(m_ptrStore, m_hValue, value ? one : zero);
 }
 
-bool YonNode::Get_strValue(int& value) const {
-    const std::string& text = Get_strValue();
+bool YonNode::ParseValue(std::string_view text, int& value) {
     const char* first = text.data();
     const char* last = first + text.size();
     if (first != last && *first == '+')
@@ -79,8 +78,7 @@ bool YonNode::Get_strValue(int& value) const {
     return true;
 }
 
-bool YonNode::Get_strValue(bool& value) const {
-    const std::string& text = Get_strValue();
+bool YonNode::ParseValue(std::string_view text, bool& value) {
     if (text == "1" || text == "true") {
         value = true;
         return true;

@@ -45,9 +45,12 @@ public:
     const std::string& Get_strValue() const { return Text(m_hValue); }
     void Get_strValue(std::string& value) const { value = Get_strValue(); }
     /// Decimal with an optional sign; returns false (value unchanged) when the text is not an int.
-    bool Get_strValue(int& value) const;
+    bool Get_strValue(int& value) const { return ParseValue(Get_strValue(), value); }
     /// "1" or "0" (also "true"/"false"); returns false (value unchanged) otherwise.
-    bool Get_strValue(bool& value) const;
+    bool Get_strValue(bool& value) const { return ParseValue(Get_strValue(), value); }
+    /// The same rules for any text.
+    static bool ParseValue(std::string_view text, int& value);
+    static bool ParseValue(std::string_view text, bool& value);
 
 private:
     friend class YonElement;

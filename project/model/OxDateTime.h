@@ -25,8 +25,8 @@ public:
     /// Returns the AND of the member results.
     int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
     /// Reads the five fields back as they stand (no setter runs, so the modified flag stays).
-    /// 0 for a null element, else the AND of the member results; a missing member keeps its field.
-    int Load(YON::YonElement* element, const std::string& name) override;
+    /// The AND of the member results; a missing member keeps its field and counts 0.
+    int Read(YON::YonElementCursor& cursor) override;
 
     /// Back to 1 January 1900 00:00; the modified flag is not touched.
     void Zero();

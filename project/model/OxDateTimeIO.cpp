@@ -1,9 +1,11 @@
 // Writing and reading a date: the base part, then the five fields as int members.
 #include "OxDateTime.h"
 
-#include "OxMemberElements.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonMemberIO.h"
+#include "YonMemberNames.h"
+
+#include <string_view>
 
 namespace OX::OxProject {
 
@@ -15,6 +17,7 @@ const std::string kIntMonth = "m_intMonth";
 const std::string kIntDay = "m_intDay";
 const std::string kIntHour = "m_intHour";
 const std::string kIntMinute = "m_intMinute";
+const std::string_view kMembers[] = {kIntYear, kIntMonth, kIntDay, kIntHour, kIntMinute};
 
 } // namespace
 
@@ -29,17 +32,19 @@ int OxDateTime::Write(YON::YonElementSink& sink, const std::string& name, bool c
     return result;
 }
 
-int OxDateTime::Load(YON::YonElement* element, const std::string& name) {
-    if (!element)
-        return 0;
-    YON::YonBase::Load(element, name);
-    const OxMemberElements members(element, {kIntYear, kIntMonth, kIntDay, kIntHour, kIntMinute});
+int OxDateTime::Read(YON::YonElementCursor& cursor) {
+    YON::YonBase::Read(cursor);
+    int* const fields[] = {&m_intYear, &m_intMonth, &m_intDay, &m_intHour, &m_intMinute};
     int result = 1;
-    result &= members.Read(0, m_intYear);
-    result &= members.Read(1, m_intMonth);
-    result &= members.Read(2, m_intDay);
-    result &= members.Read(3, m_intHour);
-    result &= members.Read(4, m_intMinute);
+    YON::YonMemberNames members(kMembers);
+    const std::size_t depth = cursor.Depth();
+    for (bool on = cursor.Down(); on; on = cursor.Next(depth + 1)) {
+        const std::size_t member = members.Match(cursor.Name());
+        if (member != YON::YonMemberNames::kOther)
+            result &= YON::YonReadMember(cursor, *fields[member]);
+    }
+    if (!members.FoundAll())
+        result &= 0;
     return result;
 }
 

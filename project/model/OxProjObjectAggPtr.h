@@ -66,9 +66,8 @@ public:
 
     /// Writes the base part and the GUID as member "m_objGUID".
     int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
-    /// Reads the GUID back and leaves the pointer null, to be resolved on first use. 0 for a null
-    /// element.
-    int Load(YON::YonElement* element, const std::string& name) override;
+    /// Reads the GUID back and leaves the pointer null, to be resolved on first use.
+    int Read(YON::YonElementCursor& cursor) override;
 
 private:
     /// Type name again and object type 29, as every assignment does.

@@ -1,8 +1,11 @@
 // Writing and reading a reference: only the GUID is stored.
 #include "OxProjObjectAggPtr.h"
 
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonMemberIO.h"
+#include "YonMemberNames.h"
+
+#include <string_view>
 
 namespace OX::OxProject {
 
@@ -10,6 +13,7 @@ namespace {
 
 // Member element names, made once rather than on every call.
 const std::string kObjGUID = "m_objGUID";
+const std::string_view kMembers[] = {kObjGUID};
 
 } // namespace
 
@@ -20,12 +24,16 @@ int OxProjObjectAggPtr::Write(YON::YonElementSink& sink, const std::string& name
     return result;
 }
 
-int OxProjObjectAggPtr::Load(YON::YonElement* element, const std::string& name) {
-    if (!element)
-        return 0;
-    YON::YonBase::Load(element, name);
+int OxProjObjectAggPtr::Read(YON::YonElementCursor& cursor) {
+    YON::YonBase::Read(cursor);
     int result = 1;
-    result &= YON::YonReadMember(element, kObjGUID, m_objGUID);
+    YON::YonMemberNames members(kMembers);
+    const std::size_t depth = cursor.Depth();
+    for (bool on = cursor.Down(); on; on = cursor.Next(depth + 1))
+        if (members.Match(cursor.Name()) == 0)
+            result &= YON::YonReadMember(cursor, m_objGUID);
+    if (!members.FoundAll())
+        result &= 0;
     m_ptrObject = nullptr;
     return result;
 }

@@ -78,9 +78,9 @@ public:
     /// Writes the toolkit part, "m_strName", "m_enmConstraintType" (its text form), "m_ptrTaskA" and
     /// "m_ptrTaskB", passing contents on.
     int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
-    /// Reads the same, in the same order; the references come back holding GUIDs only. A type text
-    /// that is none of the four names (nor empty) leaves the type as it was. 0 for a null element.
-    int Load(YON::YonElement* element, const std::string& name) override;
+    /// Reads the same back; the references come back holding GUIDs only. A type text that is none of the
+    /// four names (nor empty) leaves the type as it was.
+    int Read(YON::YonElementCursor& cursor) override;
 
 private:
     friend class OxProjectModel;

@@ -2,9 +2,11 @@
 // references (GUIDs only). The colour is not stored.
 #include "OxProjectConstraint.h"
 
-#include "OxMemberElements.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonMemberIO.h"
+#include "YonMemberNames.h"
+
+#include <string_view>
 
 namespace OX::OxProject {
 
@@ -15,6 +17,8 @@ const std::string kStrName = "m_strName";
 const std::string kEnmConstraintType = "m_enmConstraintType";
 const std::string kPtrTaskA = "m_ptrTaskA";
 const std::string kPtrTaskB = "m_ptrTaskB";
+enum Member { kName, kType, kTaskA, kTaskB };
+const std::string_view kMembers[] = {kStrName, kEnmConstraintType, kPtrTaskA, kPtrTaskB};
 
 } // namespace
 
@@ -28,20 +32,36 @@ int OxProjectConstraint::Write(YON::YonElementSink& sink, const std::string& nam
     return result;
 }
 
-int OxProjectConstraint::Load(YON::YonElement* element, const std::string& name) {
-    if (!element)
-        return 0;
-    OxObject::Load(element, name);
-    const OxMemberElements members(element, {kStrName, kEnmConstraintType, kPtrTaskA, kPtrTaskB});
+int OxProjectConstraint::Read(YON::YonElementCursor& cursor) {
+    OxObject::Read(cursor);
     int result = 1;
-    result &= members.Read(0, m_strName);
-    std::string typeText;
-    const int typeResult = members.Read(1, typeText);
-    if (typeResult == 1)
-        OxConstTypeFromText(typeText, m_enmConstraintType);
-    result &= typeResult;
-    result &= members.Read(2, m_ptrTaskA);
-    result &= members.Read(3, m_ptrTaskB);
+    YON::YonMemberNames members(kMembers);
+    const std::size_t depth = cursor.Depth();
+    for (bool on = cursor.Down(); on; on = cursor.Next(depth + 1)) {
+        switch (members.Match(cursor.Name())) {
+        case kName:
+            result &= YON::YonReadMember(cursor, m_strName);
+            break;
+        case kType: {
+            std::string typeText;
+            const int typeResult = YON::YonReadMember(cursor, typeText);
+            if (typeResult == 1)
+                OxConstTypeFromText(typeText, m_enmConstraintType);
+            result &= typeResult;
+            break;
+        }
+        case kTaskA:
+            result &= YON::YonReadMember(cursor, m_ptrTaskA);
+            break;
+        case kTaskB:
+            result &= YON::YonReadMember(cursor, m_ptrTaskB);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!members.FoundAll())
+        result &= 0;
     ReindexTaskB();
     return result;
 }

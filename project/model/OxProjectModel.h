@@ -129,8 +129,8 @@ public:
     /// Reads the toolkit part and the dates, and appends a top-level task per "IT_" element of
     /// "m_arrTaskColl" to the tasks already held. Project-level constraints are not read. A task whose
     /// saved GUID a live task holds takes a fresh one, and the plan's references follow it
-    /// (OxReadIdentities). 0 for a null element.
-    int Load(YON::YonElement* element, const std::string& name) override;
+    /// (OxReadIdentities).
+    int Read(YON::YonElementCursor& cursor) override;
 
 private:
     friend class OxProjectTask;
@@ -147,7 +147,7 @@ private:
     /// Called by task before its name or subtasks change: the model that owes a rebuild showing task as it
     /// is makes it now, or, for the task it owed the rebuild for, keeps its name.
     static void BeforeTaskChange(const OxProjectTask& task, bool rename);
-    /// As CreateSubTask(name), with a task that enters the registry when it has been read (LoadNew).
+    /// As CreateSubTask(name), with a task that enters the registry when it has been read (ReadNew).
     OxProjectTask* CreateSubTaskToBeRead(const std::string& name);
 
     OxDateTime m_objStart;

@@ -6,8 +6,11 @@
 #include "OxProjectConstraint.h"
 #include "OxProjectTask.h"
 #include "OxReadIdentities.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonMemberIO.h"
+#include "YonMemberNames.h"
+
+#include <string_view>
 
 namespace OX::OxProject {
 
@@ -18,6 +21,9 @@ const std::string kObjStart = "m_objStart";
 const std::string kObjEnd = "m_objEnd";
 const std::string kArrTaskColl = "m_arrTaskColl";
 const std::string kArrConstraintColl = "m_arrConstraintColl";
+// What is read back: the project-level constraints are not.
+enum Member : std::size_t { kStart, kEnd, kTasks };
+const std::string_view kMembers[] = {kObjStart, kObjEnd, kArrTaskColl};
 
 } // namespace
 
@@ -31,27 +37,32 @@ int OxProjectModel::Write(YON::YonElementSink& sink, const std::string& name, bo
     return result;
 }
 
-int OxProjectModel::Load(YON::YonElement* element, const std::string& name) {
-    if (!element)
-        return 0;
-    OxObject::Load(element, name);
+int OxProjectModel::Read(YON::YonElementCursor& cursor) {
+    OxObject::Read(cursor);
     int result = 1;
-    result &= YON::YonReadMember(element, kObjStart, m_objStart);
-    result &= YON::YonReadMember(element, kObjEnd, m_objEnd);
-    if (YON::YonElement* tasks = element->GetSubElement(kArrTaskColl)) {
-        // Tasks whose GUIDs live tasks hold already take fresh ones, and the plan's references follow.
-        OxReadIdentities identities(OxProjectObject::GetProjObjRegistry());
-        const int first = CountSubTasks();
-        const std::size_t count = tasks->CountSubElements();
-        for (std::size_t position = 0; position < count; ++position) {
-            YON::YonElement* item = tasks->GetSubElement(position);
-            if (!item || item->Get_strName().find("IT_") == std::string::npos)
-                continue;
-            OxProjectTask* task = CreateSubTaskToBeRead("NewTask");
-            result &= task->LoadNew(item, item->Get_strName());
+    YON::YonMemberNames members(kMembers);
+    const std::size_t depth = cursor.Depth();
+    for (bool on = cursor.Down(); on; on = cursor.Next(depth + 1)) {
+        const std::size_t member = members.Match(cursor.Name());
+        if (member == kStart) {
+            result &= YON::YonReadMember(cursor, m_objStart);
+        } else if (member == kEnd) {
+            result &= YON::YonReadMember(cursor, m_objEnd);
+        } else if (member == kTasks) {
+            // Tasks whose GUIDs live tasks hold already take fresh ones, and the plan's references follow.
+            OxReadIdentities identities(OxProjectObject::GetProjObjRegistry());
+            const int first = CountSubTasks();
+            for (bool item = cursor.Down(); item; item = cursor.Next(depth + 2))
+                if (YON::YonMemberNames::IsItemName(cursor.Name()))
+                    result &= CreateSubTaskToBeRead("NewTask")->ReadNew(cursor);
+            if (cursor.Failed())
+                return result;
+            identities.Redirect(*this, first);
         }
-        identities.Redirect(*this, first);
     }
+    // A missing date counts 0; missing tasks do not.
+    if (!members.Found(kStart) || !members.Found(kEnd))
+        result &= 0;
     return result;
 }
 

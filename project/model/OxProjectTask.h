@@ -152,26 +152,26 @@ public:
     int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
     /// Reads the same back: takes the saved GUID (and re-keys the registry to it), creates a subtask
     /// per "IT_" element of "m_arrSubTasks" and a constraint per "IT_" element of "m_arrConstraints"
-    /// (whose task A becomes this task). 0 for a null element. Without recursion.
-    int Load(YON::YonElement* element, const std::string& name) override;
+    /// (whose task A becomes this task). Without recursion.
+    int Read(YON::YonElementCursor& cursor) override;
 
 private:
     friend class OxProjectConstraint;
     friend class OxProjectModel;
 
     /// Marks the constructor of a task that is about to be read: it enters the registry only once its
-    /// saved GUID is known (LoadNew), instead of under its fresh GUID first and re-keyed right after.
+    /// saved GUID is known (ReadNew), instead of under its fresh GUID first and re-keyed right after.
     struct ToBeRead {};
     OxProjectTask(OX::OxCore::OxObject* parent, ToBeRead);
     /// Sets the defaults of a new task.
     void InitDefaults();
-    /// As CreateSubTask(name), with a subtask that is registered by its LoadNew.
+    /// As CreateSubTask(name), with a subtask that is registered by its ReadNew.
     OxProjectTask* CreateSubTaskToBeRead(const std::string& name);
-    /// Load of a task made ToBeRead: the same result as constructing, registering and Load, without the
+    /// Read of a task made ToBeRead: the same result as constructing, registering and Read, without the
     /// entry under the fresh GUID that no one can have seen.
-    int LoadNew(YON::YonElement* element, const std::string& name);
-    /// Load; registered: whether the task is in the registry yet (else it was made ToBeRead).
-    int LoadTask(YON::YonElement* element, const std::string& name, bool registered);
+    int ReadNew(YON::YonElementCursor& cursor);
+    /// Read; registered: whether the task is in the registry yet (else it was made ToBeRead).
+    int ReadTask(YON::YonElementCursor& cursor, bool registered);
 
     // The steps of the walks that write and read a subtree, one task at a time.
     /// Writes the toolkit part and the members before the subtasks; their result.
@@ -180,12 +180,11 @@ private:
     /// collection's member routine makes it; false (nothing open, result ANDed with -1) when that fails.
     /// append: the element had no sub-elements, so items are appended.
     bool BeginSubTasks(YON::YonElementSink& sink, int& result, bool& append);
-    /// Reads the toolkit part (re-keying the registry) and the members before the subtasks into result;
-    /// finds the elements of the two collections (null when absent).
-    void LoadOwnMembers(YON::YonElement* element, const std::string& name, bool registered, int& result,
-                        YON::YonElement*& subTasks, YON::YonElement*& constraints);
-    /// Creates the constraints read from the "IT_" elements of constraints (may be null) into result.
-    void LoadConstraints(YON::YonElement* constraints, int& result);
+    /// Reads the toolkit part from the cursor's element and re-keys the registry.
+    void ReadObjectPart(YON::YonElementCursor& cursor, bool registered);
+    /// Creates the constraints read from the "IT_" elements of the collection the cursor stands on; their
+    /// results go into result.
+    void ReadConstraints(YON::YonElementCursor& cursor, int& result);
 
     /// Tells the model that owes a tree rebuild that this task's name or subtasks are about to change.
     void NoteTreeChange(bool rename) const;

@@ -3,17 +3,19 @@
 // fresh one instead when another live task holds it), so that references by GUID find it.
 #include "OxProjectTask.h"
 
-#include "OxMemberElements.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectObjectMap.h"
 #include "OxReadIdentities.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonElementSink.h"
 #include "YonMemberIO.h"
+#include "YonMemberNames.h"
 
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace OX::OxProject {
@@ -28,19 +30,9 @@ const std::string kObjEnd = "m_objEnd";
 const std::string kObjColor = "m_objColor";
 const std::string kArrSubTasks = "m_arrSubTasks";
 const std::string kArrConstraints = "m_arrConstraints";
-
-// Calls read(item element) for every sub-element of collection whose name holds "IT_" anywhere, in
-// element order, and ANDs the results into result. A null collection has no items.
-template <typename Read> void ReadItems(YON::YonElement* collection, int& result, Read&& read) {
-    if (!collection)
-        return;
-    const std::size_t count = collection->CountSubElements();
-    for (std::size_t position = 0; position < count; ++position) {
-        YON::YonElement* item = collection->GetSubElement(position);
-        if (item && item->Get_strName().find("IT_") != std::string::npos)
-            result &= read(item);
-    }
-}
+enum Member : std::size_t { kName, kDerived, kStart, kEnd, kColor, kSubTasks, kConstraints };
+const std::string_view kMembers[] = {kStrName,  kBlnDerived,  kObjStart,      kObjEnd,
+                                     kObjColor, kArrSubTasks, kArrConstraints};
 
 } // namespace
 
@@ -141,52 +133,74 @@ bool OxProjectTask::BeginSubTasks(YON::YonElementSink& sink, int& result, bool& 
     }
 }
 
-int OxProjectTask::Load(YON::YonElement* element, const std::string& name) {
-    return LoadTask(element, name, true);
-}
+int OxProjectTask::Read(YON::YonElementCursor& cursor) { return ReadTask(cursor, true); }
 
-int OxProjectTask::LoadNew(YON::YonElement* element, const std::string& name) {
-    if (!element) {
-        // Nothing to read: the task stays under its fresh GUID, as a constructed one.
-        if (OxProjectObjectMap* registry = GetProjObjRegistry())
-            registry->RegisterProjObject(this);
-        return 0;
-    }
-    return LoadTask(element, name, false);
-}
+int OxProjectTask::ReadNew(YON::YonElementCursor& cursor) { return ReadTask(cursor, false); }
 
-int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, bool registered) {
-    if (!element)
-        return 0;
-    // Depth first with a stack of the tasks being read: a task's own members, then each of its subtasks
-    // with its whole subtree, then its constraints; each subtask's result goes into its parent's.
+int OxProjectTask::ReadTask(YON::YonElementCursor& cursor, bool registered) {
+    // Depth first with a stack of the tasks being read, the cursor's position following it: a task's
+    // members in document order, and on meeting its subtask collection, each subtask with its whole
+    // subtree before the task's next member. Each subtask's result goes into its parent's.
+    enum class Step : std::uint8_t { FirstMember, NextMember, FirstSubTask, NextSubTask };
     struct Level {
         OxProjectTask* task;
-        YON::YonElement* items;       ///< of "m_arrSubTasks"; may be null
-        YON::YonElement* constraints; ///< of "m_arrConstraints"; may be null
-        std::size_t next;
+        YON::YonMemberNames members;
+        std::size_t depth; ///< of the task's element
+        Step step;
         int result;
     };
     std::vector<Level> path;
-    auto begin = [&path](OxProjectTask* task, YON::YonElement* taskElement, const std::string& taskName,
-                         bool taskRegistered) {
-        Level level{task, nullptr, nullptr, 0, 1};
-        task->LoadOwnMembers(taskElement, taskName, taskRegistered, level.result, level.items,
-                             level.constraints);
-        path.push_back(level);
+    auto begin = [&path, &cursor](OxProjectTask* task, bool taskRegistered) {
+        task->ReadObjectPart(cursor, taskRegistered);
+        path.push_back(Level{task, YON::YonMemberNames(kMembers), cursor.Depth(), Step::FirstMember, 1});
     };
-    begin(this, element, name, registered);
+    begin(this, registered);
     for (;;) {
         Level& level = path.back();
-        if (level.items && level.next < level.items->CountSubElements()) {
-            YON::YonElement* item = level.items->GetSubElement(level.next++);
-            if (!item || item->Get_strName().find("IT_") == std::string::npos)
+        if (level.step == Step::FirstSubTask || level.step == Step::NextSubTask) {
+            const bool on = level.step == Step::FirstSubTask ? cursor.Down() : cursor.Next(level.depth + 2);
+            level.step = Step::NextSubTask;
+            if (on) {
+                if (YON::YonMemberNames::IsItemName(cursor.Name()))
+                    begin(level.task->CreateSubTaskToBeRead("NewSubTask"), false);
                 continue;
-            OxProjectTask* subtask = level.task->CreateSubTaskToBeRead("NewSubTask");
-            begin(subtask, item, item->Get_strName(), false);
+            }
+        }
+        const bool on = level.step == Step::FirstMember ? cursor.Down() : cursor.Next(level.depth + 1);
+        level.step = Step::NextMember;
+        if (on) {
+            OxProjectTask& task = *level.task;
+            switch (level.members.Match(cursor.Name())) {
+            case kName:
+                level.result &= YON::YonReadMember(cursor, task.m_strName);
+                break;
+            case kDerived:
+                level.result &= YON::YonReadMember(cursor, task.m_blnDerived);
+                break;
+            case kStart:
+                level.result &= YON::YonReadMember(cursor, task.m_objStart);
+                break;
+            case kEnd:
+                level.result &= YON::YonReadMember(cursor, task.m_objEnd);
+                break;
+            case kColor:
+                level.result &= YON::YonReadMember(cursor, task.m_objColor);
+                break;
+            case kSubTasks:
+                level.step = Step::FirstSubTask;
+                break;
+            case kConstraints:
+                task.ReadConstraints(cursor, level.result);
+                break;
+            default:
+                break;
+            }
             continue;
         }
-        level.task->LoadConstraints(level.constraints, level.result);
+        // A missing member counts 0, but for the two collections.
+        for (std::size_t own = kName; own <= kColor; ++own)
+            if (!level.members.Found(own))
+                level.result &= 0;
         const int result = level.result;
         path.pop_back();
         if (path.empty())
@@ -195,11 +209,10 @@ int OxProjectTask::LoadTask(YON::YonElement* element, const std::string& name, b
     }
 }
 
-void OxProjectTask::LoadOwnMembers(YON::YonElement* element, const std::string& name, bool registered,
-                                   int& result, YON::YonElement*& subTasks, YON::YonElement*& constraints) {
+void OxProjectTask::ReadObjectPart(YON::YonElementCursor& cursor, bool registered) {
     NoteTreeChange(true);
     const YON::YonGUID128 before = Get_objGUID();
-    OxObject::Load(element, name);
+    OxObject::Read(cursor);
     // Re-keying a task that has no entry yet only enters it under its GUID, or under a fresh one when
     // another live task holds that.
     if (OxProjectObjectMap* registry = GetProjObjRegistry()) {
@@ -211,27 +224,20 @@ void OxProjectTask::LoadOwnMembers(YON::YonElement* element, const std::string& 
     // A task that was not registered yet cannot have been reached under its old GUID.
     if (registered && Get_objGUID() != before)
         ForgetOldIdentity(before);
-
-    const OxMemberElements members(
-        element, {kStrName, kBlnDerived, kObjStart, kObjEnd, kObjColor, kArrSubTasks, kArrConstraints});
-    result &= members.Read(0, m_strName);
-    result &= members.Read(1, m_blnDerived);
-    result &= members.Read(2, m_objStart);
-    result &= members.Read(3, m_objEnd);
-    result &= members.Read(4, m_objColor);
-    subTasks = members.At(5);
-    constraints = members.At(6);
 }
 
-void OxProjectTask::LoadConstraints(YON::YonElement* constraints, int& result) {
-    ReadItems(constraints, result, [this](YON::YonElement* item) {
+void OxProjectTask::ReadConstraints(YON::YonElementCursor& cursor, int& result) {
+    const std::size_t depth = cursor.Depth();
+    for (bool on = cursor.Down(); on; on = cursor.Next(depth + 1)) {
+        if (!YON::YonMemberNames::IsItemName(cursor.Name()))
+            continue;
         // Held until this task owns it, so that running out of memory while it reads frees it.
         auto constraint = std::make_unique<OxProjectConstraint>(this);
-        const int itemResult = constraint->Load(item, item->Get_strName());
+        const int itemResult = constraint->Read(cursor);
         AddConstraint(constraint.get());
         constraint.release();
-        return itemResult;
-    });
+        result &= itemResult;
+    }
 }
 
 } // namespace OX::OxProject

@@ -25,11 +25,11 @@ std::string Attribute(const YonElement* element, const std::string& name) {
     return attribute ? attribute->Get_strValue() : std::string("<none>");
 }
 
-/// An object whose Write and Load throw, to show that the member routines catch exceptions.
+/// An object whose Write and Read throw, to show that the member routines catch exceptions.
 class ThrowingItem : public YON::YonBase {
 public:
     int Write(YON::YonElementSink&, const std::string&, bool) override { throw std::runtime_error("save"); }
-    int Load(YON::YonElement*, const std::string&) override { throw std::runtime_error("load"); }
+    int Read(YON::YonElementCursor&) override { throw std::runtime_error("read"); }
 };
 
 TEST(YonMemberIO, ValueKindsWriteTypedValuesThatReadBack) {

@@ -4,10 +4,12 @@
 // tests can tell that collections never delete what their pointer items point to.
 
 #include "YonBase.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonMemberIO.h"
+#include "YonMemberNames.h"
 
 #include <string>
+#include <string_view>
 
 class YonTestItem : public YON::YonBase {
 public:
@@ -29,12 +31,20 @@ public:
         result &= YON::YonWriteMember(sink, "m_intValue", m_intValue, contents);
         return result;
     }
-    int Load(YON::YonElement* element, const std::string& name) override {
-        if (!element)
-            return 0;
-        int result = YonBase::Load(element, name);
-        result &= YON::YonReadMember(element, "m_strName", m_strName);
-        result &= YON::YonReadMember(element, "m_intValue", m_intValue);
+    int Read(YON::YonElementCursor& cursor) override {
+        static constexpr std::string_view kMembers[] = {"m_strName", "m_intValue"};
+        int result = YonBase::Read(cursor);
+        YON::YonMemberNames members(kMembers);
+        const std::size_t depth = cursor.Depth();
+        for (bool on = cursor.Down(); on; on = cursor.Next(depth + 1)) {
+            const std::size_t member = members.Match(cursor.Name());
+            if (member == 0)
+                result &= YON::YonReadMember(cursor, m_strName);
+            else if (member == 1)
+                result &= YON::YonReadMember(cursor, m_intValue);
+        }
+        if (!members.FoundAll())
+            result &= 0;
         return result;
     }
 

@@ -6,6 +6,7 @@
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectTask.h"
+#include "YonConstText.h"
 #include "YonElement.h"
 #include "YonElementIndex.h"
 #include "YonXDLReader.h"
@@ -46,6 +47,50 @@ std::string SaveToText(OxProjectModel& model) {
     YON::YonXDLWriter writer;
     EXPECT_EQ(writer.SaveXDLTree(&root, text, true), 1) << writer.Get_strError();
     return text;
+}
+
+// Copies source into target with the members of every object (its sub-elements other than items) in
+// the reverse order, items in theirs, and after them a decoy of each member: an element of the same name
+// whose values all differ (its own members in reverse order too). A decoy also follows each "G" and "N"
+// attribute. Reading the copy gives the
+// same plan only when members are taken in any order and only the first of each name counts.
+void CopyReorderedWithDecoys(const YonElement& source, YonElement& target, bool decoy) {
+    const std::string type = Attribute(&source, "T");
+    std::string value = source.Get_strValue();
+    if (decoy && source.CountSubElements() == 0) {
+        if (type == "int")
+            value = "4321";
+        else if (type == "bool")
+            value = value == "1" ? "0" : "1";
+        else if (type == "YonString")
+            value = "decoy";
+        else if (type == "YonGUID128")
+            value = "0badc0de-0000-4000-8000-000000000001";
+        else if (type == "OxColor")
+            value = "1,2,3,4";
+    }
+    target.Set_strValue(value);
+    for (std::size_t i = 0; i < source.CountAttributes(); ++i) {
+        const std::string& name = source.AttributeName(i);
+        const bool identity = name == "G" || name == "N";
+        const std::string decoyText = name == "G" ? "0badc0de-0000-4000-8000-000000000002" : "decoy";
+        target.SetAttribute(name, decoy && identity ? decoyText : source.AttributeValue(i));
+        if (identity)
+            target.AppendConstAttribute(YON::YonConstText::Of(name), YON::YonConstText::Of(decoyText));
+    }
+    std::vector<const YonElement*> members;
+    std::vector<const YonElement*> items;
+    for (std::size_t i = 0; i < source.CountSubElements(); ++i) {
+        const YonElement* sub = source.GetSubElement(i);
+        (sub->Get_strName().find("IT_") == std::string::npos ? members : items).push_back(sub);
+    }
+    for (auto member = members.rbegin(); member != members.rend(); ++member)
+        CopyReorderedWithDecoys(**member, *target.AddSubElement((*member)->Get_strName()), decoy);
+    for (const YonElement* item : items)
+        CopyReorderedWithDecoys(*item, *target.AddSubElement(item->Get_strName()), decoy);
+    if (!decoy)
+        for (const YonElement* member : members)
+            CopyReorderedWithDecoys(*member, *target.AddSubElement(member->Get_strName()), true);
 }
 
 } // namespace
@@ -361,4 +406,28 @@ TEST(OxPlanElementTreeTest, GeneratedPlansRoundTripToTheSameText) {
         EXPECT_EQ(fromText.Get_strName(), "Generated");
         EXPECT_EQ(rows(fromText), originalRows);
     }
+}
+
+TEST(OxPlanElementTreeTest, MembersAreReadInAnyOrderAndOnlyTheFirstOfEachNameCounts) {
+    auto original = std::make_unique<OxProjectModel>();
+    OxPlanGenerator(60, OxPlanGenerator::Tree).BuildInto(*original);
+    const std::string text = SaveToText(*original);
+    ASSERT_NE(text.find("m_ptrTaskB"), std::string::npos) << "the plan has constraints";
+    YonElement root("m_objProject");
+    original->Save(&root, "m_objProject", true);
+    original.reset();
+    YonElement reordered("m_objProject");
+    CopyReorderedWithDecoys(root, reordered, false);
+    ASSERT_EQ(ChildNames(&reordered),
+              (std::vector<std::string>{"m_arrConstraintColl", "m_arrTaskColl", "m_objEnd", "m_objStart",
+                                        "m_objStart", "m_objEnd", "m_arrTaskColl", "m_arrConstraintColl"}));
+
+    int results[2] = {};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "as written" : "reordered with decoys");
+        OxProjectModel read;
+        results[pass] = read.Load(pass == 0 ? &root : &reordered, "m_objProject");
+        EXPECT_EQ(SaveToText(read), text);
+    }
+    EXPECT_EQ(results[1], results[0]);
 }

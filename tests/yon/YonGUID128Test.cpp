@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <regex>
 #include <string>
 
@@ -69,6 +70,43 @@ TEST(YonGUID128, RefusesEveryOtherFormAndKeepsItsValue) {
     for (const auto& c : cases) {
         EXPECT_FALSE(guid.fromStdString(c.text)) << c.fault;
         EXPECT_EQ(guid, before) << c.fault;
+    }
+}
+
+TEST(YonGUID128, EveryDigitPlaceTakesExactlyTheHexDigits) {
+    // Each byte value at each digit place of a valid text: accepted exactly for 0-9, a-f and A-F, and
+    // then read as that digit's value in that place; refused otherwise with the value kept.
+    const std::string base = "0123abcd-ef45-6789-ABCD-ef0123456789";
+    YonGUID128 original;
+    ASSERT_TRUE(original.fromStdString(base));
+    ASSERT_EQ(original.High(), 0x0123abcdef456789ull);
+    ASSERT_EQ(original.Low(), 0xabcdef0123456789ull);
+    for (std::size_t place = 0; place < base.size(); ++place) {
+        if (base[place] == '-')
+            continue;
+        // The nibble this place holds: 16 digits in the high word, then 16 in the low one.
+        const std::size_t nibble = place - (place > 8) - (place > 13) - (place > 18) - (place > 23);
+        const int shift = 4 * (15 - static_cast<int>(nibble % 16));
+        for (int byte = 0; byte < 256; ++byte) {
+            std::string text = base;
+            text[place] = static_cast<char>(byte);
+            const bool hex =
+                (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
+            YonGUID128 read = original;
+            ASSERT_EQ(read.fromStdString(text), hex) << "place " << place << ", byte " << byte;
+            if (!hex) {
+                EXPECT_EQ(read, original) << "place " << place << ", byte " << byte;
+                continue;
+            }
+            const std::uint64_t value =
+                static_cast<std::uint64_t>(byte <= '9' ? byte - '0' : (byte | 0x20) - 'a' + 10);
+            std::uint64_t hi = original.High();
+            std::uint64_t lo = original.Low();
+            std::uint64_t& word = nibble < 16 ? hi : lo;
+            word = (word & ~(std::uint64_t{0xF} << shift)) | value << shift;
+            EXPECT_EQ(read.High(), hi) << "place " << place << ", byte " << byte;
+            EXPECT_EQ(read.Low(), lo) << "place " << place << ", byte " << byte;
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #include "OxColor.h"
 
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonElementSink.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 
 namespace OX::OxCore {
@@ -18,39 +20,36 @@ OxColor::~OxColor() = default;
 
 int OxColor::Write(YON::YonElementSink& sink, const std::string& name, bool contents) {
     YON::YonBase::Write(sink, name, contents);
-    std::string text;
-    text.reserve(24);
-    text += std::to_string(m_intRed);
-    text += ',';
-    text += std::to_string(m_intGreen);
-    text += ',';
-    text += std::to_string(m_intBlue);
-    text += ',';
-    text += std::to_string(m_intAlpha);
-    sink.SetValue(text);
+    // "red,green,blue,alpha" in decimal.
+    char text[4 * 12];
+    char* end = text;
+    for (const int component : {m_intRed, m_intGreen, m_intBlue, m_intAlpha}) {
+        if (end != text)
+            *end++ = ',';
+        end = std::to_chars(end, text + sizeof text, component).ptr;
+    }
+    sink.SetValue(std::string_view(text, static_cast<std::size_t>(end - text)));
     return 1;
 }
 
-int OxColor::Load(YON::YonElement* element, const std::string& name) {
-    if (!element)
-        return 0;
-    YON::YonBase::Load(element, name);
-    const std::string& text = element->Get_strValue();
-    const char* cursor = text.data();
+int OxColor::Read(YON::YonElementCursor& cursor) {
+    YON::YonBase::Read(cursor);
+    const std::string_view text = cursor.Value();
+    const char* at = text.data();
     const char* const end = text.data() + text.size();
     int components[4] = {};
     for (int i = 0; i < 4; ++i) {
         if (i > 0) {
-            if (cursor == end || *cursor != ',')
+            if (at == end || *at != ',')
                 return 0;
-            ++cursor;
+            ++at;
         }
-        auto [next, error] = std::from_chars(cursor, end, components[i]);
+        auto [next, error] = std::from_chars(at, end, components[i]);
         if (error != std::errc())
             return 0;
-        cursor = next;
+        at = next;
     }
-    if (cursor != end)
+    if (at != end)
         return 0;
     m_intRed = components[0];
     m_intGreen = components[1];

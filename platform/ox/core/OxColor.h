@@ -25,9 +25,9 @@ public:
 
     /// Sets the open element's value to "r,g,b,a" (decimal). name is not used. Returns 1.
     int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
-    /// Reads "r,g,b,a" from the element's value. 0 for a null element, and 0 with the colour unchanged
-    /// when the value is not four comma-separated decimal ints; else 1.
-    int Load(YON::YonElement* element, const std::string& name) override;
+    /// Reads "r,g,b,a" from the cursor's element's value. 0 with the colour unchanged when the value is not
+    /// four comma-separated decimal ints; else 1.
+    int Read(YON::YonElementCursor& cursor) override;
 
     int Get_intRed() const { return m_intRed; }
     int Get_intGreen() const { return m_intGreen; }

@@ -1,7 +1,7 @@
 #include "OxObject.h"
 
 #include "YonConstText.h"
-#include "YonElement.h"
+#include "YonElementCursor.h"
 #include "YonElementSink.h"
 
 namespace OX::OxCore {
@@ -45,24 +45,21 @@ int OxObject::Write(YON::YonElementSink& sink, const std::string& name, bool con
     return 1;
 }
 
-int OxObject::Load(YON::YonElement* element, const std::string& name) {
-    if (!element)
-        return 0;
-    YON::YonBase::Load(element, name);
-    // The first attribute of each name counts. Read by position: no attribute node is made for them.
+int OxObject::Read(YON::YonElementCursor& cursor) {
+    YON::YonBase::Read(cursor);
     int result = 1;
     bool guidRead = false;
     bool nameRead = false;
-    const std::size_t count = element->CountAttributes();
+    const std::size_t count = cursor.CountAttributes();
     for (std::size_t position = 0; position < count && !(guidRead && nameRead); ++position) {
-        const std::string& attribute = element->AttributeName(position);
+        const std::string_view attribute = cursor.AttributeName(position);
         if (!guidRead && attribute == kAttribGUID) {
             guidRead = true;
-            if (!m_objGUID.fromStdString(element->AttributeValue(position)))
+            if (!m_objGUID.fromStdString(cursor.AttributeValue(position)))
                 result = 0;
         } else if (!nameRead && attribute == kAttribName) {
             nameRead = true;
-            m_strName = element->AttributeValue(position);
+            m_strName = cursor.AttributeValue(position);
         }
     }
     return result;

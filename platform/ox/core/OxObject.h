@@ -17,7 +17,7 @@
 #include <string>
 
 namespace YON {
-class YonElement;
+class YonElementCursor;
 class YonElementSink;
 } // namespace YON
 
@@ -48,11 +48,11 @@ public:
     /// Writes the object part into the open element: the GUID's text form as attribute "G" and the name
     /// as attribute "N". name is not used. Returns 1.
     int Write(YON::YonElementSink& sink, const std::string& name, bool contents) override;
-    /// Reads the object part back from element: an attribute "G" replaces the GUID, an attribute "N"
-    /// the name; an absent attribute leaves its field unchanged. The modified flag is not touched.
-    /// Returns 0 for a null element or a "G" that is not a GUID's text form (the GUID then stays as it
-    /// was; the name is still read), else 1.
-    int Load(YON::YonElement* element, const std::string& name) override;
+    /// Reads the object part back from the cursor's element: its first attribute "G" replaces the GUID,
+    /// its first attribute "N" the name; an absent attribute leaves its field unchanged. The modified flag
+    /// is not touched. Returns 0 for a "G" that is not a GUID's text form (the GUID then stays as it was;
+    /// the name is still read), else 1.
+    int Read(YON::YonElementCursor& cursor) override;
 
     OxObject* Get_ptrParent() const { return m_ptrParent; }
     /// Changes the logical parent only; never transfers ownership.
