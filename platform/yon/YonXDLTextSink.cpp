@@ -16,33 +16,7 @@ namespace {
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 constexpr std::string_view kValueStart = " v=\"";
 
-// Copies text to out and returns the end. Most pieces are short: they are copied in two words that may
-// overlap, without a call.
-char* Put(char* out, std::string_view text) {
-    const char* data = text.data();
-    const std::size_t n = text.size();
-    if (n >= 8 && n <= 16) {
-        std::uint64_t head;
-        std::uint64_t tail;
-        std::memcpy(&head, data, 8);
-        std::memcpy(&tail, data + n - 8, 8);
-        std::memcpy(out, &head, 8);
-        std::memcpy(out + n - 8, &tail, 8);
-    } else if (n >= 4 && n < 8) {
-        std::uint32_t head;
-        std::uint32_t tail;
-        std::memcpy(&head, data, 4);
-        std::memcpy(&tail, data + n - 4, 4);
-        std::memcpy(out, &head, 4);
-        std::memcpy(out + n - 4, &tail, 4);
-    } else if (n < 4) {
-        for (std::size_t i = 0; i < n; ++i)
-            out[i] = data[i];
-    } else {
-        std::memcpy(out, data, n);
-    }
-    return out + n;
-}
+char* Put(char* out, std::string_view text) { return YonXDLText::Copy(out, text); }
 
 const YonConstText& kTypeName = YonConstText::Of("T");
 const YonConstText& kTypeTag = YonConstText::Of("t");
@@ -267,9 +241,10 @@ void YonXDLTextSink::SetValue(int value) {
 
 const YonXDLTextSink::TypeText* YonXDLTextSink::TypeTextOf(const YonConstText& typeName,
                                                            const YonConstText& typeTag) {
-    const auto key =
-        reinterpret_cast<std::uintptr_t>(&typeName) * 31 + reinterpret_cast<std::uintptr_t>(&typeTag);
-    TypeText& entry = m_arrTypeTexts[(key >> 4) % kTypeTexts];
+    const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(&typeName) ^
+                               reinterpret_cast<std::uintptr_t>(&typeTag) * 0xC2B2AE3D27D4EB4Full) *
+                              0x9E3779B97F4A7C15ull;
+    TypeText& entry = m_arrTypeTexts[key >> (64 - kTypeTextBits)];
     if (entry.name == &typeName && entry.tag == &typeTag)
         return &entry;
     const std::string& nameAttribute = kTypeName.Get_strXDLAttribute();

@@ -73,7 +73,7 @@ private:
         char text[56];
     };
     static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
-    static constexpr std::size_t kTypeTexts = 32;
+    static constexpr unsigned kTypeTextBits = 6;
     static constexpr std::size_t kNoValue = ~std::size_t{0};
 
     /// Room for at least n more bytes at the returned position; Done(end) takes what was written there.
@@ -126,7 +126,7 @@ private:
     std::vector<Attrib> m_arrAttribs; ///< of that tag; entries past m_intAttribs are spare
     std::size_t m_intAttribs = 0;
 
-    std::array<TypeText, kTypeTexts> m_arrTypeTexts; ///< found by the pair's addresses
+    std::array<TypeText, std::size_t{1} << kTypeTextBits> m_arrTypeTexts; ///< found by the pair's addresses
     std::vector<Level> m_arrOpen; ///< from the root inwards; entries past m_intDepth are spare
     std::size_t m_intDepth = 0;
     std::string m_strNames; ///< the encoded names of the open elements whose tags have ended, root first
