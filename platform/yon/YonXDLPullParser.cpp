@@ -78,6 +78,42 @@ constexpr std::uint64_t NotPlainBytes(std::uint64_t word) {
            ZeroBytes(word ^ (kOnes * '\\'));
 }
 
+// The end of the run of name bytes from p on (end, a NUL, stops it); high: whether one of them is from
+// 0x80 on.
+const char* NameEnd(const char* p, const char* end, bool& high) {
+    high = false;
+#if defined(__SSE2__)
+    // Sixteen bytes at once where the processor has the instructions: most names end within them.
+    if (end - p >= 15) { // the load may take in the NUL at end
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto between = [](__m128i x, char above, char below) {
+            return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(above)),
+                                 _mm_cmplt_epi8(x, _mm_set1_epi8(below)));
+        };
+        // Letters of either case, once folded to lower case; as signed bytes, those from 0x80 on are
+        // negative.
+        const __m128i letters = between(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a' - 1, 'z' + 1);
+        const __m128i highBytes = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
+        const __m128i names = _mm_or_si128(
+            _mm_or_si128(letters, highBytes),
+            _mm_or_si128(_mm_or_si128(between(bytes, '0' - 1, ':' + 1), between(bytes, '-' - 1, '.' + 1)),
+                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_'))));
+        const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(names)) & 0xffffu;
+        const unsigned highs = static_cast<unsigned>(_mm_movemask_epi8(highBytes));
+        if (others) {
+            const int length = std::countr_zero(others);
+            high = (highs & ((1u << length) - 1)) != 0;
+            return p + length;
+        }
+        high = highs != 0;
+        p += 16;
+    }
+#endif
+    while (Is(*p, kNameByte))
+        high |= (*p++ & 0x80) != 0;
+    return p;
+}
+
 // The line ends in [p, end).
 std::size_t CountLineEnds(const char* p, const char* end) {
     constexpr std::uint64_t kLow7 = kOnes * 0x7f;
@@ -504,13 +540,11 @@ const char* YonXDLPullParser::CommentEnd(const char* p) const {
 
 [[gnu::always_inline]] inline const char* YonXDLPullParser::StartTag(const char* p) {
     const char* xmlName = p;
-    unsigned char bytes = 0;
-    while (Is(*p, kNameByte))
-        bytes |= static_cast<unsigned char>(*p++);
+    bool high;
+    p = NameEnd(p, m_ptrEnd, high);
     m_viewName = std::string_view(xmlName, static_cast<std::size_t>(p - xmlName));
     // Plain ASCII not starting with '_' stands as it is.
-    if (((bytes & 0x80) || *xmlName == '_') &&
-        !YonXDLText::ReadName(xmlName, p, m_strNameScratch, m_viewName))
+    if ((high || *xmlName == '_') && !YonXDLText::ReadName(xmlName, p, m_strNameScratch, m_viewName))
         throw Refusal{xmlName, "an element name holds bytes that are not UTF-8"};
     const std::size_t xmlNameSize = static_cast<std::size_t>(p - xmlName);
     if (m_arrOpen.empty()) {
