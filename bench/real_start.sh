@@ -4,7 +4,7 @@
 # window, its menus, the tree, the ruler and the empty chart drawn and handed to the X server). The program
 # runs with OX_REPORT_PAINTS set, so every paint of the main window writes the wall clock to its standard
 # error once the whole pass has ended; each run has a home folder of its own with no settings and no
-# recovery files. Prints the min/median/max over the runs of that time and of the memory resident then.
+# recovery files, and the environment names no Qt platform, as a user's does. Prints the min/median/max over the runs of that time and of the memory resident then.
 # Usage: bench/real_start.sh [BUILD_DIR]   (default: build)
 # Environment: RUNS (default 5); CORES, a taskset core list such as 0,1 to pin the program (default:
 # unpinned); E2E_WAIT_SECONDS, the longest wait for the first paint (default 60).
@@ -22,6 +22,13 @@ source "$here/../tests/e2e/lib.sh"
 pin=()
 [ -n "${CORES:-}" ] && pin=(taskset -c "$CORES")
 start_xvfb 1280x1024x24
+# As on a desktop, where a window manager and other programs stay connected: without any client, the X
+# server resets itself each time the last one leaves, and the next run would wait for the reset.
+e2e_require xprop
+xprop -root -spy >/dev/null 2>&1 &
+e2e_end_at_exit $!
+# A user's environment names no Qt platform: the program asks the display first, then Qt takes X.
+unset QT_QPA_PLATFORM
 work=$E2E_TMP/bench
 mkdir -p "$work"
 

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config python3
-    qt6-base-dev qt6-qpa-plugins libxcb1-dev libpugixml-dev fonts-dejavu-core
+    qt6-base-dev qt6-qpa-plugins libxcb1-dev libfontconfig-dev libpugixml-dev fonts-dejavu-core
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xauth xdotool x11-utils imagemagick

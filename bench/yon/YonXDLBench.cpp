@@ -209,11 +209,13 @@ std::size_t PeakBytes() {
     return 0;
 }
 
-// Reading plan-100000's text, handed over in its buffer as opening a plan does, into an element tree.
+// Reading plan-100000's text, handed over in its buffer as opening a plan does, into an element tree; the
+// argument: whether line ends are read as if removed (1, as opening a plan reads them) or as blanks (0).
 // peak_per_text_byte: the most memory the reading held at once (the text included), by the text's size.
 void BM_ReadGeneratedPlanIntoTree(benchmark::State& state) {
     const std::string& text = GeneratedPlanText();
     YON::YonXDLReader reader;
+    reader.Set_blnLineEndsRemoved(state.range(0) != 0);
     YON::YonElementIndex index;
     double peak = 0;
     for (auto _ : state) {
@@ -235,10 +237,11 @@ void BM_ReadGeneratedPlanIntoTree(benchmark::State& state) {
     state.counters["elements"] = static_cast<double>(index.Get_intElementCount());
     state.counters["peak_per_text_byte"] = peak;
 }
-BENCHMARK(BM_ReadGeneratedPlanIntoTree)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ReadGeneratedPlanIntoTree)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The same text walked element by element with the stream cursor (every name, value and attribute looked
-// at), as a reading routine that builds its objects straight from the text does, then finished.
+// at), as a reading routine that builds its objects straight from the text does, then finished; the
+// argument as above.
 void BM_WalkGeneratedPlanWithStreamCursor(benchmark::State& state) {
     const std::string& text = GeneratedPlanText();
     double peak = 0;
@@ -249,7 +252,7 @@ void BM_WalkGeneratedPlanWithStreamCursor(benchmark::State& state) {
         const std::size_t before = ResidentBytes() - text.size();
         ResetPeak();
         state.ResumeTiming();
-        YON::YonXDLStreamCursor cursor(std::move(buffer), false);
+        YON::YonXDLStreamCursor cursor(std::move(buffer), state.range(0) != 0);
         std::size_t bytes = 0;
         elements = 0;
         bool on = cursor.Begin();
@@ -276,7 +279,7 @@ void BM_WalkGeneratedPlanWithStreamCursor(benchmark::State& state) {
     state.counters["elements"] = static_cast<double>(elements);
     state.counters["peak_per_text_byte"] = peak;
 }
-BENCHMARK(BM_WalkGeneratedPlanWithStreamCursor)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_WalkGeneratedPlanWithStreamCursor)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Builds the tree through the element interface, as saving a plan does; reports the memory the standing
 // tree takes per element (strings included), as growth of the resident set.

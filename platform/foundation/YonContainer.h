@@ -65,9 +65,13 @@ public:
         static const YonConstText& itemTagName = YonConstText::Of("TObj");
         static const YonConstText& itemDimName = YonConstText::Of("TObjD");
         static const YonConstText& one = YonConstText::Of("1");
-        std::string itemTag;
-        enumToString<YonObjectType>(m_enmValueType, itemTag);
-        sink.SetAttribute(itemTagName, YonConstText::Of(itemTag));
+        // The item code is the class's own (vt), so its tag is looked up once per class.
+        static const YonConstText& itemTag = []() -> const YonConstText& {
+            std::string tag;
+            enumToString<YonObjectType>(static_cast<YonObjectType>(vt), tag);
+            return YonConstText::Of(tag);
+        }();
+        sink.SetAttribute(itemTagName, itemTag);
         sink.SetAttribute(itemDimName, one);
         SetAttribIntNumDim(sink, one);
     }

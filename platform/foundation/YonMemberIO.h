@@ -93,29 +93,24 @@ inline const TypeInfo kIntType{YonConstText::Of("int"), YonConstText::Of("CPP_IN
 inline const TypeInfo kBoolType{YonConstText::Of("bool"), YonConstText::Of("CPP_BOOL")};
 inline const TypeInfo kGUIDType{YonConstText::Of("YonGUID128"), YonConstText::Of("YON_GUID128")};
 
-inline int FillElement(YonElementSink& sink, const std::string& value, bool) {
-    SetAttribTypeInfo(sink, kStringType.name, kStringType.tag);
-    sink.SetValue(value);
-    return 1;
+// The element of a value member, made whole in one call.
+inline void PutValueElement(YonElementSink& sink, const std::string& name, bool append,
+                            const std::string& value) {
+    sink.ValueElement(name, append, kStringType.name, kStringType.tag, std::string_view(value));
 }
-inline int FillElement(YonElementSink& sink, int value, bool) {
-    SetAttribTypeInfo(sink, kIntType.name, kIntType.tag);
-    sink.SetValue(value);
-    return 1;
+inline void PutValueElement(YonElementSink& sink, const std::string& name, bool append, int value) {
+    sink.ValueElement(name, append, kIntType.name, kIntType.tag, value);
 }
-inline int FillElement(YonElementSink& sink, bool value, bool) {
+inline void PutValueElement(YonElementSink& sink, const std::string& name, bool append, bool value) {
     static const YonConstText& one = YonConstText::Of("1");
     static const YonConstText& zero = YonConstText::Of("0");
-    SetAttribTypeInfo(sink, kBoolType.name, kBoolType.tag);
-    sink.SetValue(value ? one : zero);
-    return 1;
+    sink.ValueElement(name, append, kBoolType.name, kBoolType.tag, value ? one : zero);
 }
-inline int FillElement(YonElementSink& sink, const YonGUID128& value, bool) {
-    SetAttribTypeInfo(sink, kGUIDType.name, kGUIDType.tag);
+inline void PutValueElement(YonElementSink& sink, const std::string& name, bool append,
+                            const YonGUID128& value) {
     char text[YonGUID128::kTextSize];
     value.ToChars(text);
-    sink.SetValue(std::string_view(text, sizeof text));
-    return 1;
+    sink.ValueElement(name, append, kGUIDType.name, kGUIDType.tag, std::string_view(text, sizeof text));
 }
 /// The interned type name of object. Type names are string literals, so the interned text is kept by the
 /// literal's address and looked up by its text only when the address is new here.
@@ -174,38 +169,43 @@ int WriteSub(YonElementSink& sink, const std::string& name, bool append, Fill&& 
     }
 }
 
+/// Writes the value member `name` of the sink's open element, following the writing contract.
+template <typename T>
+int WriteValueSub(YonElementSink& sink, const std::string& name, bool append, const T& value) {
+    try {
+        PutValueElement(sink, name, append, value);
+        return 1;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        return -1;
+    }
+}
+
 } // namespace YonMemberIODetail
 
 // ---------------------------------------------------------------------------------------------------
 // Writing members
 
-inline int YonWriteMember(YonElementSink& parent, const std::string& name, const std::string& value,
-                          bool contents) {
-    return YonMemberIODetail::WriteSub(
-        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, const std::string& value, bool) {
+    return YonMemberIODetail::WriteValueSub(parent, name, false, value);
 }
 
 /// A C string is written as a string (a null pointer as the empty string).
-inline int YonWriteMember(YonElementSink& parent, const std::string& name, const char* value, bool contents) {
-    return YonMemberIODetail::WriteSub(parent, name, false, [&] {
-        return YonMemberIODetail::FillElement(parent, std::string(value ? value : ""), contents);
-    });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, const char* value, bool) {
+    return YonMemberIODetail::WriteValueSub(parent, name, false, std::string(value ? value : ""));
 }
 
-inline int YonWriteMember(YonElementSink& parent, const std::string& name, int value, bool contents) {
-    return YonMemberIODetail::WriteSub(
-        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, int value, bool) {
+    return YonMemberIODetail::WriteValueSub(parent, name, false, value);
 }
 
-inline int YonWriteMember(YonElementSink& parent, const std::string& name, bool value, bool contents) {
-    return YonMemberIODetail::WriteSub(
-        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, bool value, bool) {
+    return YonMemberIODetail::WriteValueSub(parent, name, false, value);
 }
 
-inline int YonWriteMember(YonElementSink& parent, const std::string& name, const YonGUID128& value,
-                          bool contents) {
-    return YonMemberIODetail::WriteSub(
-        parent, name, false, [&] { return YonMemberIODetail::FillElement(parent, value, contents); });
+inline int YonWriteMember(YonElementSink& parent, const std::string& name, const YonGUID128& value, bool) {
+    return YonMemberIODetail::WriteValueSub(parent, name, false, value);
 }
 
 /// Object held by value: type name from the object, tag "YON_BASE".
@@ -374,18 +374,20 @@ int YonWriteItem(YonElementSink& parent, const std::string& name, T& item, bool 
             if (!item)
                 return 0;
         }
-        return YonMemberIODetail::WriteSub(parent, name, appendElement, [&] {
-            if constexpr (std::is_pointer_v<T>)
-                return YonMemberIODetail::FillObjectElement(parent, name, *item,
-                                                            code == YON_OBJECT_PTR
-                                                                ? YonMemberIODetail::kObjectPtrTag
-                                                                : YonMemberIODetail::kBasePtrTag,
-                                                            contents);
-            else if constexpr (YonMemberIODetail::IsValueKind<T>)
-                return YonMemberIODetail::FillElement(parent, item, contents);
-            else
-                return YonMemberIODetail::FillElement(parent, name, item, contents);
-        });
+        if constexpr (YonMemberIODetail::IsValueKind<T>) {
+            return YonMemberIODetail::WriteValueSub(parent, name, appendElement, item);
+        } else {
+            return YonMemberIODetail::WriteSub(parent, name, appendElement, [&] {
+                if constexpr (std::is_pointer_v<T>)
+                    return YonMemberIODetail::FillObjectElement(parent, name, *item,
+                                                                code == YON_OBJECT_PTR
+                                                                    ? YonMemberIODetail::kObjectPtrTag
+                                                                    : YonMemberIODetail::kBasePtrTag,
+                                                                contents);
+                else
+                    return YonMemberIODetail::FillElement(parent, name, item, contents);
+            });
+        }
     }
 }
 

@@ -27,6 +27,9 @@ public:
     /// Sets (adds or replaces) an attribute of the open element.
     virtual void SetAttribute(const YonConstText& name, std::string_view value) = 0;
     virtual void SetAttribute(const YonConstText& name, const YonConstText& value) = 0;
+    /// Sets the type information of the open element: attribute "T" to typeName, then "t" to typeTag (see
+    /// SetAttribTypeInfo). Those two calls, unless a sink sets both faster at once.
+    virtual void SetTypeInfo(const YonConstText& typeName, const YonConstText& typeTag);
     /// Sets the value of the open element.
     virtual void SetValue(std::string_view value) = 0;
     virtual void SetValue(const YonConstText& value) = 0;
@@ -34,6 +37,16 @@ public:
     virtual void SetValue(int value) = 0;
     /// The number of sub-elements of the open element so far.
     virtual std::size_t CountSubElements() const = 0;
+
+    /// A sub-element of the open element without sub-elements of its own, in one call: what Open(name,
+    /// append), SetAttribTypeInfo(typeName, typeTag), SetValue(value) and Close() make (a string, number,
+    /// truth value or GUID member). Those calls one by one, unless a sink makes the element faster at once.
+    virtual void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
+                              const YonConstText& typeTag, std::string_view value);
+    virtual void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
+                              const YonConstText& typeTag, const YonConstText& value);
+    virtual void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
+                              const YonConstText& typeTag, int value);
 };
 
 /// Type name into attribute "T", type tag into attribute "t" of the sink's open element.

@@ -13,6 +13,10 @@
 #include <new>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace YON {
 
 namespace {
@@ -74,10 +78,53 @@ constexpr std::uint64_t NotPlainBytes(std::uint64_t word) {
            ZeroBytes(word ^ (kOnes * '\\'));
 }
 
-// The line ends in [p, end), eight bytes at a time.
+// The end of the run of name bytes from p on (end, a NUL, stops it); high: whether one of them is from
+// 0x80 on.
+const char* NameEnd(const char* p, const char* end, bool& high) {
+    high = false;
+#if defined(__SSE2__)
+    // Sixteen bytes at once where the processor has the instructions: most names end within them.
+    if (end - p >= 15) { // the load may take in the NUL at end
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto between = [](__m128i x, char above, char below) {
+            return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(above)),
+                                 _mm_cmplt_epi8(x, _mm_set1_epi8(below)));
+        };
+        // Letters of either case, once folded to lower case; as signed bytes, those from 0x80 on are
+        // negative.
+        const __m128i letters = between(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a' - 1, 'z' + 1);
+        const __m128i highBytes = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
+        const __m128i names = _mm_or_si128(
+            _mm_or_si128(letters, highBytes),
+            _mm_or_si128(_mm_or_si128(between(bytes, '0' - 1, ':' + 1), between(bytes, '-' - 1, '.' + 1)),
+                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_'))));
+        const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(names)) & 0xffffu;
+        const unsigned highs = static_cast<unsigned>(_mm_movemask_epi8(highBytes));
+        if (others) {
+            const int length = std::countr_zero(others);
+            high = (highs & ((1u << length) - 1)) != 0;
+            return p + length;
+        }
+        high = highs != 0;
+        p += 16;
+    }
+#endif
+    while (Is(*p, kNameByte))
+        high |= (*p++ & 0x80) != 0;
+    return p;
+}
+
+// The line ends in [p, end).
 std::size_t CountLineEnds(const char* p, const char* end) {
     constexpr std::uint64_t kLow7 = kOnes * 0x7f;
     std::size_t count = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the processor has the instructions.
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16)
+        count += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lineFeed)))));
+#endif
     for (; end - p >= 8; p += 8) {
         std::uint64_t word;
         std::memcpy(&word, p, sizeof word);
@@ -92,6 +139,26 @@ std::size_t CountLineEnds(const char* p, const char* end) {
 
 // The first byte from p on that is not a plain value byte; end (a NUL) stops the scan.
 const char* PlainEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where the processor has the instructions: as signed bytes, the controls and
+    // the bytes from 0x80 on are those below 0x20.
+    const __m128i below = _mm_set1_epi8(0x20);
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i apostrophe = _mm_set1_epi8('\'');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i less = _mm_set1_epi8('<');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    while (end - p >= 15) { // the load may take in the NUL at end
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i marked = _mm_or_si128(
+            _mm_or_si128(_mm_cmplt_epi8(bytes, below), _mm_cmpeq_epi8(bytes, quote)),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, apostrophe), _mm_cmpeq_epi8(bytes, ampersand)),
+                         _mm_or_si128(_mm_cmpeq_epi8(bytes, less), _mm_cmpeq_epi8(bytes, backslash))));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(marked)))
+            return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         while (end - p >= 7) { // the word may take in the NUL at end
             std::uint64_t word;
@@ -158,7 +225,28 @@ std::size_t SkipLineEndsBetweenTags(const char* text, std::size_t from, std::siz
         const char* last = nullptr;
         std::size_t count = 0;
         const char* odd = nullptr;
-        while (const void* hit = std::memchr(q, '\n', static_cast<std::size_t>(end - q))) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time where the processor has the instructions, the line ends among them in turn.
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        while (!odd && end - q >= 16) {
+            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), lineFeed)));
+            for (; mask; mask &= mask - 1) {
+                const char* lineEnd = q + std::countr_zero(mask);
+                if (lineEnd[-1] != '>' && lineEnd[-1] != '\n') {
+                    odd = lineEnd;
+                    break;
+                }
+                ++count;
+                last = lineEnd;
+            }
+            q += 16;
+        }
+#endif
+        while (!odd) {
+            const void* hit = std::memchr(q, '\n', static_cast<std::size_t>(end - q));
+            if (!hit)
+                break;
             const char* lineEnd = static_cast<const char*>(hit);
             if (lineEnd[-1] != '>' && lineEnd[-1] != '\n') {
                 odd = lineEnd;
@@ -452,13 +540,11 @@ const char* YonXDLPullParser::CommentEnd(const char* p) const {
 
 [[gnu::always_inline]] inline const char* YonXDLPullParser::StartTag(const char* p) {
     const char* xmlName = p;
-    unsigned char bytes = 0;
-    while (Is(*p, kNameByte))
-        bytes |= static_cast<unsigned char>(*p++);
+    bool high;
+    p = NameEnd(p, m_ptrEnd, high);
     m_viewName = std::string_view(xmlName, static_cast<std::size_t>(p - xmlName));
     // Plain ASCII not starting with '_' stands as it is.
-    if (((bytes & 0x80) || *xmlName == '_') &&
-        !YonXDLText::ReadName(xmlName, p, m_strNameScratch, m_viewName))
+    if ((high || *xmlName == '_') && !YonXDLText::ReadName(xmlName, p, m_strNameScratch, m_viewName))
         throw Refusal{xmlName, "an element name holds bytes that are not UTF-8"};
     const std::size_t xmlNameSize = static_cast<std::size_t>(p - xmlName);
     if (m_arrOpen.empty()) {

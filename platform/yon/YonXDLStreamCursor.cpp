@@ -68,11 +68,13 @@ std::size_t YonXDLStreamCursor::CountAttributes() const {
 }
 
 std::string_view YonXDLStreamCursor::AttributeName(std::size_t position) const {
-    return position < CountAttributes() ? m_objParser.GetAttribute(position).name : std::string_view();
+    return m_blnOnTag && position < m_objParser.CountAttributes() ? m_objParser.GetAttribute(position).name
+                                                                  : std::string_view();
 }
 
 std::string_view YonXDLStreamCursor::AttributeValue(std::size_t position) const {
-    return position < CountAttributes() ? m_objParser.GetAttribute(position).value : std::string_view();
+    return m_blnOnTag && position < m_objParser.CountAttributes() ? m_objParser.GetAttribute(position).value
+                                                                  : std::string_view();
 }
 
 bool YonXDLStreamCursor::Down() {

@@ -23,7 +23,7 @@ namespace YON {
 
 class YonTextBuffer;
 
-class YonXDLStreamCursor : public YonElementCursor {
+class YonXDLStreamCursor final : public YonElementCursor {
 public:
     /// Takes over text (left empty). lineEndsRemoved: how line ends are read, as
     /// YonXDLReader::Set_blnLineEndsRemoved says.

@@ -57,8 +57,7 @@ bool StartsWithXml(std::string_view name) {
 }
 
 char* Put(char* out, const char* text, std::size_t n) {
-    std::memcpy(out, text, n);
-    return out + n;
+    return YonXDLText::Copy(out, std::string_view(text, n));
 }
 
 char* PutHexByte(char* out, unsigned char c) {

@@ -16,6 +16,8 @@
 // kept as it stands. Stateless: all operations are static.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,34 @@ public:
     static constexpr std::size_t MaxNameSize(std::size_t n) { return 2 * n + 2; }
     /// At most this many characters are written for a value of length n.
     static constexpr std::size_t MaxValueSize(std::size_t n) { return 6 * n; }
+
+    /// Copies text to out and returns the end. The short pieces that make up most of a text are copied in
+    /// two words that may overlap, without a call.
+    static char* Copy(char* out, std::string_view text) {
+        const char* data = text.data();
+        const std::size_t n = text.size();
+        if (n >= 8 && n <= 16) {
+            std::uint64_t head;
+            std::uint64_t tail;
+            std::memcpy(&head, data, 8);
+            std::memcpy(&tail, data + n - 8, 8);
+            std::memcpy(out, &head, 8);
+            std::memcpy(out + n - 8, &tail, 8);
+        } else if (n >= 4 && n < 8) {
+            std::uint32_t head;
+            std::uint32_t tail;
+            std::memcpy(&head, data, 4);
+            std::memcpy(&tail, data + n - 4, 4);
+            std::memcpy(out, &head, 4);
+            std::memcpy(out + n - 4, &tail, 4);
+        } else if (n < 4) {
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = data[i];
+        } else {
+            std::memcpy(out, data, n);
+        }
+        return out + n;
+    }
 
     /// Writes the XML form of name at out and returns the position after it. attribute: an attribute
     /// name (where "v" is taken).

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace YON {
 
@@ -14,10 +16,12 @@ namespace {
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 constexpr std::string_view kValueStart = " v=\"";
 
-char* Put(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-}
+char* Put(char* out, std::string_view text) { return YonXDLText::Copy(out, text); }
+
+const YonConstText& kTypeName = YonConstText::Of("T");
+const YonConstText& kTypeTag = YonConstText::Of("t");
+// The most characters of a number's decimal text, which needs no encoding (digits and a minus sign).
+constexpr std::size_t kDigits = 11;
 
 } // namespace
 
@@ -126,12 +130,6 @@ void YonXDLTextSink::Abandon() noexcept {
     --m_intDepth;
 }
 
-bool YonXDLTextSink::Changing() {
-    if (!m_blnTag)
-        Fail("an element was changed after its sub-elements were written");
-    return m_blnTag;
-}
-
 void YonXDLTextSink::Splice(std::size_t at, std::size_t removed, std::string_view text) {
     if (text.size() > removed)
         Room(text.size() - removed);
@@ -238,9 +236,107 @@ void YonXDLTextSink::SetValue(const YonConstText& value) {
 }
 
 void YonXDLTextSink::SetValue(int value) {
-    // Decimal digits and a minus sign need no encoding.
-    constexpr std::size_t kDigits = 11;
     PutValue(false, kDigits, [value](char* out) { return std::to_chars(out, out + kDigits, value).ptr; });
+}
+
+const YonXDLTextSink::TypeText* YonXDLTextSink::TypeTextOf(const YonConstText& typeName,
+                                                           const YonConstText& typeTag) {
+    const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(&typeName) ^
+                               reinterpret_cast<std::uintptr_t>(&typeTag) * 0xC2B2AE3D27D4EB4Full) *
+                              0x9E3779B97F4A7C15ull;
+    TypeText& entry = m_arrTypeTexts[key >> (64 - kTypeTextBits)];
+    if (entry.name == &typeName && entry.tag == &typeTag)
+        return &entry;
+    const std::string& nameAttribute = kTypeName.Get_strXDLAttribute();
+    const std::string& tagAttribute = kTypeTag.Get_strXDLAttribute();
+    const std::string& nameText = typeName.Get_strXDLValue();
+    const std::string& tagText = typeTag.Get_strXDLValue();
+    const std::size_t tagAt = nameAttribute.size() + nameText.size() + 1;
+    const std::size_t size = tagAt + tagAttribute.size() + tagText.size() + 1;
+    if (size > sizeof entry.text)
+        return nullptr;
+    char* p = Put(Put(entry.text, nameAttribute), nameText);
+    *p++ = '"';
+    p = Put(Put(p, tagAttribute), tagText);
+    *p = '"';
+    entry.name = &typeName;
+    entry.tag = &typeTag;
+    entry.size = static_cast<std::uint32_t>(size);
+    entry.tagAt = static_cast<std::uint32_t>(tagAt);
+    return &entry;
+}
+
+void YonXDLTextSink::SetTypeInfo(const YonConstText& typeName, const YonConstText& typeTag) {
+    if (!Changing())
+        return;
+    const TypeText* type =
+        m_intAttribs == 0 && m_intValue == kNoValue ? TypeTextOf(typeName, typeTag) : nullptr;
+    if (!type) {
+        SetAttribute(kTypeName, typeName);
+        SetAttribute(kTypeTag, typeTag);
+        return;
+    }
+    // A tag with nothing set yet: the kept text is copied whole.
+    if (m_arrAttribs.size() < 2)
+        m_arrAttribs.resize(2);
+    char* p = Room(sizeof type->text);
+    const std::size_t begin = static_cast<std::size_t>(p - m_ptrBlock.get()) - m_intTag;
+    std::memcpy(p, type->text, sizeof type->text);
+    Done(p + type->size);
+    m_arrAttribs[0] = Attrib{&kTypeName, begin, begin + type->tagAt};
+    m_arrAttribs[1] = Attrib{&kTypeTag, begin + type->tagAt, begin + type->size};
+    m_intAttribs = 2;
+}
+
+template <typename Write>
+void YonXDLTextSink::PutElement(const std::string& name, const YonConstText& typeName,
+                                const YonConstText& typeTag, bool empty, std::size_t size, Write&& write) {
+    const TypeText* type = TypeTextOf(typeName, typeTag);
+    if (!type) {
+        // Type information too long to keep: the calls one by one.
+        Open(name, true);
+        SetTypeInfo(typeName, typeTag);
+        PutValue(empty, size, std::forward<Write>(write));
+        Close();
+        return;
+    }
+    if (m_blnTag)
+        EndTag(true);
+    ++m_arrOpen[m_intDepth - 1].subElements;
+    char* p =
+        Room(1 + YonXDLText::MaxNameSize(name.size()) + sizeof type->text + kValueStart.size() + size + 4);
+    *p++ = '<';
+    p = YonXDLText::WriteName(p, name, false);
+    std::memcpy(p, type->text, sizeof type->text);
+    p += type->size;
+    if (!empty) {
+        std::memcpy(p, kValueStart.data(), kValueStart.size());
+        p = write(p + kValueStart.size());
+        *p++ = '"';
+    }
+    *p++ = '/';
+    *p++ = '>';
+    *p++ = '\n';
+    Done(p);
+}
+
+void YonXDLTextSink::ValueElement(const std::string& name, bool, const YonConstText& typeName,
+                                  const YonConstText& typeTag, std::string_view value) {
+    PutElement(name, typeName, typeTag, value.empty(), YonXDLText::MaxValueSize(value.size()),
+               [value](char* out) { return YonXDLText::WriteValue(out, value); });
+}
+
+void YonXDLTextSink::ValueElement(const std::string& name, bool, const YonConstText& typeName,
+                                  const YonConstText& typeTag, const YonConstText& value) {
+    const std::string& text = value.Get_strXDLValue();
+    PutElement(name, typeName, typeTag, text.empty(), text.size(),
+               [&text](char* out) { return Put(out, text); });
+}
+
+void YonXDLTextSink::ValueElement(const std::string& name, bool, const YonConstText& typeName,
+                                  const YonConstText& typeTag, int value) {
+    PutElement(name, typeName, typeTag, false, kDigits,
+               [value](char* out) { return std::to_chars(out, out + kDigits, value).ptr; });
 }
 
 std::size_t YonXDLTextSink::CountSubElements() const { return m_arrOpen[m_intDepth - 1].subElements; }

@@ -11,7 +11,9 @@
 #include "YonElementSink.h"
 #include "YonXDLWriter.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,10 +33,17 @@ public:
     void Abandon() noexcept override;
     void SetAttribute(const YonConstText& name, std::string_view value) override;
     void SetAttribute(const YonConstText& name, const YonConstText& value) override;
+    void SetTypeInfo(const YonConstText& typeName, const YonConstText& typeTag) override;
     void SetValue(std::string_view value) override;
     void SetValue(const YonConstText& value) override;
     void SetValue(int value) override;
     std::size_t CountSubElements() const override;
+    void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
+                      const YonConstText& typeTag, std::string_view value) override;
+    void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
+                      const YonConstText& typeTag, const YonConstText& value) override;
+    void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
+                      const YonConstText& typeTag, int value) override;
 
     /// Closes the root and hands the rest of the text over. Returns 1, or 0 (Get_strError gives the
     /// reason) when the output refused a piece, an element was changed after its first sub-element, or
@@ -55,7 +64,16 @@ private:
         std::size_t begin;
         std::size_t end;
     };
+    /// The text " T=\"typeName\" t=\"typeTag\"" of a pair of interned texts, kept to be copied whole.
+    struct TypeText {
+        const YonConstText* name = nullptr;
+        const YonConstText* tag = nullptr;
+        std::uint32_t size = 0;  ///< of the text
+        std::uint32_t tagAt = 0; ///< where " t=" starts in it
+        char text[56];
+    };
     static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+    static constexpr unsigned kTypeTextBits = 6;
     static constexpr std::size_t kNoValue = ~std::size_t{0};
 
     /// Room for at least n more bytes at the returned position; Done(end) takes what was written there.
@@ -73,13 +91,24 @@ private:
     /// Ends the tag being made: its value, then ">" (subElements; its name is kept for the end tag) or "/>".
     void EndTag(bool subElements);
     /// The tag being made, or a failure when there is none (its text has left).
-    bool Changing();
+    bool Changing() {
+        if (!m_blnTag)
+            Fail("an element was changed after its sub-elements were written");
+        return m_blnTag;
+    }
     /// Sets the attribute name of the tag being made to the text write(out) writes (at most size bytes,
     /// quotes included): appended, or in place of the attribute's earlier text, always before the value.
     template <typename Write> void PutAttribute(const YonConstText& name, std::size_t size, Write&& write);
     /// Sets the value of the tag being made to " v=\"value\"" as write(out) writes it (at most size
     /// bytes), or to none when empty.
     template <typename Write> void PutValue(bool empty, std::size_t size, Write&& write);
+    /// A whole sub-element without sub-elements: "<name", the type information, " v=\"value\"" as
+    /// write(out) writes it (at most size bytes; none when empty) and "/>".
+    template <typename Write>
+    void PutElement(const std::string& name, const YonConstText& typeName, const YonConstText& typeTag,
+                    bool empty, std::size_t size, Write&& write);
+    /// The kept text of the type information typeName and typeTag; null when it is too long to keep.
+    const TypeText* TypeTextOf(const YonConstText& typeName, const YonConstText& typeTag);
     /// Replaces the removed bytes at offset at of the tag being made with text; later pieces move.
     void Splice(std::size_t at, std::size_t removed, std::string_view text);
     void Fail(const char* reason) noexcept;
@@ -97,6 +126,7 @@ private:
     std::vector<Attrib> m_arrAttribs; ///< of that tag; entries past m_intAttribs are spare
     std::size_t m_intAttribs = 0;
 
+    std::array<TypeText, std::size_t{1} << kTypeTextBits> m_arrTypeTexts; ///< found by the pair's addresses
     std::vector<Level> m_arrOpen; ///< from the root inwards; entries past m_intDepth are spare
     std::size_t m_intDepth = 0;
     std::string m_strNames; ///< the encoded names of the open elements whose tags have ended, root first

@@ -4,9 +4,8 @@
 #include "OxTextReplacement.h"
 
 #include "YonElement.h"
-#include "YonElementIndex.h"
 #include "YonTextBuffer.h"
-#include "YonXDLReader.h"
+#include "YonXDLStreamCursor.h"
 #include "YonXDLTextSink.h"
 #include "YonXDLWriter.h"
 
@@ -184,38 +183,41 @@ bool OxPlanFile::OpenFile(OxProjectModel& model, const std::string& path, std::s
         return false;
     }
 
+    // The text is read as it goes, straight into the model: no element tree stands between them, and the
+    // cursor gives the text's memory back as it reads on. Plans carry no meaning in their line breaks: the
+    // text reads as if it had none, but where XML takes a line end for a blank (between a tag's name and an
+    // attribute, between attributes). Errors name the lines and columns of the file itself.
+    YON::YonXDLStreamCursor cursor(std::move(text), true);
+    const auto refused = [&error, &path](const std::string& reason) {
+        error = Failure("open", path, "it is not a plan file (" + reason + ")");
+        return false;
+    };
+    if (!cursor.Begin())
+        return refused(cursor.Get_strError());
+    if (cursor.Name() != kRootName) {
+        // A text that is refused anywhere says so, before it is judged by its root.
+        if (!cursor.Finish())
+            return refused(cursor.Get_strError());
+        return refused("it has no project element");
+    }
     {
-        YON::YonElement root;
-        YON::YonElementIndex index;
-        YON::YonXDLReader reader;
-        // Plans carry no meaning in their line breaks: the text reads as if it had none, but where XML takes
-        // a line end for a blank (between a tag's name and an attribute, between attributes). Errors name
-        // the lines and columns of the file itself.
-        reader.Set_blnLineEndsRemoved(true);
-        // The text is handed over: it is parsed where it lies, and its memory, as far as it was read, holds
-        // the element tree from then on.
-        if (reader.LoadXDLTree(&root, std::move(text), index) != 1) {
-            error = Failure("open", path, "it is not a plan file (" + reader.Get_strError() + ")");
-            return false;
-        }
-        if (root.Get_strName() != kRootName) {
-            error = Failure("open", path, "it is not a plan file (it has no project element)");
-            return false;
-        }
-        // The plan is read into a model of its own and joins this one only once it is whole, so that
-        // running out of memory half-way leaves this model as it was; the tasks read so far go with the
-        // model of their own, and with them their registry entries.
-        // It starts from this model's own part, so that what the file leaves out stays as it was.
+        // The plan is read into a model of its own and joins this one only once it is whole and the whole
+        // text was found well-formed, so that a fault late in the text, or running out of memory half-way,
+        // leaves this model as it was; the tasks read so far go with the model of their own, and with them
+        // their registry entries. It starts from this model's own part, so that what the file leaves out
+        // stays as it was.
         OxProjectModel read;
         read.Set_objGUID(model.Get_objGUID());
         read.Set_strName(model.Get_strName());
         read.Set_objStart(model.Get_objStart());
         read.Set_objEnd(model.Get_objEnd());
-        read.Load(&root, kRootName);
+        read.Read(cursor);
+        if (!cursor.Finish())
+            return refused(cursor.Get_strError());
         model.AppendPlanOf(read);
     }
-    // The element tree is gone: what the heap kept of it goes back to the system, so that an open plan
-    // holds only the memory of the plan itself.
+    // What the heap kept of the reading goes back to the system, so that an open plan holds only the
+    // memory of the plan itself.
     ::malloc_trim(0);
     return true;
 }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -129,6 +132,25 @@ TEST(Application, QuitInsideTheLoopEndsExecuteAndKeepsTheApplication) {
     EXPECT_EQ(app->Execute(), 0);
     EXPECT_EQ(GetAppInstancePtr(), app);
     app->Set_ptrWindow(nullptr);
+}
+
+TEST(Application, TheWindowIconIsAnyImageOfTheResourcesAndStaysWhenOneCannotBeRead) {
+    OxApplication* app = GetAppInstancePtr();
+    ASSERT_NE(app, nullptr);
+    // The toolkit tests' 4 x 2 picture as a bitmap, a PNG and a GIF file.
+    for (const char* path : {":/bitmaps/7.bmp", ":/bitmaps/8.bmp", ":/bitmaps/9.bmp"}) {
+        SCOPED_TRACE(path);
+        QApplication::setWindowIcon(QIcon());
+        ASSERT_EQ(app->SetWindowIcon(path), 1);
+        const QImage icon = QApplication::windowIcon().pixmap(QSize(4, 2)).toImage();
+        ASSERT_EQ(icon.size(), QSize(4, 2));
+        EXPECT_EQ(icon.pixelColor(0, 0), QColor(255, 0, 0));
+        EXPECT_EQ(icon.pixelColor(3, 0), QColor(0, 0, 255));
+        EXPECT_EQ(icon.pixelColor(0, 1), QColor(128, 0, 0));
+    }
+    EXPECT_EQ(app->SetWindowIcon(":/bitmaps/999.bmp"), 0);
+    EXPECT_EQ(QApplication::windowIcon().pixmap(QSize(4, 2)).toImage().pixelColor(0, 0), QColor(255, 0, 0));
+    QApplication::setWindowIcon(QIcon());
 }
 
 } // namespace

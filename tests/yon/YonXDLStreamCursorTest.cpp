@@ -226,6 +226,15 @@ TEST(YonXDLStreamCursor, RefusesWhatTheReaderRefusesWithTheSameReason) {
         EXPECT_FALSE(byTree.error.empty()) << what;
         ExpectBothReadAlike(text, what);
     }
+    // The place of a fault megabytes into the plan, in the text as given, after units were given away.
+    const std::size_t at = badEnd.rfind("</m_arrTaskCol>") + 2;
+    const std::string place = "line " +
+                              std::to_string(std::count(badEnd.begin(), badEnd.begin() + at, '\n') + 1) +
+                              ", column " + std::to_string(at - badEnd.rfind('\n', at)) + ": ";
+    for (const bool removed : {false, true}) {
+        YonElement streamed;
+        EXPECT_EQ(ReadStream(badEnd, removed, streamed).error.rfind(place, 0), 0u) << place << removed;
+    }
 }
 
 // A reading routine that reads only some sub-elements leaves the others to Next, which passes over them:

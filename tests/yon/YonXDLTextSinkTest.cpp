@@ -128,6 +128,27 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.SetValue("\xc3\xa9t\xc3\xa9");
                                    s.Close();
                                }},
+                      SameText{"value elements and type information made in one call",
+                               [](YonElementSink& s) {
+                                   s.ValueElement("first", true, Text("int"), Text("CPP_INT"), -7);
+                                   s.Open("object", true);
+                                   s.SetTypeInfo(Text("OxObject"), Text("YON_BASE"));
+                                   s.SetAttribute(Text("T"), Text("replaced"));
+                                   s.ValueElement("m_intYear", false, Text("int"), Text("CPP_INT"), 2016);
+                                   s.ValueElement("with space", false, Text("YonString"), Text("YON_STRING"),
+                                                  std::string_view("<&>\n"));
+                                   s.ValueElement("b", false, Text("bool"), Text("CPP_BOOL"), Text("1"));
+                                   s.ValueElement("empty", false, Text("YonString"), Text("YON_STRING"), "");
+                                   s.ValueElement("long", false, YonConstText::Of(std::string(100, 'T')),
+                                                  Text("CPP_INT"), 5);
+                                   s.Close();
+                                   s.Open("set late", true);
+                                   s.SetAttribute(Text("N"), "n");
+                                   s.SetValue(3);
+                                   s.SetTypeInfo(Text("OxObject"), Text("YON_BASE"));
+                                   s.SetTypeInfo(Text("OxColor"), Text("YON_BASE"));
+                                   s.Close();
+                               }},
                       SameText{"tags changed in place wherever the pieces of text end",
                                [](YonElementSink& s) {
                                    // Enough text for several pieces, so that some tag is being made where

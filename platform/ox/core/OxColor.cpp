@@ -4,6 +4,8 @@
 #include "YonElementSink.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 
 namespace OX::OxCore {
@@ -18,16 +20,15 @@ OxColor::~OxColor() = default;
 
 int OxColor::Write(YON::YonElementSink& sink, const std::string& name, bool contents) {
     YON::YonBase::Write(sink, name, contents);
-    std::string text;
-    text.reserve(24);
-    text += std::to_string(m_intRed);
-    text += ',';
-    text += std::to_string(m_intGreen);
-    text += ',';
-    text += std::to_string(m_intBlue);
-    text += ',';
-    text += std::to_string(m_intAlpha);
-    sink.SetValue(text);
+    // "red,green,blue,alpha" in decimal.
+    char text[4 * 12];
+    char* end = text;
+    for (const int component : {m_intRed, m_intGreen, m_intBlue, m_intAlpha}) {
+        if (end != text)
+            *end++ = ',';
+        end = std::to_chars(end, text + sizeof text, component).ptr;
+    }
+    sink.SetValue(std::string_view(text, static_cast<std::size_t>(end - text)));
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "OxApplication.h"
 
+#include "OxQtImageFile.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
@@ -7,11 +9,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace OX::OxGui {
@@ -50,6 +55,18 @@ std::string NamedPlatform(int argc, char** argv) {
     return "";
 }
 
+/// Qt reads the fonts through fontconfig the first time a widget measures text, and reading fontconfig's
+/// configuration takes a few milliseconds. Read on a thread of its own while Qt starts (much of which is
+/// waiting for the window system), it is there when Qt asks for it; fontconfig makes the configuration
+/// once, whoever asks first.
+void ReadFontConfigurationBeside() {
+    try {
+        std::thread([] { FcInit(); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt reads the configuration itself when it needs it.
+    }
+}
+
 } // namespace
 
 struct OxApplication::Impl {
@@ -73,6 +90,7 @@ OxApplication::OxApplication(int argc, char** argv) : m_ptrImpl(std::make_unique
         impl.arrArgv.push_back(arg.data());
     impl.arrArgv.push_back(nullptr);
     impl.intArgc = static_cast<int>(impl.arrArgs.size());
+    ReadFontConfigurationBeside();
     impl.ptrApp = std::make_unique<QApplication>(impl.intArgc, impl.arrArgv.data());
     // One look on every platform, so that pictures and pixel checks do not depend on the desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -102,7 +120,7 @@ void OxApplication::SetDesktopFileName(const std::string& name) {
 }
 
 int OxApplication::SetWindowIcon(const std::string& resourcePath) {
-    const QPixmap pixmap(QString::fromStdString(resourcePath));
+    const QPixmap pixmap = QPixmap::fromImage(OxQtImageFile::Read(QString::fromStdString(resourcePath)));
     if (pixmap.isNull())
         return 0;
     QApplication::setWindowIcon(QIcon(pixmap));

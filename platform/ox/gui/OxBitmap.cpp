@@ -1,11 +1,9 @@
 #include "OxBitmap.h"
 
-#include "OxQtConvert.h"
+#include "OxQtImageFile.h"
+#include "OxQtWidget.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QString>
 #include <QThreadPool>
 
@@ -61,31 +59,6 @@ struct OxBitmap::Pixels {
 
 namespace {
 
-/// The image of a resource. Bitmaps and PNG files, told by their first bytes, are read by Qt's own readers
-/// without looking for image plugins (loading those would take longer than reading the image); anything
-/// else, or a file that only starts like one of them, is read by whatever reader Qt finds for it.
-QImage ReadResource(int id) {
-    QFile file(QStringLiteral(":/bitmaps/%1.bmp").arg(id));
-    if (!file.open(QIODevice::ReadOnly))
-        return QImage();
-    const QByteArray head = file.peek(8);
-    QByteArray format;
-    if (head.startsWith("BM"))
-        format = "bmp";
-    else if (head.startsWith("\x89PNG\r\n\x1a\n"))
-        format = "png";
-    if (!format.isEmpty()) {
-        QImageReader reader(&file, format);
-        reader.setAutoDetectImageFormat(false);
-        QImage image = reader.read();
-        if (!image.isNull())
-            return image;
-        file.seek(0);
-    }
-    QImageReader reader(&file);
-    return reader.read();
-}
-
 /// Ends the life of the share of pixels that an image drawn from them held.
 template <typename Shared> void ReleaseShare(void* share) { delete static_cast<Shared*>(share); }
 
@@ -102,7 +75,7 @@ void OxBitmap::SetReady(SharedPixels pixels) {
 }
 
 int OxBitmap::Load() {
-    SetReady(Pixels::Make(ReadResource(m_intResourceID)));
+    SetReady(Pixels::Make(OxQtImageFile::Read(QStringLiteral(":/bitmaps/%1.bmp").arg(m_intResourceID))));
     return IsNull() ? 0 : 1;
 }
 
@@ -144,9 +117,11 @@ void OxBitmap::SetPixels(int width, int height, const std::vector<std::uint32_t>
     SetReady(Pixels::Make(std::move(image)));
 }
 
-QImage OxToQt(const OxBitmap& bitmap) { return bitmap.IsNull() ? QImage() : bitmap.Ready()->objImage; }
+QImage OxQtAccess::BitmapImage(const OxBitmap& bitmap) {
+    return bitmap.IsNull() ? QImage() : bitmap.Ready()->objImage;
+}
 
-QImage OxToQtDrawable(const OxBitmap& bitmap) {
+QImage OxQtAccess::BitmapDrawable(const OxBitmap& bitmap) {
     using Shared = OxBitmap::SharedPixels;
     if (bitmap.IsNull())
         return QImage();
@@ -160,11 +135,8 @@ QImage OxToQtDrawable(const OxBitmap& bitmap) {
                   &ReleaseShare<Shared>, new Shared(pixels));
 }
 
-OxBitmap OxFromQt(const QImage& image, int resourceID) {
-    OxBitmap bitmap;
-    bitmap.Set_intResourceID(resourceID);
+void OxQtAccess::SetBitmapImage(OxBitmap& bitmap, const QImage& image) {
     bitmap.SetReady(OxBitmap::Pixels::Make(image));
-    return bitmap;
 }
 
 } // namespace OX::OxGui

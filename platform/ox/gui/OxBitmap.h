@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
-class QImage;
-
 namespace OX::OxGui {
+
+struct OxQtAccess;
 
 class OxBitmap {
 public:
@@ -54,10 +54,8 @@ private:
     /// Gives the bitmap pixels that are there already.
     void SetReady(SharedPixels pixels);
 
-    // The toolkit's conversions to and from Qt images (OxQtConvert.h) share the pixels.
-    friend QImage OxToQt(const OxBitmap& bitmap);
-    friend QImage OxToQtDrawable(const OxBitmap& bitmap);
-    friend OxBitmap OxFromQt(const QImage& image, int resourceID);
+    // The toolkit's conversions to and from Qt images (OxQtConvert.h) share the pixels through it.
+    friend struct OxQtAccess;
 
     int m_intResourceID = 0;
     /// The pixels, shared by copies and never changed; no state at all, or null pixels, for a null bitmap.

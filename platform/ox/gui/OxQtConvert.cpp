@@ -2,6 +2,7 @@
 
 #include "OxKeyEvent.h"
 #include "OxMouseEvent.h"
+#include "OxQtWidget.h"
 
 #include <algorithm>
 #include <cctype>
@@ -150,6 +151,17 @@ QString OxToQtMnemonicText(const std::string& text, char mnemonic) {
 
 QKeySequence OxToQtKeys(const std::string& keys) {
     return QKeySequence(OxToQt(keys), QKeySequence::PortableText);
+}
+
+QImage OxToQt(const OxBitmap& bitmap) { return OxQtAccess::BitmapImage(bitmap); }
+
+QImage OxToQtDrawable(const OxBitmap& bitmap) { return OxQtAccess::BitmapDrawable(bitmap); }
+
+OxBitmap OxFromQt(const QImage& image, int resourceID) {
+    OxBitmap bitmap;
+    bitmap.Set_intResourceID(resourceID);
+    OxQtAccess::SetBitmapImage(bitmap, image);
+    return bitmap;
 }
 
 } // namespace OX::OxGui

@@ -49,7 +49,6 @@ int OxFromQtModifiers(Qt::KeyboardModifiers modifiers);
 int OxFromQtButtons(Qt::MouseButtons buttons);
 /// The OxKeyEvent code of a Qt key (OxKeyOther for the keys without a code of their own).
 int OxFromQtKey(int key);
-// The bitmap conversions live with OxBitmap, whose pixels they share.
 /// The bitmap's pixels as an image of the format ARGB32, sharing them and keeping them alive as long as
 /// the image needs them; a null bitmap gives a null image.
 QImage OxToQt(const OxBitmap& bitmap);

@@ -4,6 +4,7 @@
 // toolkit's tests include this header.
 
 class QAction;
+class QImage;
 class QPrinter;
 class QWidget;
 
@@ -14,10 +15,12 @@ class OxObject;
 namespace OX::OxGui {
 
 class OxAction;
+class OxBitmap;
 class OxPrinter;
 class OxWidget;
 
-/// Friend of OxWidget, OxAction and OxPrinter; its static functions are the only way past their pimpl.
+/// Friend of OxWidget, OxAction, OxPrinter and OxBitmap; its static functions are the only way past their
+/// pimpl.
 struct OxQtAccess {
     static QWidget* Widget(const OxWidget* widget);
     static QAction* Action(const OxAction* action);
@@ -28,6 +31,11 @@ struct OxQtAccess {
     static void Forget(OxWidget* owner, OX::OxCore::OxObject* child);
     /// A window was resized (by Qt, the window system or the user): its frame takes the new size.
     static void SetWindowSize(OxWidget* window, int width, int height);
+    /// The pixels of bitmap as an image (OxToQt, OxToQtDrawable in OxQtConvert.h).
+    static QImage BitmapImage(const OxBitmap& bitmap);
+    static QImage BitmapDrawable(const OxBitmap& bitmap);
+    /// bitmap shows image's pixels from now on (a null image makes it null).
+    static void SetBitmapImage(OxBitmap& bitmap, const QImage& image);
 };
 
 /// The Qt widget behind widget; null for a null widget.
