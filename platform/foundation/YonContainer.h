@@ -1,7 +1,8 @@
 #pragma once
 // YonContainer<K, kt, V, vt>: the common base of the collection templates (list, vector, growable
-// array, keyed list map). It holds the key and item codes (YonObjectType) that select how keys and
-// items are written, the default key and item, the lock that guards changes and a trace printer.
+// array, keyed list map). It answers the key and item codes (YonObjectType, the template's kt and vt)
+// that select how keys and items are written, and holds the default key and item, the lock that guards
+// changes and a trace printer.
 // The base stores no items: every query answers empty. Collections own their storage, never the
 // objects that pointer items point to. Collections are not copied.
 // Where Write and Read of the collections give -1 on an exception, running out of memory is the
@@ -23,10 +24,7 @@ namespace YON {
 
 template <typename K, int kt, typename V, int vt> class YonContainer : public YonBase {
 public:
-    YonContainer()
-        : m_enmKeyType(static_cast<YonObjectType>(kt)), m_enmValueType(static_cast<YonObjectType>(vt)) {
-        Set_objType(YON_CONTAINER);
-    }
+    YonContainer() { Set_objType(YON_CONTAINER); }
     YonContainer(const YonContainer&) = delete;
     YonContainer& operator=(const YonContainer&) = delete;
     ~YonContainer() override = default;
@@ -76,8 +74,9 @@ public:
         SetAttribIntNumDim(sink, one);
     }
 
-    YonObjectType Get_enmKeyType() const { return m_enmKeyType; }
-    YonObjectType Get_enmValueType() const { return m_enmValueType; }
+    /// The key and item codes of the class (kt, vt).
+    YonObjectType Get_enmKeyType() const { return static_cast<YonObjectType>(kt); }
+    YonObjectType Get_enmValueType() const { return static_cast<YonObjectType>(vt); }
     /// The collection's own trace printer (made on first use; the collections print nothing to it).
     YonDebugPrinter& Get_objPrinter() {
         if (!m_ptrPrinter)
@@ -129,8 +128,6 @@ protected:
         return m_objDefaultKey;
     }
 
-    YonObjectType m_enmKeyType;
-    YonObjectType m_enmValueType;
     K m_objDefaultKey{};
     V m_objDefault{};
     YonSpinLock m_objLock;

@@ -1,41 +1,78 @@
 #include "YonHasSlots.h"
 
+#include "YonGUID128.h"
 #include "YonSignalBase.h"
+#include "YonSpinLock.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace YON {
 
+struct YonHasSlots::Records {
+    YonSpinLock objLock;
+    std::vector<YonSignalBase*> arrSignals; ///< not owned
+};
+
 YonHasSlots::~YonHasSlots() {
+    std::unique_ptr<Records> records(m_ptrRecords.exchange(nullptr, std::memory_order_acq_rel));
+    if (!records)
+        return;
     // Take the records out first: a signal may call back into SignalDisconnectNR while it removes our
     // connection, and must then find nothing left to change (and no lock of ours held).
     YonGUID128 key;
-    m_objSlotLock.lock(key);
-    std::vector<YonSignalBase*> records;
-    records.swap(m_arrSignals);
-    m_objSlotLock.unlock(key);
-    for (YonSignalBase* signal : records)
+    records->objLock.lock(key);
+    std::vector<YonSignalBase*> signals;
+    signals.swap(records->arrSignals);
+    records->objLock.unlock(key);
+    for (YonSignalBase* signal : signals)
         if (signal)
             signal->SlotDisconnectNR(this);
 }
 
+YonHasSlots::Records& YonHasSlots::MakeRecords() {
+    Records* records = m_ptrRecords.load(std::memory_order_acquire);
+    if (records)
+        return *records;
+    auto made = std::make_unique<Records>();
+    if (m_ptrRecords.compare_exchange_strong(records, made.get(), std::memory_order_acq_rel))
+        return *made.release();
+    return *records; // another thread installed its records first
+}
+
 void YonHasSlots::SignalConnect(YonSignalBase* signal) {
+    Records& records = MakeRecords();
     YonGUID128 key;
-    m_objSlotLock.lock(key);
-    m_arrSignals.push_back(signal);
-    m_objSlotLock.unlock(key);
+    records.objLock.lock(key);
+    try {
+        records.arrSignals.push_back(signal);
+    } catch (...) {
+        records.objLock.unlock(key);
+        throw;
+    }
+    records.objLock.unlock(key);
 }
 
 void YonHasSlots::SignalDisconnectNR(YonSignalBase* signal) {
+    Records* records = m_ptrRecords.load(std::memory_order_acquire);
+    if (!records)
+        return;
     YonGUID128 key;
-    m_objSlotLock.lock(key);
+    records->objLock.lock(key);
     // Records are unordered; the newest record of a signal is the likeliest to go first.
-    auto found = std::find(m_arrSignals.rbegin(), m_arrSignals.rend(), signal);
-    if (found != m_arrSignals.rend()) {
-        *found = m_arrSignals.back();
-        m_arrSignals.pop_back();
+    std::vector<YonSignalBase*>& signals = records->arrSignals;
+    auto found = std::find(signals.rbegin(), signals.rend(), signal);
+    if (found != signals.rend()) {
+        *found = signals.back();
+        signals.pop_back();
     }
-    m_objSlotLock.unlock(key);
+    records->objLock.unlock(key);
+}
+
+int YonHasSlots::CountSignalRecords() const {
+    const Records* records = m_ptrRecords.load(std::memory_order_acquire);
+    return records ? static_cast<int>(records->arrSignals.size()) : 0;
 }
 
 } // namespace YON
