@@ -39,7 +39,7 @@ private:
         std::size_t size;
     };
     static constexpr std::size_t kBufferSize = std::size_t{1} << 20;
-    static constexpr std::size_t kMostWaiting = 32;                ///< pieces queued before Write waits
+    static constexpr std::size_t kMostWaiting = 8;                 ///< pieces queued before Write waits
     static constexpr std::size_t kSyncStep = std::size_t{4} << 20; ///< bytes written between flushes
 
     /// The writing thread's loop; allocates nothing.
