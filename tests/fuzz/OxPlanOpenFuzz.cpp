@@ -20,6 +20,7 @@
 #include "OxPaintLog.h"
 #include "OxPainter.h"
 #include "OxPlanFile.h"
+#include "OxPlanReading.h"
 #include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectObjectMap.h"
@@ -440,6 +441,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(input, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         Check(out.good(), "the input could not be written");
+    }
+    {
+        // Read as it goes, and through an element tree, the file gives the same model or the same refusal.
+        const std::string difference =
+            OxTest::OxPlanReading::Difference(OxTest::OxPlanReading::ThroughOpen(input.string()),
+                                              OxTest::OxPlanReading::ThroughElementTree(input.string()),
+                                              std::string(reinterpret_cast<const char*>(data), size));
+        Check(difference.empty(),
+              ("reading as it goes and through an element tree differ: " + difference).c_str());
     }
     {
         Run run(Hash(data, size));

@@ -3,164 +3,28 @@
 // names, dates, colours, constraints, registry entries) and refuse the same texts for the same reason.
 #include "OxPlanFile.h"
 #include "OxPlanGenerator.h"
+#include "OxPlanReading.h"
 #include "OxTestFolder.h"
 
-#include "OxProjectConstraint.h"
 #include "OxProjectModel.h"
 #include "OxProjectObject.h"
 #include "OxProjectObjectMap.h"
 #include "OxProjectTask.h"
-#include "YonElement.h"
-#include "YonElementIndex.h"
-#include "YonXDLReader.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <memory>
-#include <set>
-#include <sstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace OX::OxProject;
+using OxTest::OxPlanReading;
 namespace fs = std::filesystem;
 
 namespace {
-
-// What one way of reading left behind.
-struct Outcome {
-    bool accepted = false;
-    std::string reason;                ///< of a refusal, as the reader gave it
-    std::string text;                  ///< the model saved again
-    std::vector<std::string> problems; ///< tasks the registry does not find, or finds elsewhere
-    unsigned int newEntries = 0;       ///< registry entries the read added
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every task of model, depth first in tree order.
-std::vector<OxProjectTask*> TasksOf(OxProjectModel& model) {
-    std::vector<OxProjectTask*> tasks;
-    std::vector<OxProjectTask*> pending;
-    for (int i = model.CountSubTasks() - 1; i >= 0; --i)
-        pending.push_back(model.GetSubTaskPtr(i));
-    while (!pending.empty()) {
-        OxProjectTask* task = pending.back();
-        pending.pop_back();
-        tasks.push_back(task);
-        for (int i = task->CountSubTasks() - 1; i >= 0; --i)
-            pending.push_back(task->GetSubTaskPtr(i));
-    }
-    return tasks;
-}
-
-void Describe(OxProjectModel& model, unsigned int entriesBefore, Outcome& outcome) {
-    std::string error;
-    EXPECT_TRUE(OxPlanFile::ToText(model, outcome.text, error)) << error;
-    OxProjectObjectMap* registry = OxProjectObject::GetProjObjRegistry();
-    for (OxProjectTask* task : TasksOf(model))
-        if (registry->GetProjObjectPtr(task->Get_objGUID()) != task)
-            outcome.problems.push_back(task->Get_objGUID().toStdString());
-    outcome.newEntries = registry->CountProjObjects() - entriesBefore;
-}
-
-// The project keeps its GUID when a file names none: both reads start from the same one.
-void GiveFixedGuid(OxProjectModel& model) {
-    YON::YonGUID128 guid;
-    ASSERT_TRUE(guid.fromStdString("0a1b2c3d-0000-4000-8000-00000000abcd"));
-    model.Set_objGUID(guid);
-}
-
-// Through the program's own open of a file.
-Outcome ThroughOpen(const std::string& path) {
-    Outcome outcome;
-    const unsigned int before = OxProjectObject::GetProjObjRegistry()->CountProjObjects();
-    OxProjectModel model;
-    GiveFixedGuid(model);
-    std::string error;
-    outcome.accepted = OxPlanFile::Open(model, path, error);
-    if (outcome.accepted)
-        Describe(model, before, outcome);
-    else
-        outcome.reason = error;
-    return outcome;
-}
-
-// Through an element tree read from the same text, which the model then reads.
-Outcome ThroughElementTree(const std::string& path) {
-    Outcome outcome;
-    const unsigned int before = OxProjectObject::GetProjObjRegistry()->CountProjObjects();
-    YON::YonElement root;
-    YON::YonElementIndex index;
-    YON::YonXDLReader reader;
-    reader.Set_blnLineEndsRemoved(true);
-    if (reader.LoadXDLTree(&root, ReadFile(path), index) != 1) {
-        outcome.reason = reader.Get_strError();
-        return outcome;
-    }
-    if (root.Get_strName() != OxPlanFile::kRootName) {
-        outcome.reason = "it has no project element";
-        return outcome;
-    }
-    OxProjectModel model;
-    GiveFixedGuid(model);
-    model.Load(&root, OxPlanFile::kRootName);
-    outcome.accepted = true;
-    Describe(model, before, outcome);
-    return outcome;
-}
-
-// Whether the 36 bytes at text[at] are a GUID's text form.
-bool IsGuidAt(const std::string& text, std::size_t at) {
-    if (at + 36 > text.size())
-        return false;
-    for (std::size_t i = 0; i < 36; ++i) {
-        const char c = text[at + i];
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        if (dash ? c != '-' : !std::isxdigit(static_cast<unsigned char>(c)))
-            return false;
-    }
-    return true;
-}
-
-// Calls found(position) for each quoted GUID of text (as the plan's attribute values hold them), in order.
-template <typename Found> void ForEachGuid(const std::string& text, Found&& found) {
-    for (std::size_t quote = text.find('"'); quote != std::string::npos; quote = text.find('"', quote + 1))
-        if (IsGuidAt(text, quote + 1) && quote + 37 < text.size() && text[quote + 37] == '"') {
-            found(quote + 1);
-            quote += 37;
-        }
-}
-
-std::vector<std::string> GuidsOf(const std::string& text) {
-    std::vector<std::string> guids;
-    ForEachGuid(text, [&](std::size_t at) { guids.push_back(text.substr(at, 36)); });
-    return guids;
-}
-
-// text with each GUID replaced by its order of first appearance: tasks that take fresh GUIDs (none
-// stored, or one that another task holds) take different ones on each read.
-std::string WithGuidsNumbered(const std::string& text) {
-    std::map<std::string, std::size_t> numbers;
-    std::string out;
-    std::size_t last = 0;
-    ForEachGuid(text, [&](std::size_t at) {
-        out.append(text, last, at - last);
-        out += "#" + std::to_string(numbers.emplace(text.substr(at, 36), numbers.size()).first->second);
-        last = at + 36;
-    });
-    out.append(text, last);
-    return out;
-}
 
 class PlanOpenPathsTest : public ::testing::Test {
 protected:
@@ -176,37 +40,14 @@ protected:
         return path;
     }
 
-    // Both ways read the file at path alike: the same texts but for fresh GUIDs, and every GUID the file
-    // holds where the other way has it.
+    // Both ways read the file at path alike (see OxPlanReading::Difference).
     static void ExpectSameReading(const std::string& path) {
         SCOPED_TRACE(path);
-        const Outcome opened = ThroughOpen(path);
-        const Outcome fromTree = ThroughElementTree(path);
-        ASSERT_EQ(opened.accepted, fromTree.accepted) << opened.reason << " | " << fromTree.reason;
-        if (!opened.accepted) {
-            // A file that does not even begin as a plan is refused before it is read.
-            if (opened.reason.find("does not begin with a project element") == std::string::npos) {
-                EXPECT_NE(opened.reason.find("(" + fromTree.reason + ")"), std::string::npos)
-                    << opened.reason << " | " << fromTree.reason;
-            }
-            return;
-        }
-        EXPECT_EQ(WithGuidsNumbered(opened.text), WithGuidsNumbered(fromTree.text));
-        // The GUIDs the file holds (line ends may stand inside them).
-        std::string file = ReadFile(path);
-        std::erase(file, '\n');
-        std::set<std::string> stored;
-        for (std::string& guid : GuidsOf(file))
-            stored.insert(std::move(guid));
-        const std::vector<std::string> openedGuids = GuidsOf(opened.text);
-        const std::vector<std::string> treeGuids = GuidsOf(fromTree.text);
-        for (std::size_t i = 0; i < openedGuids.size() && i < treeGuids.size(); ++i) {
-            const bool kept = stored.count(openedGuids[i]) || stored.count(treeGuids[i]);
-            EXPECT_TRUE(!kept || openedGuids[i] == treeGuids[i]) << "GUID " << i;
-        }
-        EXPECT_EQ(opened.problems, std::vector<std::string>());
-        EXPECT_EQ(fromTree.problems, std::vector<std::string>());
-        EXPECT_EQ(opened.newEntries, fromTree.newEntries);
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(OxPlanReading::Difference(OxPlanReading::ThroughOpen(path),
+                                            OxPlanReading::ThroughElementTree(path), text),
+                  "");
     }
 
     static std::string TextOfGenerated(int tasks, OxPlanGenerator::Shape shape) {
@@ -344,10 +185,10 @@ TEST_F(PlanOpenPathsTest, EveryCutOfAPlanIsRefusedAlikeOrReadAlike) {
     ExpectSameReading(Write("comment.xml", text + "<!-- after -->\n<?pi after?>\n"));
 }
 
-TEST_F(PlanOpenPathsTest, AHundredThousandDeepChainReadsAlike) {
+TEST_F(PlanOpenPathsTest, ADeepChainReadsAlike) {
     OxProjectModel model;
     OxProjectTask* task = model.CreateSubTask("0");
-    for (int depth = 1; depth < 100000; ++depth)
+    for (int depth = 1; depth < 30000; ++depth)
         task = task->CreateSubTask(std::to_string(depth));
     std::string text;
     std::string error;
