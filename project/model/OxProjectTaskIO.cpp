@@ -149,20 +149,23 @@ int OxProjectTask::ReadTask(YON::YonElementCursor& cursor, bool registered) {
         Step step;
         int result;
     };
-    std::vector<Level> path;
-    auto begin = [&path, &cursor](OxProjectTask* task, bool taskRegistered) {
-        task->ReadObjectPart(cursor, taskRegistered);
-        path.push_back(Level{task, YON::YonMemberNames(kMembers), cursor.Depth(), Step::FirstMember, 1});
+    // This task is the bottom of the stack, kept apart so that reading a task without subtasks takes no
+    // memory for the walk.
+    ReadObjectPart(cursor, registered);
+    Level bottom{this, YON::YonMemberNames(kMembers), cursor.Depth(), Step::FirstMember, 1};
+    std::vector<Level> above;
+    auto begin = [&above, &cursor](OxProjectTask* task) {
+        task->ReadObjectPart(cursor, false);
+        above.push_back(Level{task, YON::YonMemberNames(kMembers), cursor.Depth(), Step::FirstMember, 1});
     };
-    begin(this, registered);
     for (;;) {
-        Level& level = path.back();
+        Level& level = above.empty() ? bottom : above.back();
         if (level.step == Step::FirstSubTask || level.step == Step::NextSubTask) {
             const bool on = level.step == Step::FirstSubTask ? cursor.Down() : cursor.Next(level.depth + 2);
             level.step = Step::NextSubTask;
             if (on) {
                 if (YON::YonMemberNames::IsItemName(cursor.Name()))
-                    begin(level.task->CreateSubTaskToBeRead("NewSubTask"), false);
+                    begin(level.task->CreateSubTaskToBeRead("NewSubTask"));
                 continue;
             }
         }
@@ -202,10 +205,10 @@ int OxProjectTask::ReadTask(YON::YonElementCursor& cursor, bool registered) {
             if (!level.members.Found(own))
                 level.result &= 0;
         const int result = level.result;
-        path.pop_back();
-        if (path.empty())
+        if (above.empty())
             return result;
-        path.back().result &= result;
+        above.pop_back();
+        (above.empty() ? bottom : above.back()).result &= result;
     }
 }
 
