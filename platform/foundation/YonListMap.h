@@ -6,7 +6,8 @@
 // entry it reached, so consecutive positions cost constant time each. The map owns its entry nodes,
 // never what pointer values point to. insert, erase and Clear hold the map's lock (owner key: the null
 // GUID); find, the walk and positional access take none. Insertion and look-up trace to the map's own
-// printer, which is set up to write to the file "YonListMap.txt" only and is disabled.
+// printer, which is set up to write to the file "YonListMap.txt" only and is disabled (a disabled printer
+// is not called at all).
 
 #include "YonContainer.h"
 #include "YonDebugPrinter.h"
@@ -145,9 +146,11 @@ public:
     /// 2 when an entry with an equal key existed (only its value is replaced); 1 when (key, value) was
     /// appended as a new entry. Running out of memory throws std::bad_alloc and changes nothing.
     int insert(const K& key, const V& value) {
-        m_objTracePrinter.DebugPrint(1, "\nYonListMap::insert()\n");
+        if (m_objTracePrinter.IsEnabled())
+            m_objTracePrinter.DebugPrint(1, "\nYonListMap::insert()\n");
         YonSpinLockGuard guard(this->m_objLock);
-        m_objTracePrinter.DebugPrint(1, "Check to see if already in map.\n");
+        if (m_objTracePrinter.IsEnabled())
+            m_objTracePrinter.DebugPrint(1, "Check to see if already in map.\n");
         if (Node* existing = find(key)) {
             existing->m_objValue = value;
             return 2;
@@ -167,15 +170,18 @@ public:
         m_objTail.m_ptrPrev->m_ptrNext = node;
         m_objTail.m_ptrPrev = node;
         ++m_intSize;
-        m_objTracePrinter.DebugPrint(1, "Map size %02d\n", static_cast<int>(m_intSize));
+        if (m_objTracePrinter.IsEnabled())
+            m_objTracePrinter.DebugPrint(1, "Map size %02d\n", static_cast<int>(m_intSize));
         return 1;
     }
     /// The entry whose key equals key (operator== of K); null when there is none or the map is empty.
     Node* find(const K& key) {
-        m_objTracePrinter.DebugPrint(1, "YonListMap::find()\n");
+        if (m_objTracePrinter.IsEnabled())
+            m_objTracePrinter.DebugPrint(1, "YonListMap::find()\n");
         if (m_objHead.m_ptrNext == &m_objTail || m_intSize == 0)
             return nullptr;
-        m_objTracePrinter.DebugPrint(1, "ListMap Contents\n");
+        if (m_objTracePrinter.IsEnabled())
+            m_objTracePrinter.DebugPrint(1, "ListMap Contents\n");
         Node* match = nullptr;
         if constexpr (kHashed) {
             match = m_objIndex.Find(key);
@@ -187,10 +193,12 @@ public:
                 }
         }
         if (match) {
-            m_objTracePrinter.DebugPrint(1, "MATCH FOUND!!!\n");
+            if (m_objTracePrinter.IsEnabled())
+                m_objTracePrinter.DebugPrint(1, "MATCH FOUND!!!\n");
             return match;
         }
-        m_objTracePrinter.DebugPrint(1, "YonListMap::end find()\n");
+        if (m_objTracePrinter.IsEnabled())
+            m_objTracePrinter.DebugPrint(1, "YonListMap::end find()\n");
         return nullptr;
     }
     /// 1 when the entry with key was unlinked and freed; 0 when no entry has that key. Ends a walk in
