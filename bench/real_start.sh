@@ -39,22 +39,31 @@ stats() { sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int
 for run in $(seq "$runs"); do
     home=$work/home-$run out=$work/program-$run.out
     mkdir -p "$home"
-    : >"$out"
+    # The program's standard error comes through a pipe that this shell reads as the lines arrive: waiting
+    # costs nothing, where polling a file would start processes beside the program.
+    rm -f "$out" && mkfifo "$out"
     launched=$(date +%s%N)
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_STATE_HOME="$home/.local/state" OX_REPORT_PAINTS=1 \
-        "${pin[@]}" "$program" >/dev/null 2>>"$out" &
+        "${pin[@]}" "$program" >/dev/null 2>"$out" &
     app_pid=$!
     e2e_end_at_exit "$app_pid"
-    deadline=$((SECONDS + E2E_WAIT_SECONDS))
-    while ! painted=$(awk '$1 == "window" && $2 == "painted" { print $4; found = 1; exit } END { exit !found }' "$out"); do
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$out")"
-        [ $SECONDS -ge $deadline ] && fail "no paint of the main window within $E2E_WAIT_SECONDS s"
-        sleep 0.002
+    exec 3<"$out"
+    painted="" said=""
+    while IFS= read -r -t "$E2E_WAIT_SECONDS" line <&3; do
+        case $line in
+        "window painted at "*)
+            painted=${line##* }
+            break
+            ;;
+        *) said+="$line"$'\n' ;;
+        esac
     done
+    [ -n "$painted" ] || fail "no paint of the main window within $E2E_WAIT_SECONDS s: $said"
     echo $(((painted - launched) / 1000000)) >>"$work/starts"
     awk '$1 == "VmRSS:" { print int($2 / 1024) }' "/proc/$app_pid/status" >>"$work/rss"
     kill "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
+    exec 3<&-
 done
 
 echo "real program under Xvfb, empty plan, fresh process per run, $runs runs${CORES:+, pinned to cores $CORES}"

@@ -70,6 +70,7 @@ int OxProjectObjectMap::UpdateProjObject(OxProjectObject* object, const YON::Yon
     if (!object)
         return 0;
     RegistryLock lock(m_objLock, m_objRegistryGUID);
+    MakeReverse();
     const OxObjectKeyIndex::Record* first = m_objReverse.First(object);
     if (!first) {
         InsertEntry(guid, object);
@@ -115,9 +116,29 @@ void OxProjectObjectMap::ClearRegistry() {
     RegistryLock lock(m_objLock, m_objRegistryGUID);
     m_objMap.Clear();
     m_objReverse.Clear();
+    m_blnReverseMade = false;
+}
+
+void OxProjectObjectMap::MakeReverse() {
+    if (m_blnReverseMade)
+        return;
+    // Entry order is sequence order.
+    m_intNextSequence = 0;
+    try {
+        const ObjectMap::Node* const end = m_objMap.End();
+        for (const ObjectMap::Node* node = m_objMap.MoveFirst()->Get_ptrNext(); node && node != end;
+             node = node->Get_ptrNext())
+            m_objReverse.Add(node->Get_objValue(), m_intNextSequence++, node->IndexKey());
+    } catch (...) {
+        m_objReverse.Clear();
+        throw;
+    }
+    m_blnReverseMade = true;
 }
 
 int OxProjectObjectMap::InsertEntry(const YON::YonGUID128& guid, OxProjectObject* object) {
+    if (!m_blnReverseMade)
+        return m_objMap.insert(guid, object);
     if (ObjectMap::Node* existing = m_objMap.IsEmpty() ? nullptr : m_objMap.find(guid)) {
         OxProjectObject* previous = existing->Get_objValue();
         if (previous != object) {
@@ -153,7 +174,8 @@ int OxProjectObjectMap::EraseEntry(const YON::YonGUID128& guid) {
     ObjectMap::Node* node = m_objMap.find(guid);
     if (!node)
         return 0;
-    TakeReverse(node->Get_objValue(), guid);
+    if (m_blnReverseMade)
+        TakeReverse(node->Get_objValue(), guid);
     return m_objMap.erase(guid);
 }
 

@@ -6,8 +6,11 @@
 //
 // Entries keep their insertion order. Look-ups by GUID and by object take constant time on average:
 // beside the keyed list map the registry keeps a reverse index from each object to the keys whose
-// entries point at it. It also holds the index of which constraints name which task GUID as their
-// task B (GetTaskRefIndex), which task deletion consults.
+// entries point at it. Only re-keying an object by object (UpdateProjObject(object, guid)) reads the
+// reverse index, so it is made from the entries on the first such call and kept in step from then on:
+// entering and removing entries (reading a plan) costs it nothing before. The registry also holds the
+// index of which constraints name which task GUID as their task B (GetTaskRefIndex), which task deletion
+// consults.
 //
 // Running out of memory while an entry is made passes std::bad_alloc on and leaves the registry as it
 // was.
@@ -82,13 +85,18 @@ private:
     int EraseEntry(const YON::YonGUID128& guid);
     /// Removes (object, guid) from the reverse index and returns the entry's sequence number.
     std::uint64_t TakeReverse(OxProjectObject* object, const YON::YonGUID128& guid);
+    /// Makes the reverse index from the entries when it is not made yet. Registry lock held. When memory
+    /// runs out, std::bad_alloc passes on and the index is still not made.
+    void MakeReverse();
 
     ObjectMap m_objMap;
     YON::YonSpinLock m_objLock;
     YON::YonGUID128 m_objRegistryGUID;
-    /// object -> (sequence number of the entry, its key), one record per entry. Sequence numbers grow
-    /// with each appended entry, so the smallest one of an object is its first entry in entry order.
+    /// object -> (sequence number of the entry, its key), one record per entry, while m_blnReverseMade.
+    /// Sequence numbers grow with each appended entry, so the smallest one of an object is its first entry
+    /// in entry order.
     OxObjectKeyIndex m_objReverse;
+    bool m_blnReverseMade = false;
     std::uint64_t m_intNextSequence = 0;
     OxTaskRefIndex m_objTaskRefIndex;
 };

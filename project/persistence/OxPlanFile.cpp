@@ -1,6 +1,7 @@
 #include "OxPlanFile.h"
 
 #include "OxProjectModel.h"
+#include "OxReadingHeap.h"
 #include "OxTextReplacement.h"
 
 #include "YonElement.h"
@@ -187,6 +188,8 @@ bool OxPlanFile::OpenFile(OxProjectModel& model, const std::string& path, std::s
     // cursor gives the text's memory back as it reads on. Plans carry no meaning in their line breaks: the
     // text reads as if it had none, but where XML takes a line end for a blank (between a tag's name and an
     // attribute, between attributes). Errors name the lines and columns of the file itself.
+    // The model takes about as many bytes as the text: the heap makes room for them at once.
+    OxReadingHeap heap(text.Size());
     YON::YonXDLStreamCursor cursor(std::move(text), true);
     const auto refused = [&error, &path](const std::string& reason) {
         error = Failure("open", path, "it is not a plan file (" + reason + ")");

@@ -6,10 +6,71 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
 using OX::OxProject::OxProjectObject;
 using OX::OxProject::OxProjectObjectMap;
 using OX::OxProject::OxProjectTask;
 using YON::YonGUID128;
+
+namespace {
+
+// What the registry holds, as a plain list of entries in entry order, changed by the rules of its
+// operations: the reference the registry is compared with.
+class ReferenceRegistry {
+public:
+    // 2 when the key existed (its value replaced in place), 1 when the entry was appended.
+    int Insert(const YonGUID128& key, OxProjectObject* object) {
+        const auto found = Find(key);
+        if (found != m_arrEntries.end()) {
+            found->second = object;
+            return 2;
+        }
+        m_arrEntries.emplace_back(key, object);
+        return 1;
+    }
+    void Erase(const YonGUID128& key) {
+        const auto found = Find(key);
+        if (found != m_arrEntries.end())
+            m_arrEntries.erase(found);
+    }
+    OxProjectObject* Get(const YonGUID128& key) {
+        const auto found = Find(key);
+        return found == m_arrEntries.end() ? nullptr : found->second;
+    }
+    int ReKey(OxProjectObject* object, const YonGUID128& key) {
+        const auto first = std::find_if(m_arrEntries.begin(), m_arrEntries.end(),
+                                        [object](const auto& entry) { return entry.second == object; });
+        if (first == m_arrEntries.end()) {
+            Insert(key, object);
+            return 0;
+        }
+        const YonGUID128 oldKey = first->first;
+        if (oldKey == key) {
+            Erase(oldKey);
+            Insert(key, object);
+        } else {
+            Insert(key, object);
+            Erase(oldKey);
+        }
+        return 1;
+    }
+    void Clear() { m_arrEntries.clear(); }
+    const std::vector<std::pair<YonGUID128, OxProjectObject*>>& Entries() const { return m_arrEntries; }
+
+private:
+    std::vector<std::pair<YonGUID128, OxProjectObject*>>::iterator Find(const YonGUID128& key) {
+        return std::find_if(m_arrEntries.begin(), m_arrEntries.end(),
+                            [&key](const auto& entry) { return entry.first == key; });
+    }
+
+    std::vector<std::pair<YonGUID128, OxProjectObject*>> m_arrEntries;
+};
+
+} // namespace
 
 namespace {
 
@@ -163,4 +224,63 @@ TEST(OxProjectObjectMapTest, TasksAreFoundByGuidAndTextWhileTheyLive) {
     }
     EXPECT_EQ(OxProjectObject::Get_ProjRefPtr(guid), nullptr) << "a deleted task is no longer found";
     EXPECT_EQ(OxProjectObject::Get_ProjRefPtr(std::string("not a guid")), nullptr);
+}
+
+TEST(OxProjectObjectMapTest, EveryMixOfOperationsKeepsTheEntriesOfTheRules) {
+    // Few keys and objects, so that keys are taken over, objects stand under several keys and twins share
+    // a GUID; re-keying by object starts at a different moment for each seed, and clearing comes in
+    // between, so that every operation runs both before and after the first re-keying by object.
+    for (const unsigned int seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::vector<YonGUID128> keys(6);
+        for (YonGUID128& key : keys)
+            key = FreshGuid();
+        std::vector<OxProjectObject> objects(4);
+        objects[1].Set_objGUID(keys[0]);
+        objects[2].Set_objGUID(keys[0]);
+        OxProjectObjectMap registry;
+        ReferenceRegistry reference;
+        const int firstReKey = static_cast<int>(seed) * 40;
+        for (int step = 0; step < 400; ++step) {
+            const YonGUID128& key = keys[random() % keys.size()];
+            OxProjectObject* object = &objects[random() % objects.size()];
+            const unsigned int operation = random() % (step < firstReKey ? 5 : 6);
+            switch (operation) {
+            case 0:
+                EXPECT_EQ(registry.RegisterProjObject(object, key), 1);
+                reference.Insert(key, object);
+                break;
+            case 1:
+                EXPECT_EQ(registry.UpdateProjObject(key, object), reference.Insert(key, object) == 2 ? 1 : 0);
+                break;
+            case 2:
+                EXPECT_EQ(registry.UnRegisterProjObject(key), 1);
+                reference.Erase(key);
+                break;
+            case 3:
+                EXPECT_EQ(registry.UnRegisterProjObject(object), 1);
+                if (reference.Get(object->Get_objGUID()) == object)
+                    reference.Erase(object->Get_objGUID());
+                break;
+            case 4:
+                if (random() % 25 == 0) {
+                    registry.ClearRegistry();
+                    reference.Clear();
+                }
+                break;
+            default:
+                EXPECT_EQ(registry.UpdateProjObject(object, key), reference.ReKey(object, key));
+                break;
+            }
+            const auto& entries = reference.Entries();
+            ASSERT_EQ(registry.CountProjObjects(), entries.size()) << "step " << step;
+            for (unsigned int position = 0; position < entries.size(); ++position) {
+                ASSERT_EQ(registry.GetEntryKey(position), entries[position].first) << "step " << step;
+                ASSERT_EQ(registry.GetEntryObject(position), entries[position].second) << "step " << step;
+            }
+            for (const YonGUID128& each : keys)
+                ASSERT_EQ(registry.GetProjObjectPtr(each), reference.Get(each)) << "step " << step;
+        }
+    }
 }

@@ -173,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.Open("inner", true);
                                    s.SetValue(large);
                                    s.Close();
+                                   s.ValueElement("whole", false, Text("YonString"), Text("YON_STRING"),
+                                                  large);
                                    s.Close();
                                }}),
     [](const ::testing::TestParamInfo<SameText>& info) { return std::to_string(info.index); });

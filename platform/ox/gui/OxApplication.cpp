@@ -56,14 +56,20 @@ std::string NamedPlatform(int argc, char** argv) {
 }
 
 /// Qt reads the fonts through fontconfig the first time a widget measures text, and reading fontconfig's
-/// configuration takes a few milliseconds. Read on a thread of its own while Qt starts (much of which is
-/// waiting for the window system), it is there when Qt asks for it; fontconfig makes the configuration
-/// once, whoever asks first.
-void ReadFontConfigurationBeside() {
+/// configuration takes a few milliseconds. Read on a thread of its own while Qt starts on a window system
+/// (much of which is waiting for it), it is there when Qt asks for it; fontconfig makes the configuration
+/// once, whoever asks first. Offscreen and minimal platforms wait for nothing and are left as they are.
+/// The thread is joined before Qt goes, which may take the configuration down with it.
+std::thread ReadFontConfigurationBeside(int argc, char** argv) {
+    std::string platform = NamedPlatform(argc, argv);
+    if (platform.empty() && IsSet("QT_QPA_PLATFORM"))
+        platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform.rfind("offscreen", 0) == 0 || platform.rfind("minimal", 0) == 0)
+        return std::thread();
     try {
-        std::thread([] { FcInit(); }).detach();
+        return std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
-        // No thread to be had: Qt reads the configuration itself when it needs it.
+        return std::thread(); // no thread to be had: Qt reads the configuration itself when it needs it
     }
 }
 
@@ -74,7 +80,13 @@ struct OxApplication::Impl {
     int intArgc = 0;
     std::vector<std::string> arrArgs;
     std::vector<char*> arrArgv;
+    std::thread objFontThread; ///< reads the font configuration while Qt starts
     std::unique_ptr<QApplication> ptrApp;
+
+    ~Impl() {
+        if (objFontThread.joinable())
+            objFontThread.join();
+    }
 };
 
 OxApplication::OxApplication(int argc, char** argv) : m_ptrImpl(std::make_unique<Impl>()) {
@@ -90,7 +102,7 @@ OxApplication::OxApplication(int argc, char** argv) : m_ptrImpl(std::make_unique
         impl.arrArgv.push_back(arg.data());
     impl.arrArgv.push_back(nullptr);
     impl.intArgc = static_cast<int>(impl.arrArgs.size());
-    ReadFontConfigurationBeside();
+    impl.objFontThread = ReadFontConfigurationBeside(impl.intArgc, impl.arrArgv.data());
     impl.ptrApp = std::make_unique<QApplication>(impl.intArgc, impl.arrArgv.data());
     // One look on every platform, so that pictures and pixel checks do not depend on the desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
