@@ -6,8 +6,7 @@
 // entry it reached, so consecutive positions cost constant time each. The map owns its entry nodes,
 // never what pointer values point to. insert, erase and Clear hold the map's lock (owner key: the null
 // GUID); find, the walk and positional access take none. Insertion and look-up trace to the map's own
-// printer, which is set up to write to the file "YonListMap.txt" only and is disabled (a disabled printer
-// is not called at all).
+// printer, which is set up to write to the file "YonListMap.txt" only and is disabled.
 
 #include "YonContainer.h"
 #include "YonDebugPrinter.h"
@@ -146,10 +145,10 @@ public:
     /// 2 when an entry with an equal key existed (only its value is replaced); 1 when (key, value) was
     /// appended as a new entry. Running out of memory throws std::bad_alloc and changes nothing.
     int insert(const K& key, const V& value) {
-        if (m_objTracePrinter.IsEnabled())
+        if (Tracing())
             m_objTracePrinter.DebugPrint(1, "\nYonListMap::insert()\n");
         YonSpinLockGuard guard(this->m_objLock);
-        if (m_objTracePrinter.IsEnabled())
+        if (Tracing())
             m_objTracePrinter.DebugPrint(1, "Check to see if already in map.\n");
         if (Node* existing = find(key)) {
             existing->m_objValue = value;
@@ -170,17 +169,17 @@ public:
         m_objTail.m_ptrPrev->m_ptrNext = node;
         m_objTail.m_ptrPrev = node;
         ++m_intSize;
-        if (m_objTracePrinter.IsEnabled())
+        if (Tracing())
             m_objTracePrinter.DebugPrint(1, "Map size %02d\n", static_cast<int>(m_intSize));
         return 1;
     }
     /// The entry whose key equals key (operator== of K); null when there is none or the map is empty.
     Node* find(const K& key) {
-        if (m_objTracePrinter.IsEnabled())
+        if (Tracing())
             m_objTracePrinter.DebugPrint(1, "YonListMap::find()\n");
         if (m_objHead.m_ptrNext == &m_objTail || m_intSize == 0)
             return nullptr;
-        if (m_objTracePrinter.IsEnabled())
+        if (Tracing())
             m_objTracePrinter.DebugPrint(1, "ListMap Contents\n");
         Node* match = nullptr;
         if constexpr (kHashed) {
@@ -193,11 +192,11 @@ public:
                 }
         }
         if (match) {
-            if (m_objTracePrinter.IsEnabled())
+            if (Tracing())
                 m_objTracePrinter.DebugPrint(1, "MATCH FOUND!!!\n");
             return match;
         }
-        if (m_objTracePrinter.IsEnabled())
+        if (Tracing())
             m_objTracePrinter.DebugPrint(1, "YonListMap::end find()\n");
         return nullptr;
     }
@@ -238,6 +237,10 @@ public:
     YonDebugPrinter& Get_objTracePrinter() { return m_objTracePrinter; }
 
 private:
+    /// Whether the trace printer is on: while it is off (as it is set up), insert and find skip the calls
+    /// that would print nothing, which registering every task of a plan would otherwise pay for.
+    bool Tracing() const { return m_objTracePrinter.IsEnabled(); }
+
     static constexpr bool kHashed = YonKeyHash<K>::IsHashable;
     using Index = std::conditional_t<kHashed, YonListMapIndex<K, Node>, std::monostate>;
 

@@ -173,11 +173,16 @@ TEST_F(Controls, ComboTextAndIndexFollowTheCurrentEntry) {
     }
 }
 
-TEST_F(Controls, ComboListTakesTheSetWidth) {
+TEST_F(Controls, ComboListTakesTheSetWidthWhenShownAndWhileOpen) {
     auto* combo = Add<OxComboBox>(OxRectI(0, 125, 0, 25));
     combo->AddItem(OxComboBoxItem("DAYS"));
     combo->Set_intWidth(200);
-    EXPECT_GE(static_cast<QComboBox*>(OxQtWidget(combo))->view()->minimumWidth(), 200);
+    auto* qt = static_cast<QComboBox*>(OxQtWidget(combo));
+    qt->showPopup();
+    EXPECT_GE(qt->view()->width(), 200) << "the width set before the list was made";
+    combo->Set_intWidth(260);
+    EXPECT_GE(qt->view()->minimumWidth(), 260) << "a width set while the list is there";
+    qt->hidePopup();
 }
 
 TEST_F(Controls, ACheckEntryTurnsItsMarkOverBeforeItTellsItsSlots) {

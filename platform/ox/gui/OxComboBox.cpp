@@ -12,12 +12,35 @@
 namespace OX::OxGui {
 
 namespace {
+
+/// The Qt combo box. Qt makes the list on its first request, which takes a while: the list's least width
+/// waits here until the list is shown first (or is set on it at once when the list is there already).
+class QtComboBox : public QComboBox {
+public:
+    void SetListWidth(int width) {
+        m_intListWidth = width;
+        if (m_blnListMade)
+            view()->setMinimumWidth(width);
+    }
+
+    void showPopup() override {
+        m_blnListMade = true;
+        view()->setMinimumWidth(m_intListWidth);
+        QComboBox::showPopup();
+    }
+
+private:
+    int m_intListWidth = 0;
+    bool m_blnListMade = false; ///< the list exists (it was shown once)
+};
+
 OxQtBacking ComboBacking() {
-    return OxQtBacking{[](OxWidget*) -> QWidget* { return new QComboBox(); }, QPalette::Button};
+    return OxQtBacking{[](OxWidget*) -> QWidget* { return new QtComboBox(); }, QPalette::Button};
 }
-QComboBox* QtCombo(const OxComboBox* combo) {
-    return static_cast<QComboBox*>(OxQtWidget(const_cast<OxComboBox*>(combo)));
+QtComboBox* QtCombo(const OxComboBox* combo) {
+    return static_cast<QtComboBox*>(OxQtWidget(const_cast<OxComboBox*>(combo)));
 }
+
 } // namespace
 
 OxComboBox::OxComboBox(OX::OxCore::OxObject* parent) : OxWidget(parent, ComboBacking()) {
@@ -54,7 +77,7 @@ void OxComboBox::Set_strCurrIndex(const std::string& text) {
 void OxComboBox::Set_intWidth(int width) {
     m_intWidth = width;
     SetModified(true);
-    QtCombo(this)->view()->setMinimumWidth(width > 0 ? width : 0);
+    QtCombo(this)->SetListWidth(width > 0 ? width : 0);
 }
 
 void OxComboBox::ChooseIndex(int index) {
