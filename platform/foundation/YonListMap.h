@@ -145,9 +145,11 @@ public:
     /// 2 when an entry with an equal key existed (only its value is replaced); 1 when (key, value) was
     /// appended as a new entry. Running out of memory throws std::bad_alloc and changes nothing.
     int insert(const K& key, const V& value) {
-        m_objTracePrinter.DebugPrint(1, "\nYonListMap::insert()\n");
+        if (Tracing())
+            m_objTracePrinter.DebugPrint(1, "\nYonListMap::insert()\n");
         YonSpinLockGuard guard(this->m_objLock);
-        m_objTracePrinter.DebugPrint(1, "Check to see if already in map.\n");
+        if (Tracing())
+            m_objTracePrinter.DebugPrint(1, "Check to see if already in map.\n");
         if (Node* existing = find(key)) {
             existing->m_objValue = value;
             return 2;
@@ -167,15 +169,18 @@ public:
         m_objTail.m_ptrPrev->m_ptrNext = node;
         m_objTail.m_ptrPrev = node;
         ++m_intSize;
-        m_objTracePrinter.DebugPrint(1, "Map size %02d\n", static_cast<int>(m_intSize));
+        if (Tracing())
+            m_objTracePrinter.DebugPrint(1, "Map size %02d\n", static_cast<int>(m_intSize));
         return 1;
     }
     /// The entry whose key equals key (operator== of K); null when there is none or the map is empty.
     Node* find(const K& key) {
-        m_objTracePrinter.DebugPrint(1, "YonListMap::find()\n");
+        if (Tracing())
+            m_objTracePrinter.DebugPrint(1, "YonListMap::find()\n");
         if (m_objHead.m_ptrNext == &m_objTail || m_intSize == 0)
             return nullptr;
-        m_objTracePrinter.DebugPrint(1, "ListMap Contents\n");
+        if (Tracing())
+            m_objTracePrinter.DebugPrint(1, "ListMap Contents\n");
         Node* match = nullptr;
         if constexpr (kHashed) {
             match = m_objIndex.Find(key);
@@ -187,10 +192,12 @@ public:
                 }
         }
         if (match) {
-            m_objTracePrinter.DebugPrint(1, "MATCH FOUND!!!\n");
+            if (Tracing())
+                m_objTracePrinter.DebugPrint(1, "MATCH FOUND!!!\n");
             return match;
         }
-        m_objTracePrinter.DebugPrint(1, "YonListMap::end find()\n");
+        if (Tracing())
+            m_objTracePrinter.DebugPrint(1, "YonListMap::end find()\n");
         return nullptr;
     }
     /// 1 when the entry with key was unlinked and freed; 0 when no entry has that key. Ends a walk in
@@ -230,6 +237,10 @@ public:
     YonDebugPrinter& Get_objTracePrinter() { return m_objTracePrinter; }
 
 private:
+    /// Whether the trace printer is on: while it is off (as it is set up), insert and find skip the calls
+    /// that would print nothing, which registering every task of a plan would otherwise pay for.
+    bool Tracing() const { return m_objTracePrinter.IsEnabled(); }
+
     static constexpr bool kHashed = YonKeyHash<K>::IsHashable;
     using Index = std::conditional_t<kHashed, YonListMapIndex<K, Node>, std::monostate>;
 
