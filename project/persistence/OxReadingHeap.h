@@ -22,7 +22,8 @@ public:
     OxReadingHeap& operator=(const OxReadingHeap&) = delete;
 
 private:
-    bool m_blnGrown = false; ///< the growth was changed and is to be restored
+    /// The growth was changed and is to be restored (unused where the heap is left alone).
+    [[maybe_unused]] bool m_blnGrown = false;
 };
 
 } // namespace OX::OxProject
