@@ -8,19 +8,20 @@ OxTreeItemModel::OxTreeItemModel(OxObject* parent) : OxObject(parent) { Set_strT
 
 OxTreeItemModel::~OxTreeItemModel() = default;
 
-unsigned OxTreeItemModel::Size() const { return static_cast<unsigned>(m_arrIndexes.size()); }
+unsigned OxTreeItemModel::Size() const { return static_cast<unsigned>(m_arrIndexes.Size()); }
 
 unsigned OxTreeItemModel::CountRows() const { return Size(); }
 
 OxTreeModelIndex* OxTreeItemModel::GetIndex(unsigned row) {
-    if (row >= m_arrIndexes.size())
+    if (row >= m_arrIndexes.Size())
         return nullptr;
-    OxTreeModelIndex* index = m_arrIndexes[row].get();
+    OxTreeModelIndex* index = m_arrIndexes.At(row);
     if (index->Get_intRow() == static_cast<int>(row))
         return index;
-    for (const auto& candidate : m_arrIndexes) {
+    for (std::size_t position = 0; position < m_arrIndexes.Size(); ++position) {
+        OxTreeModelIndex* candidate = m_arrIndexes.At(position);
         if (candidate->Get_intRow() == static_cast<int>(row))
-            return candidate.get();
+            return candidate;
     }
     return nullptr;
 }
@@ -61,14 +62,12 @@ int OxTreeItemModel::SetItemDataPtr(unsigned row, void* data) {
 }
 
 OxTreeModelIndex* OxTreeItemModel::CreateIndex(unsigned row, unsigned column, void* data) {
-    m_arrIndexes.push_back(
-        std::make_unique<OxTreeModelIndex>(static_cast<int>(row), static_cast<int>(column), data));
-    return m_arrIndexes.back().get();
+    return m_arrIndexes.Create(static_cast<int>(row), static_cast<int>(column), data);
 }
 
 void OxTreeItemModel::DeleteAllIndexes() {
     m_objRoot.ClearChildren();
-    m_arrIndexes.clear();
+    m_arrIndexes.Clear();
 }
 
 } // namespace OX::OxCore

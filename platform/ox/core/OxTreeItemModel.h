@@ -6,6 +6,7 @@
 // The model is passive: views read it and are told to reset by their owner. Not copyable.
 
 #include "OxObject.h"
+#include "OxTreeIndexStore.h"
 #include "OxTreeModelIndex.h"
 #include "OxVariant.h"
 
@@ -63,9 +64,9 @@ public:
 
 private:
     OxTreeModelIndex m_objRoot;
-    std::vector<std::unique_ptr<OxTreeModelIndex>> m_arrIndexes; ///< owned, in creation order
-    std::map<unsigned, std::string> m_arrColumnHeaders;          ///< only the headers set
-    std::map<unsigned, std::string> m_arrRowHeaders;             ///< only the headers set
+    OxTreeIndexStore m_arrIndexes;                      ///< owned, in creation order
+    std::map<unsigned, std::string> m_arrColumnHeaders; ///< only the headers set
+    std::map<unsigned, std::string> m_arrRowHeaders;    ///< only the headers set
 };
 
 } // namespace OX::OxCore
