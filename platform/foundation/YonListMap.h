@@ -200,6 +200,12 @@ public:
             m_objTracePrinter.DebugPrint(1, "YonListMap::end find()\n");
         return nullptr;
     }
+    /// For hashed keys, asks the processor to fetch where find(key) begins (see YonListMapIndex::Prefetch);
+    /// otherwise nothing. Changes nothing.
+    void Prefetch(const K& key) const {
+        if constexpr (kHashed)
+            m_objIndex.Prefetch(key);
+    }
     /// 1 when the entry with key was unlinked and freed; 0 when no entry has that key. Ends a walk in
     /// progress.
     int erase(const K& key) {

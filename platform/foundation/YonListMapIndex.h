@@ -40,6 +40,16 @@ public:
         }
     }
 
+    /// Asks the processor to fetch the slot where a look-up of key begins, so that a look-up made a little
+    /// later finds it at hand. Changes nothing.
+    void Prefetch(const K& key) const {
+        // Without a table the mask is 0, and the null table itself is fetched, which does nothing. The empty
+        // statement keeps the compiler from dropping a prefetch whose address comes from an inlined call.
+        const Slot* const at = m_arrSlots + (Home(HashOf(key)) & m_intMask);
+        asm volatile("" : : "r"(at));
+        __builtin_prefetch(at);
+    }
+
     /// Adds node, whose key is not in the index yet. Throws std::bad_alloc when the table must grow and
     /// cannot; nothing is added then.
     void Add(Node* node) {

@@ -88,6 +88,9 @@ private:
 
     /// Files this constraint in the task reference index under the GUID its task B reference holds now.
     void ReindexTaskB();
+    /// Read without the filing of its task B reference, for a reader that files it itself (ReindexTaskB)
+    /// before anything consults the index.
+    int ReadMembers(YON::YonElementCursor& cursor);
 
     OxProjTaskConstType m_enmConstraintType = OxEndToBegin;
     OX::OxCore::OxColor m_objColor{255, 255, 255, 255};

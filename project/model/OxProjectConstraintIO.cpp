@@ -33,6 +33,12 @@ int OxProjectConstraint::Write(YON::YonElementSink& sink, const std::string& nam
 }
 
 int OxProjectConstraint::Read(YON::YonElementCursor& cursor) {
+    const int result = ReadMembers(cursor);
+    ReindexTaskB();
+    return result;
+}
+
+int OxProjectConstraint::ReadMembers(YON::YonElementCursor& cursor) {
     OxObject::Read(cursor);
     int result = 1;
     YON::YonMemberNames members(kMembers);
@@ -62,7 +68,6 @@ int OxProjectConstraint::Read(YON::YonElementCursor& cursor) {
     }
     if (!members.FoundAll())
         result &= 0;
-    ReindexTaskB();
     return result;
 }
 

@@ -62,6 +62,9 @@ public:
     int UpdateProjObject(OxProjectObject* object, const YON::YonGUID128& guid);
     /// The object registered under guid; null when none is.
     OxProjectObject* GetProjObjectPtr(const YON::YonGUID128& guid);
+    /// Asks the processor to fetch where the entry keyed guid is looked for, ahead of a look-up or entry
+    /// made a little later (a task being read fetches its own while its members are read). Changes nothing.
+    void Prefetch(const YON::YonGUID128& guid) const { m_objMap.Prefetch(guid); }
     /// True when an entry keyed guid exists and points at an object.
     bool DoesProjObjectExist(const YON::YonGUID128& guid);
     /// Removes every entry; the objects are untouched. The task reference index is kept: it follows

@@ -180,11 +180,19 @@ private:
     /// collection's member routine makes it; false (nothing open, result ANDed with -1) when that fails.
     /// append: the element had no sub-elements, so items are appended.
     bool BeginSubTasks(YON::YonElementSink& sink, int& result, bool& append);
-    /// Reads the toolkit part from the cursor's element and re-keys the registry.
+    /// Constraints read whose task B reference is not filed in the task reference index yet (see
+    /// OxProjectTaskIO.cpp).
+    class PendingFilings;
+    /// Reads the toolkit part from the cursor's element and re-keys the registry. A task that is not
+    /// registered yet only fetches where its entry goes: it enters the registry with Admit, once its own
+    /// members are read and before its subtasks or constraints are.
     void ReadObjectPart(YON::YonElementCursor& cursor, bool registered);
+    /// Enters a task made ToBeRead into the registry, under the GUID it was read with (see
+    /// OxReadIdentities::Admit).
+    void Admit();
     /// Creates the constraints read from the "IT_" elements of the collection the cursor stands on; their
-    /// results go into result.
-    void ReadConstraints(YON::YonElementCursor& cursor, int& result);
+    /// results go into result. Their task B references are filed through filings.
+    void ReadConstraints(YON::YonElementCursor& cursor, int& result, PendingFilings& filings);
 
     /// Tells the model that owes a tree rebuild that this task's name or subtasks are about to change.
     void NoteTreeChange(bool rename) const;

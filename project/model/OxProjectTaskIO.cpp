@@ -36,6 +36,59 @@ const std::string_view kMembers[] = {kStrName,  kBlnDerived,  kObjStart,      kO
 
 } // namespace
 
+// The constraints of a walk that reads tasks, each filed in the task reference index a few constraints after
+// it was read, in the order they were read (so that the index ends as filing each at once leaves it): the
+// place of its filing is fetched when it is read, and is at hand when it is filed. Nothing consults the index
+// while tasks are read. Every constraint handed over is filed by Flush or, when reading ends by an
+// exception, by the destructor (as far as memory allows).
+class OxProjectTask::PendingFilings {
+public:
+    explicit PendingFilings(OxTaskRefIndex* index) : m_ptrIndex(index) {}
+    PendingFilings(const PendingFilings&) = delete;
+    PendingFilings& operator=(const PendingFilings&) = delete;
+    ~PendingFilings() {
+        while (m_intCount != 0) {
+            try {
+                FileOldest();
+            } catch (const std::bad_alloc&) {
+                // That constraint stays unfiled, as a filing that runs out of memory leaves it.
+            }
+        }
+    }
+
+    void Add(OxProjectConstraint* constraint) {
+        if (!m_ptrIndex) {
+            constraint->ReindexTaskB();
+            return;
+        }
+        if (m_intCount == kMost)
+            FileOldest();
+        m_ptrIndex->Prefetch(constraint->m_ptrTaskB.Get_objGUID());
+        m_arrPending[(m_intFirst + m_intCount) % kMost] = constraint;
+        ++m_intCount;
+    }
+    /// Files every constraint still pending; running out of memory passes std::bad_alloc on.
+    void Flush() {
+        while (m_intCount != 0)
+            FileOldest();
+    }
+
+private:
+    static constexpr std::size_t kMost = 4;
+
+    void FileOldest() {
+        OxProjectConstraint* constraint = m_arrPending[m_intFirst];
+        m_intFirst = (m_intFirst + 1) % kMost;
+        --m_intCount;
+        constraint->ReindexTaskB();
+    }
+
+    OxTaskRefIndex* m_ptrIndex; ///< not owned; null without a registry
+    OxProjectConstraint* m_arrPending[kMost] = {};
+    std::size_t m_intFirst = 0;
+    std::size_t m_intCount = 0;
+};
+
 int OxProjectTask::Write(YON::YonElementSink& sink, const std::string& name, bool contents) {
     // Depth first with a stack of the tasks being written; the sink's open elements follow the stack: each
     // task's element and, while its subtasks are written, its subtask collection. Each subtask goes as the
@@ -148,15 +201,25 @@ int OxProjectTask::ReadTask(YON::YonElementCursor& cursor, bool registered) {
         std::size_t depth; ///< of the task's element
         Step step;
         int result;
+        bool owesAdmit; ///< the task is to enter the registry before its subtasks and constraints
     };
+    OxProjectObjectMap* const registry = GetProjObjRegistry();
+    PendingFilings filings(registry ? &registry->GetTaskRefIndex() : nullptr);
     // This task is the bottom of the stack, kept apart so that reading a task without subtasks takes no
     // memory for the walk.
     ReadObjectPart(cursor, registered);
-    Level bottom{this, YON::YonMemberNames(kMembers), cursor.Depth(), Step::FirstMember, 1};
+    Level bottom{this, YON::YonMemberNames(kMembers), cursor.Depth(), Step::FirstMember, 1, !registered};
     std::vector<Level> above;
     auto begin = [&above, &cursor](OxProjectTask* task) {
         task->ReadObjectPart(cursor, false);
-        above.push_back(Level{task, YON::YonMemberNames(kMembers), cursor.Depth(), Step::FirstMember, 1});
+        above.push_back(
+            Level{task, YON::YonMemberNames(kMembers), cursor.Depth(), Step::FirstMember, 1, true});
+    };
+    const auto admit = [](Level& level) {
+        if (level.owesAdmit) {
+            level.owesAdmit = false;
+            level.task->Admit();
+        }
     };
     for (;;) {
         Level& level = above.empty() ? bottom : above.back();
@@ -190,23 +253,28 @@ int OxProjectTask::ReadTask(YON::YonElementCursor& cursor, bool registered) {
                 level.result &= YON::YonReadMember(cursor, task.m_objColor);
                 break;
             case kSubTasks:
+                admit(level);
                 level.step = Step::FirstSubTask;
                 break;
             case kConstraints:
-                task.ReadConstraints(cursor, level.result);
+                admit(level);
+                task.ReadConstraints(cursor, level.result, filings);
                 break;
             default:
                 break;
             }
             continue;
         }
+        admit(level);
         // A missing member counts 0, but for the two collections.
         for (std::size_t own = kName; own <= kColor; ++own)
             if (!level.members.Found(own))
                 level.result &= 0;
         const int result = level.result;
-        if (above.empty())
+        if (above.empty()) {
+            filings.Flush();
             return result;
+        }
         above.pop_back();
         (above.empty() ? bottom : above.back()).result &= result;
     }
@@ -216,29 +284,36 @@ void OxProjectTask::ReadObjectPart(YON::YonElementCursor& cursor, bool registere
     NoteTreeChange(true);
     const YON::YonGUID128 before = Get_objGUID();
     OxObject::Read(cursor);
-    // Re-keying a task that has no entry yet only enters it under its GUID, or under a fresh one when
-    // another live task holds that.
-    if (OxProjectObjectMap* registry = GetProjObjRegistry()) {
-        if (registered)
-            registry->UpdateProjObject(this, Get_objGUID());
-        else
-            OxReadIdentities::Admit(*registry, *this);
+    OxProjectObjectMap* registry = GetProjObjRegistry();
+    if (!registry)
+        return;
+    if (!registered) {
+        // Its entry is made once its own members are read (Admit); meanwhile the place is fetched.
+        registry->Prefetch(Get_objGUID());
+        return;
     }
-    // A task that was not registered yet cannot have been reached under its old GUID.
-    if (registered && Get_objGUID() != before)
+    registry->UpdateProjObject(this, Get_objGUID());
+    if (Get_objGUID() != before)
         ForgetOldIdentity(before);
 }
 
-void OxProjectTask::ReadConstraints(YON::YonElementCursor& cursor, int& result) {
+void OxProjectTask::Admit() {
+    // A task that has no entry yet enters under its GUID, or under a fresh one when another live task holds
+    // that. It cannot have been reached under its old GUID.
+    if (OxProjectObjectMap* registry = GetProjObjRegistry())
+        OxReadIdentities::Admit(*registry, *this);
+}
+
+void OxProjectTask::ReadConstraints(YON::YonElementCursor& cursor, int& result, PendingFilings& filings) {
     const std::size_t depth = cursor.Depth();
     for (bool on = cursor.Down(); on; on = cursor.Next(depth + 1)) {
         if (!YON::YonMemberNames::IsItemName(cursor.Name()))
             continue;
         // Held until this task owns it, so that running out of memory while it reads frees it.
         auto constraint = std::make_unique<OxProjectConstraint>(this);
-        const int itemResult = constraint->Read(cursor);
+        const int itemResult = constraint->ReadMembers(cursor);
         AddConstraint(constraint.get());
-        constraint.release();
+        filings.Add(constraint.release());
         result &= itemResult;
     }
 }

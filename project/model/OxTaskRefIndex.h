@@ -49,6 +49,9 @@ public:
     void File(const YON::YonGUID128& target, Entry& entry);
     /// Unfiles entry; an entry that is not filed changes nothing.
     void Unfile(Entry& entry);
+    /// Asks the processor to fetch where entries of target are filed, ahead of a File made a little later.
+    /// Changes nothing.
+    void Prefetch(const YON::YonGUID128& target) const { m_objFirstEntries.Prefetch(target); }
     /// The constraints filed under target, in no particular order (a copy, safe to use while they change).
     std::vector<OxProjectConstraint*> GetHolders(const YON::YonGUID128& target) const;
 

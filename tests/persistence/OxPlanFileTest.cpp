@@ -7,6 +7,9 @@
 #include "OxProjectObject.h"
 #include "OxProjectObjectMap.h"
 #include "OxProjectTask.h"
+#include "YonElement.h"
+#include "YonElementIndex.h"
+#include "YonXDLReader.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -218,6 +222,76 @@ TEST_F(PlanFileTest, SaveOverANamedPipeReplacesItWithoutWaitingForAReader) {
     ASSERT_TRUE(OxPlanFile::Save(model, path, error)) << error;
     EXPECT_TRUE(fs::is_regular_file(path));
     EXPECT_EQ(ReadFile(path), TextOf(model));
+}
+
+TEST_F(PlanFileTest, ReadTasksEnterTheRegistryInReadingOrderAndEveryLinkIsFoundFromItsTask) {
+    // The small plan and a chain of steps, each linked to the next, longer than any batch of the reading;
+    // read beside a live task that holds Draft's GUID, by both ways of reading.
+    std::vector<YON::YonGUID128> saved; // in reading order (pre-order)
+    std::string text;
+    {
+        OxProjectModel source;
+        FillSmallPlan(source);
+        OxProjectTask* previous = source.GetSubTaskPtr(1);
+        for (int step = 0; step < 12; ++step) {
+            OxProjectTask* next = source.CreateSubTask("Step " + std::to_string(step));
+            auto* link = new OxProjectConstraint();
+            link->SetTaskBPtr(next);
+            previous->AddConstraint(link);
+            previous = next;
+        }
+        for (int top = 0; top < source.CountSubTasks(); ++top) {
+            OxProjectTask* task = source.GetSubTaskPtr(top);
+            saved.push_back(task->Get_objGUID());
+            for (int sub = 0; sub < task->CountSubTasks(); ++sub)
+                saved.push_back(task->GetSubTaskPtr(sub)->Get_objGUID());
+        }
+        text = TextOf(source);
+    }
+    const std::string path = PathOf("plan.xml");
+    WriteFile(path, text);
+    OxProjectObjectMap* registry = OxProjectObject::GetProjObjRegistry();
+    for (const bool throughOpen : {true, false}) {
+        SCOPED_TRACE(throughOpen ? "open" : "element tree");
+        registry->ClearRegistry();
+        OxProjectModel model;
+        OxProjectTask* live = model.CreateSubTask("Live");
+        live->Set_objGUID(saved[1]);
+        registry->UpdateProjObject(live, saved[1]);
+        const unsigned int before = registry->CountProjObjects();
+        if (throughOpen) {
+            std::string error;
+            ASSERT_TRUE(OxPlanFile::Open(model, path, error)) << error;
+        } else {
+            YON::YonElement root;
+            YON::YonElementIndex index;
+            ASSERT_EQ(YON::YonXDLReader().LoadXDLTree(&root, text, index), 1);
+            model.Load(&root, OxPlanFile::kRootName);
+        }
+        std::vector<OxProjectTask*> read;
+        for (int top = 1; top < model.CountSubTasks(); ++top) {
+            OxProjectTask* task = model.GetSubTaskPtr(top);
+            read.push_back(task);
+            for (int sub = 0; sub < task->CountSubTasks(); ++sub)
+                read.push_back(task->GetSubTaskPtr(sub));
+        }
+        ASSERT_EQ(read.size(), saved.size());
+        ASSERT_EQ(registry->CountProjObjects(), before + read.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(registry->GetEntryObject(before + static_cast<unsigned int>(i)), read[i]) << i;
+            EXPECT_EQ(registry->GetEntryKey(before + static_cast<unsigned int>(i)), read[i]->Get_objGUID())
+                << i;
+            EXPECT_EQ(read[i]->Get_objGUID() == saved[i], i != 1) << i << ": only Draft takes a fresh GUID";
+        }
+        EXPECT_EQ(registry->GetProjObjectPtr(saved[1]), live);
+        // Deleting each step from the last drops the link that ends at it, owned by the task before it.
+        for (int step = model.CountSubTasks() - 1; step >= 3; --step) {
+            OxProjectTask* before = model.GetSubTaskPtr(step - 1);
+            ASSERT_EQ(before->CountConstraints(), 1) << step;
+            model.DeleteSubTask(step);
+            EXPECT_EQ(before->CountConstraints(), 0) << step;
+        }
+    }
 }
 
 TEST_F(PlanFileTest, OpenAppendsAfterTheTasksAlreadyThere) {
