@@ -5,13 +5,16 @@
 // about four words per entry. Each slot keeps its key's hash beside the pointer, so that probing,
 // removal and growth compare hashes and read a node only when the hashes match. The index owns its
 // table, never the nodes; it reads each node's key through Node::IndexKey(). Keys in the index are
-// unique.
+// unique. A table of megabytes (hundreds of thousands of keys) is a large block (YonLargeMemory): it comes
+// zero-filled in huge pages, so that neither clearing it nor the look-ups that land all over it fault in
+// one small page after another.
 
 #include "YonKeyHash.h"
+#include "YonLargeMemory.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace YON {
@@ -21,6 +24,7 @@ public:
     YonListMapIndex() = default;
     YonListMapIndex(const YonListMapIndex&) = delete;
     YonListMapIndex& operator=(const YonListMapIndex&) = delete;
+    ~YonListMapIndex() { FreeSlots(m_arrSlots, Capacity()); }
 
     /// The node whose key equals key; null when there is none.
     Node* Find(const K& key) const {
@@ -74,7 +78,8 @@ public:
 
     /// Forgets every node and releases the table.
     void Clear() {
-        m_arrSlots.reset();
+        FreeSlots(m_arrSlots, Capacity());
+        m_arrSlots = nullptr;
         m_intMask = 0;
         m_intShift = 0;
         m_intUsed = 0;
@@ -108,18 +113,35 @@ private:
         unsigned int bits = 0;
         while ((std::size_t{1} << bits) < capacity)
             ++bits;
-        auto grown = std::make_unique<Slot[]>(capacity);
-        std::unique_ptr<Slot[]> oldSlots = std::exchange(m_arrSlots, std::move(grown));
+        Slot* const oldSlots = std::exchange(m_arrSlots, NewSlots(capacity));
         m_intMask = capacity - 1;
         m_intShift = 64 - bits;
         for (std::size_t slot = 0; slot < oldCapacity; ++slot)
             if (oldSlots[slot].ptrNode)
                 Place(oldSlots[slot]);
+        FreeSlots(oldSlots, oldCapacity);
     }
 
-    std::unique_ptr<Slot[]> m_arrSlots; ///< owned table; the nodes are not owned
-    std::size_t m_intMask = 0;          ///< capacity - 1 (capacity is a power of two)
-    unsigned int m_intShift = 0;        ///< 64 - log2(capacity)
+    /// A table of capacity free slots; throws std::bad_alloc.
+    static Slot* NewSlots(std::size_t capacity) {
+        if (capacity * sizeof(Slot) < YonLargeMemory::kUnit)
+            return new Slot[capacity]();
+        static_assert(std::is_trivially_destructible_v<Slot>);
+        // Zero bytes are free slots.
+        return static_cast<Slot*>(YonLargeMemory::Allocate(capacity * sizeof(Slot)));
+    }
+    static void FreeSlots(Slot* table, std::size_t capacity) {
+        if (!table)
+            return;
+        if (capacity * sizeof(Slot) < YonLargeMemory::kUnit)
+            delete[] table;
+        else
+            YonLargeMemory::Free(table, capacity * sizeof(Slot));
+    }
+
+    Slot* m_arrSlots = nullptr;  ///< owned table (capacity slots); the nodes are not owned
+    std::size_t m_intMask = 0;   ///< capacity - 1 (capacity is a power of two)
+    unsigned int m_intShift = 0; ///< 64 - log2(capacity)
     std::size_t m_intUsed = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "YonGUID128.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <random>
 
@@ -72,6 +73,34 @@ struct TextLayout {
 };
 constexpr TextLayout kTextLayout;
 
+// Eight hex digits in the bytes of word, the first in the lowest byte, read at once: true with their value in
+// value (the first digit the highest); false when a byte is no hex digit.
+bool EightDigits(std::uint64_t word, std::uint32_t& value) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    if (word & kHigh)
+        return false;
+    // With every byte below 0x80, adding to each byte carries into none: a byte's high bit then tells whether
+    // it is at least low (below + 0x80 - low), and whether it is above high.
+    const auto within = [](std::uint64_t bytes, unsigned low, unsigned high) {
+        const std::uint64_t atLeast = bytes + kOnes * (0x80 - low);
+        const std::uint64_t above = bytes + kOnes * (0x7F - high);
+        return atLeast & ~above & kHigh;
+    };
+    // '0'..'9', or a letter a..f in either case (setting the case bit maps exactly A..F onto a..f).
+    if ((within(word, '0', '9') | within(word | kOnes * 0x20, 'a', 'f')) != kHigh)
+        return false;
+    // A digit's value is its low four bits, plus 9 for a letter (bit 6 set).
+    std::uint64_t nibbles = (word & kOnes * 0x0F) + ((word >> 6) & kOnes) * 9;
+    // First digit to the top, then pairs, fours and eights of nibbles side by side.
+    nibbles = __builtin_bswap64(nibbles);
+    nibbles = (nibbles | nibbles >> 4) & 0x00FF00FF00FF00FFull;
+    nibbles = (nibbles | nibbles >> 8) & 0x0000FFFF0000FFFFull;
+    nibbles = (nibbles | nibbles >> 16) & 0x00000000FFFFFFFFull;
+    value = static_cast<std::uint32_t>(nibbles);
+    return true;
+}
+
 } // namespace
 
 void YonGUID128::newID() {
@@ -110,25 +139,49 @@ void YonGUID128::ToChars(char* out) const {
 bool YonGUID128::fromStdString(std::string_view text) {
     if (text.size() != 36)
         return false;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    for (int position : kTextLayout.hyphens)
-        if (bytes[position] != '-')
-            return false;
-    // Any byte that is not a digit turns invalid negative.
-    int invalid = 0;
-    const auto word = [&](int first) {
-        std::uint64_t value = 0;
-        for (int nibble = first; nibble < first + 16; ++nibble) {
-            const int digit = kHexDigits.of[bytes[kTextLayout.digits[nibble]]];
-            invalid |= digit;
-            value = (value << 4) | static_cast<std::uint64_t>(digit & 0xF);
-        }
-        return value;
-    };
-    const std::uint64_t hi = word(0);
-    const std::uint64_t lo = word(16);
-    if (invalid < 0)
+    const char* const chars = text.data();
+    if (chars[8] != '-' || chars[13] != '-' || chars[18] != '-' || chars[23] != '-')
         return false;
+    std::uint64_t hi = 0;
+    std::uint64_t lo = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight digits at a time, each group gathered into one word (first digit in the lowest byte).
+        const auto eight = [chars](int at) {
+            std::uint64_t word;
+            std::memcpy(&word, chars + at, 8);
+            return word;
+        };
+        const auto fourAndFour = [chars](int first, int second) {
+            std::uint32_t a;
+            std::uint32_t b;
+            std::memcpy(&a, chars + first, 4);
+            std::memcpy(&b, chars + second, 4);
+            return static_cast<std::uint64_t>(a) | static_cast<std::uint64_t>(b) << 32;
+        };
+        std::uint32_t group[4];
+        if (!EightDigits(eight(0), group[0]) || !EightDigits(fourAndFour(9, 14), group[1]) ||
+            !EightDigits(fourAndFour(19, 24), group[2]) || !EightDigits(eight(28), group[3]))
+            return false;
+        hi = static_cast<std::uint64_t>(group[0]) << 32 | group[1];
+        lo = static_cast<std::uint64_t>(group[2]) << 32 | group[3];
+    } else {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(chars);
+        // Any byte that is not a digit turns invalid negative.
+        int invalid = 0;
+        const auto word = [&](int first) {
+            std::uint64_t value = 0;
+            for (int nibble = first; nibble < first + 16; ++nibble) {
+                const int digit = kHexDigits.of[bytes[kTextLayout.digits[nibble]]];
+                invalid |= digit;
+                value = (value << 4) | static_cast<std::uint64_t>(digit & 0xF);
+            }
+            return value;
+        };
+        hi = word(0);
+        lo = word(16);
+        if (invalid < 0)
+            return false;
+    }
     m_hi = hi;
     m_lo = lo;
     return true;

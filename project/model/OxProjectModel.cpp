@@ -257,8 +257,10 @@ void OxProjectModel::BuildTree(const OxProjectTask* newTask, const std::string* 
         OxProjectTask* task = node->Get_objData();
         if (!task)
             continue;
+        if (TaskColl::Node* next = node->Get_ptrNext(); next && next != m_arrTaskColl.End())
+            OxProjectTask::PrefetchForTree(next->Get_objData());
         OX::OxCore::OxTreeModelIndex* index = OxTreeItemModel::CreateIndex(OxTreeItemModel::Size(), 0, task);
-        index->Set_strText(task == newTask && keptName ? *keptName : task->Get_strName());
+        index->Set_strText(task == newTask && keptName ? *keptName : task->m_strName);
         index->Set_ptrData(task);
         root->AddChild(index);
         index->Set_ptrParent(root);

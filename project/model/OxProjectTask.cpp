@@ -24,6 +24,15 @@ std::uint64_t OxProjectTask::NextSerial() { return s_intNextSerial.load(std::mem
 
 void OxProjectTask::NoteTreeChange(bool rename) const { OxProjectModel::BeforeTaskChange(*this, rename); }
 
+void OxProjectTask::PrefetchForTree(const OxProjectTask* task) {
+    if (!task)
+        return;
+    __builtin_prefetch(&task->m_strName);
+    const auto* subtasks = reinterpret_cast<const char*>(&task->m_arrSubTasks);
+    __builtin_prefetch(subtasks);
+    __builtin_prefetch(subtasks + sizeof task->m_arrSubTasks - 1);
+}
+
 OxProjectTask::OxProjectTask(OX::OxCore::OxObject* parent) : OxProjectObject(parent) {
     InitDefaults();
     if (OxProjectObjectMap* registry = GetProjObjRegistry())
@@ -361,14 +370,18 @@ void OxProjectTask::TreeLoadTask(OX::OxCore::OxTreeItemModel* model,
         OxProjectTask* task = level.task->m_arrSubTasks.At(level.next++);
         if (!task)
             continue;
+        if (level.next < level.task->m_arrSubTasks.Size())
+            PrefetchForTree(level.task->m_arrSubTasks.At(level.next));
         OX::OxCore::OxTreeModelIndex* parent = level.index;
         OX::OxCore::OxTreeModelIndex* index = model->CreateIndex(model->Size(), 0, task);
-        index->Set_strText(task->Get_strName());
+        index->Set_strText(task->m_strName);
         index->Set_ptrData(task);
         parent->AddChild(index);
         index->Set_ptrParent(parent);
-        if (task->m_arrSubTasks.Size() != 0)
+        if (task->m_arrSubTasks.Size() != 0) {
+            PrefetchForTree(task->m_arrSubTasks.At(0));
             path.push_back({task, index, 0});
+        }
     }
 }
 

@@ -188,6 +188,9 @@ private:
 
     /// Tells the model that owes a tree rebuild that this task's name or subtasks are about to change.
     void NoteTreeChange(bool rename) const;
+    /// Asks the processor to fetch what a tree rebuild reads of task (its name and subtasks), ahead of the
+    /// rebuild reaching it: tasks lie scattered over the heap. Null is ignored. Changes nothing.
+    static void PrefetchForTree(const OxProjectTask* task);
     /// Gives the next task its serial number (see m_intSerial) and says it.
     static std::uint64_t TakeSerial();
     /// The serial number the next task made will get.
