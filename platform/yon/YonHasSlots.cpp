@@ -16,6 +16,9 @@ struct YonHasSlots::Records {
 };
 
 YonHasSlots::~YonHasSlots() {
+    // Most owners were never connected: nothing to take out.
+    if (!m_ptrRecords.load(std::memory_order_acquire))
+        return;
     std::unique_ptr<Records> records(m_ptrRecords.exchange(nullptr, std::memory_order_acq_rel));
     if (!records)
         return;

@@ -15,13 +15,28 @@ public:
     YonSpinLock(const YonSpinLock&) = delete;
     YonSpinLock& operator=(const YonSpinLock&) = delete;
 
-    /// Blocks until the lock is free, then holds it for owner.
-    void lock(const YonGUID128& owner);
+    /// Blocks until the lock is free, then holds it for owner. A free lock is taken without a call.
+    void lock(const YonGUID128& owner) {
+        if (m_flag.exchange(true, std::memory_order_acquire))
+            WaitAndTake();
+        m_ownerHi.store(owner.High(), std::memory_order_relaxed);
+        m_ownerLo.store(owner.Low(), std::memory_order_relaxed);
+    }
     /// Frees the lock when owner is its holder; otherwise nothing happens.
-    void unlock(const YonGUID128& owner);
+    void unlock(const YonGUID128& owner) {
+        if (!m_flag.load(std::memory_order_acquire))
+            return;
+        if (m_ownerHi.load(std::memory_order_relaxed) != owner.High() ||
+            m_ownerLo.load(std::memory_order_relaxed) != owner.Low())
+            return;
+        m_flag.store(false, std::memory_order_release);
+    }
     bool isLocked() const { return m_flag.load(std::memory_order_acquire); }
 
 private:
+    /// Spins (yielding now and then) until the lock is taken.
+    void WaitAndTake();
+
     std::atomic<bool> m_flag{false};
     // The holder's key, kept in two atomic halves so that a mistaken unlock by a non-holder reads it
     // without a data race.

@@ -19,9 +19,14 @@ void SetParentOfTasks(OxProjectModel::TaskColl& tasks, unsigned int from, OX::Ox
     unsigned int position = 0;
     tasks.MoveFirst();
     for (OxProjectModel::TaskColl::Node* node = tasks.MoveNext(); node && node != tasks.End();
-         node = tasks.MoveNext(), ++position)
-        if (position >= from && node->Get_objData())
-            node->Get_objData()->Set_ptrParent(parent);
+         node = tasks.MoveNext(), ++position) {
+        if (position < from || !node->Get_objData())
+            continue;
+        // Tasks lie scattered over the heap: the next one is fetched while this one changes.
+        if (OxProjectModel::TaskColl::Node* next = node->Get_ptrNext(); next && next != tasks.End())
+            __builtin_prefetch(next->Get_objData());
+        node->Get_objData()->Set_ptrParent(parent);
+    }
 }
 
 } // namespace
