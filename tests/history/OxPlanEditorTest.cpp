@@ -1,4 +1,5 @@
 #include "OxPlanEditor.h"
+#include "OxTestTasks.h"
 
 #include "OxConstraintSetStep.h"
 #include "OxHistory.h"
@@ -44,22 +45,6 @@ std::string TextOf(OxProjectModel& model) {
     return text;
 }
 
-/// Every task of the plan, pre-order, without recursion.
-std::vector<OxProjectTask*> TasksOf(OxProjectModel& model) {
-    std::vector<OxProjectTask*> tasks;
-    std::vector<OxProjectTask*> pending;
-    for (int i = model.CountSubTasks() - 1; i >= 0; --i)
-        pending.push_back(model.GetSubTaskPtr(i));
-    while (!pending.empty()) {
-        OxProjectTask* task = pending.back();
-        pending.pop_back();
-        tasks.push_back(task);
-        for (int i = task->CountSubTasks() - 1; i >= 0; --i)
-            pending.push_back(task->GetSubTaskPtr(i));
-    }
-    return tasks;
-}
-
 OxProjectConstraint* Link(OxProjectTask* from, OxProjectTask* to, const std::string& name) {
     auto* constraint = new OxProjectConstraint();
     constraint->Set_strName(name);
@@ -72,7 +57,7 @@ OxProjectConstraint* Link(OxProjectTask* from, OxProjectTask* to, const std::str
 /// held by its owner and points at a task of the plan (or at none), and the tree has one row per task.
 void ExpectWhole(OxProjectModel& model, const std::string& where) {
     SCOPED_TRACE(where);
-    const std::vector<OxProjectTask*> tasks = TasksOf(model);
+    const std::vector<OxProjectTask*> tasks = OxTest::TasksOf(model);
     const std::set<OxProjectTask*> inPlan(tasks.begin(), tasks.end());
     EXPECT_EQ(Registry().CountProjObjects(), tasks.size());
     for (OxProjectTask* task : tasks) {
@@ -385,7 +370,7 @@ TEST_F(PlanEditorTest, RandomCommandsUndoAndRedoToByteIdenticalText) {
     std::vector<std::string> texts{TextOf(model)}; // texts[i]: after i done steps
     for (int round = 0; round < 400; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const std::vector<OxProjectTask*> tasks = TasksOf(model);
+        const std::vector<OxProjectTask*> tasks = OxTest::TasksOf(model);
         OxPlanEditor editor(model, m_objHistory);
         const std::size_t doneBefore = m_objHistory.CountDone();
         const int command = static_cast<int>(random() % 100);

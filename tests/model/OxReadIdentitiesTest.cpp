@@ -6,6 +6,7 @@
 #include "OxProjectModel.h"
 #include "OxProjectObject.h"
 #include "OxProjectTask.h"
+#include "OxTestTasks.h"
 #include "YonElement.h"
 
 #include <gtest/gtest.h>
@@ -28,22 +29,6 @@ void Link(OxProjectTask* owner, OxProjectTask* target) {
     auto* constraint = new OxProjectConstraint(nullptr);
     owner->AddConstraint(constraint);
     constraint->SetTaskBPtr(target);
-}
-
-/// Every task of model in pre-order.
-std::vector<OxProjectTask*> Tasks(OxProjectModel& model) {
-    std::vector<OxProjectTask*> tasks;
-    std::vector<OxProjectTask*> pending;
-    for (int i = model.CountSubTasks() - 1; i >= 0; --i)
-        pending.push_back(model.GetSubTaskPtr(i));
-    while (!pending.empty()) {
-        OxProjectTask* task = pending.back();
-        pending.pop_back();
-        tasks.push_back(task);
-        for (int i = task->CountSubTasks() - 1; i >= 0; --i)
-            pending.push_back(task->GetSubTaskPtr(i));
-    }
-    return tasks;
 }
 
 /// The task that the first constraint of task reaches, resolved afresh through the registry.
@@ -80,7 +65,7 @@ TEST_F(OxReadIdentitiesTest, APlanReadTwiceGivesTwoIndependentCopies) {
     OxProjectModel model;
     model.Load(&plan, "m_objProject");
     model.Load(&plan, "m_objProject");
-    const std::vector<OxProjectTask*> tasks = Tasks(model);
+    const std::vector<OxProjectTask*> tasks = OxTest::TasksOf(model);
     ASSERT_EQ(tasks.size(), 6u);
 
     // The first copy, read while none of its tasks lived, keeps the saved GUIDs; the second takes fresh
@@ -118,10 +103,10 @@ TEST_F(OxReadIdentitiesTest, APlanReadTwiceGivesTwoIndependentCopies) {
 TEST_F(OxReadIdentitiesTest, APlanReadBesideItsLiveTasksLeavesThemTheirGuids) {
     OxProjectModel first;
     first.Load(&plan, "m_objProject");
-    const std::vector<OxProjectTask*> originals = Tasks(first);
+    const std::vector<OxProjectTask*> originals = OxTest::TasksOf(first);
     OxProjectModel second;
     second.Load(&plan, "m_objProject");
-    const std::vector<OxProjectTask*> copies = Tasks(second);
+    const std::vector<OxProjectTask*> copies = OxTest::TasksOf(second);
     ASSERT_EQ(copies.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(originals[i]->Get_objGUID(), saved[i]);
@@ -141,7 +126,7 @@ TEST_F(OxReadIdentitiesTest, AGuidThatOnePlanRepeatsStaysWithItsFirstTask) {
     items->GetSubElement("IT_1")->SetAttribute("G", saved[0].toStdString());
     OxProjectModel model;
     model.Load(&plan, "m_objProject");
-    const std::vector<OxProjectTask*> tasks = Tasks(model);
+    const std::vector<OxProjectTask*> tasks = OxTest::TasksOf(model);
     ASSERT_EQ(tasks.size(), 3u);
     EXPECT_EQ(tasks[0]->Get_objGUID(), saved[0]);
     EXPECT_NE(tasks[2]->Get_objGUID(), saved[0]);

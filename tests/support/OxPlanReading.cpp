@@ -1,4 +1,5 @@
 #include "OxPlanReading.h"
+#include "OxTestTasks.h"
 
 #include "OxPlanFile.h"
 #include "OxProjectModel.h"
@@ -28,28 +29,12 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// Every task of model, depth first in tree order.
-std::vector<OxProjectTask*> TasksOf(OxProjectModel& model) {
-    std::vector<OxProjectTask*> tasks;
-    std::vector<OxProjectTask*> pending;
-    for (int i = model.CountSubTasks() - 1; i >= 0; --i)
-        pending.push_back(model.GetSubTaskPtr(i));
-    while (!pending.empty()) {
-        OxProjectTask* task = pending.back();
-        pending.pop_back();
-        tasks.push_back(task);
-        for (int i = task->CountSubTasks() - 1; i >= 0; --i)
-            pending.push_back(task->GetSubTaskPtr(i));
-    }
-    return tasks;
-}
-
 void Describe(OxProjectModel& model, unsigned int entriesBefore, OxPlanReading& outcome) {
     std::string error;
     if (!OxPlanFile::ToText(model, outcome.text, error))
         outcome.text = "(not written: " + error + ")";
     OxProjectObjectMap* registry = OxProjectObject::GetProjObjRegistry();
-    for (OxProjectTask* task : TasksOf(model))
+    for (OxProjectTask* task : OxTest::TasksOf(model))
         if (registry->GetProjObjectPtr(task->Get_objGUID()) != task)
             outcome.problems.push_back(task->Get_objGUID().toStdString());
     outcome.newEntries = registry->CountProjObjects() - entriesBefore;
