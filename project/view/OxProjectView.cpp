@@ -887,7 +887,9 @@ bool OxProjectView::ReadPlan(const std::string& file, const std::string& path, c
             m_ptrHistory->MarkClean();
     }
     ResetTree();
-    PostPaint();
+    // The plan read shows at once, before what follows and before the caller goes on (a file dialog
+    // taking down its window, its watch on the folder and the settings it keeps takes longer than a paint).
+    Update();
     if (isTheFile)
         sigPlanFileUsed.Emit(path);
     return true;

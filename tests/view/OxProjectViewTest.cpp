@@ -462,13 +462,17 @@ TEST_F(OxProjectViewTest, OpeningAPlanTwiceGivesTwoIndependentCopies) {
     EXPECT_EQ(firstA->GetConstPtr(0)->GetTaskBPtr(), firstB);
 }
 
-/// A view that counts the repaints asked of it.
+/// A view that counts the repaints asked of it, posted or made at once.
 class RepaintCountingView : public OxProjectView {
 public:
     using OxProjectView::OxProjectView;
     void PostPaint() override {
         ++m_intRepaints;
         OxProjectView::PostPaint();
+    }
+    void Update() override {
+        ++m_intRepaints;
+        OxProjectView::Update();
     }
     int m_intRepaints = 0;
 };
