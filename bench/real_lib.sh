@@ -10,6 +10,10 @@
 #   bench_report PATTERN            reads reports until one matches the glob PATTERN; sets report to it
 #   bench_chart_paint MIN [MAX]     waits for a chart paint with MIN to MAX bars; sets painted to its wall
 #                                   clock (ns)
+#   bench_input COMMAND...          hands an xdotool command (such as "key Return") to the one xdotool that
+#                                   stays running, and sets sent to the wall clock (ns) just before it
+#                                   goes: a timed step starts with the input itself, not with starting a
+#                                   process to send it
 #   bench_drain                     discards the reports already written
 #   bench_find_main_window          after the window's first paint: sets APP_MAIN, WX and WY
 #   bench_choose_open PATH          chooses "OPEN Project" in the "Project" menu, types PATH into the file
@@ -31,6 +35,16 @@ bench_display() {
     unset QT_QPA_PLATFORM
     mkfifo "$E2E_TMP/idle"
     exec 4<>"$E2E_TMP/idle"
+    # xdotool reads its commands from the pipe one line at a time and sends each as it arrives.
+    mkfifo "$E2E_TMP/input"
+    xdotool - <"$E2E_TMP/input" >/dev/null 2>&1 &
+    e2e_end_at_exit $!
+    exec 5>"$E2E_TMP/input"
+}
+
+bench_input() {
+    sent=${EPOCHREALTIME/./}000
+    echo "$*" >&5
 }
 
 bench_launch() {

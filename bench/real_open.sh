@@ -36,17 +36,16 @@ mkdir -p "$work"
 
 # One run: sets run_open_ms, run_start_ms, run_hwm, run_rss.
 run_once() {
-    local plan=$1 home=$2 returned
+    local plan=$1 home=$2
     bench_launch "$home" "$program"
     bench_chart_paint 0
     run_start_ms=$(((painted - launched) / 1000000))
     bench_report "window painted at *"
     bench_find_main_window
     bench_choose_open "$plan"
-    returned=$(date +%s%N)
-    xdotool key Return
+    bench_input key Return
     bench_chart_paint 1
-    run_open_ms=$(((painted - returned) / 1000000))
+    run_open_ms=$(((painted - sent) / 1000000))
     run_hwm=$(status_mib VmHWM)
     run_rss=$(status_mib VmRSS)
     kill "$app_pid" 2>/dev/null

@@ -39,7 +39,6 @@ plan=$work/plan.xml
 saved=$work/saved.xml
 "$gen" "$size" "$shape" "$plan" >/dev/null || fail "cannot generate $plan"
 
-now() { date +%s%N; }
 # Waits until path exists and is not empty (a save renames its finished file into place); sets done_at.
 file_after() {
     local deadline=$((SECONDS + E2E_WAIT_SECONDS))
@@ -47,7 +46,7 @@ file_after() {
         [ $SECONDS -ge $deadline ] && fail "no file $1 within $E2E_WAIT_SECONDS s"
         bench_pause 0.002
     done
-    done_at=$(now)
+    done_at=${EPOCHREALTIME/./}000
 }
 # Waits for the question about the unsaved change (the closed plan differs from its file) and answers
 # "d" (Discard); sets answered to the wall clock of the answer.
@@ -57,8 +56,8 @@ answer_discard() {
         for w in $(app_windows); do
             if [ "$w" != "$APP_MAIN" ]; then
                 bench_pause 0.3
-                answered=$(now)
-                xdotool key d
+                bench_input key d
+                answered=$sent
                 return 0
             fi
         done
@@ -86,8 +85,8 @@ project_menu="$((vx + 37)) $((vy + 12))"
 echo "plan-$size $shape, $(du -m "$plan" | cut -f1) MB, real program under Xvfb${CORES:+, pinned to cores $CORES}"
 
 bench_choose_open "$plan"
-t=$(now)
-xdotool key Return
+bench_input key Return
+t=$sent
 bench_chart_paint 1
 echo "open, Return to bars:            $(ms "$t" "$painted") ms"
 hwm_open=$(status_mib VmHWM)
@@ -96,16 +95,16 @@ rss_open=$(status_mib VmRSS)
 xdotool mousemove $((vx + 893)) $((vy + 637))
 bench_pause 0.3
 bench_drain
-t=$(now)
-xdotool click 1
+bench_input click 1
+t=$sent
 bench_chart_paint 1
 echo "chart scroll step, click to paint: $(ms "$t" "$painted") ms"
 
 xdotool mousemove $((vx + 125)) $((vy + 300))
 bench_pause 0.2
 bench_drain
-t=$(now)
-xdotool click 5
+bench_input click 5
+t=$sent
 bench_chart_paint 1
 echo "tree wheel step, turn to paint:    $(ms "$t" "$painted") ms"
 
@@ -113,15 +112,15 @@ menu_entry $project_menu 4
 focus_window "^Save"
 press_key ctrl+a
 type_text "$saved"
-t=$(now)
-xdotool key Return
+bench_input key Return
+t=$sent
 file_after "$saved"
 echo "save as, Return to file in place:  $(ms "$t" "$done_at") ms"
 
 menu_to $project_menu 5
 bench_drain
-t=$(now)
-xdotool key Return
+bench_input key Return
+t=$sent
 bench_chart_paint 0 0
 echo "close, Return to the empty chart:  $(ms "$t" "$painted") ms"
 hwm_end=$(status_mib VmHWM)
