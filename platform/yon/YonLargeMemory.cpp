@@ -137,6 +137,31 @@ void* YonLargeMemory::Allocate(std::size_t bytes) {
     return reinterpret_cast<void*>(aligned);
 }
 
+void* YonLargeMemory::MapFile(int fd, std::size_t bytes) {
+    const std::size_t size = Rounded(bytes + 1);
+    // Room for the whole block, zero-filled, then the file over its front.
+    void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return nullptr;
+    if (bytes > 0 &&
+        mmap(block, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) == MAP_FAILED) {
+        munmap(block, size);
+        return nullptr;
+    }
+#ifdef MADV_SEQUENTIAL
+    madvise(block, bytes, MADV_SEQUENTIAL);
+#endif
+    return block;
+}
+
+void YonLargeMemory::FaultInAhead(void* memory, std::size_t bytes) {
+    Prefaulter::Instance().Add(reinterpret_cast<std::uintptr_t>(memory), bytes);
+}
+
+void YonLargeMemory::StopFaultingIn(void* memory, std::size_t bytes) {
+    Prefaulter::Instance().Forget(reinterpret_cast<std::uintptr_t>(memory), bytes);
+}
+
 void YonLargeMemory::AdviseFill(void* memory, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
     const auto start = reinterpret_cast<std::uintptr_t>(memory);

@@ -16,11 +16,25 @@ public:
     /// A zero-filled block of at least bytes bytes (rounded up to kUnit), aligned to kUnit where the
     /// system allows. Throws std::bad_alloc when the system refuses.
     static void* Allocate(std::size_t bytes);
+    /// A block of bytes + 1 bytes at least (rounded up to kUnit) whose first bytes bytes show the file
+    /// open on fd from its start, privately: what is written into the block changes the block alone,
+    /// never the file; the rest reads zero. The file's pages come in as they are read, without being
+    /// cleared or copied first. Null when the file cannot be mapped. The file must not shrink while the
+    /// block is read (its pages beyond the new end would be gone). Given back with Free(block, bytes + 1),
+    /// in pieces as any block.
+    static void* MapFile(int fd, std::size_t bytes);
     /// Gives back a block from Allocate; bytes as passed to Allocate. Null is ignored.
     static void Free(void* block, std::size_t bytes);
     /// Asks for huge pages under the whole units inside [memory, memory + bytes), memory that someone
     /// else allocated but that is about to be filled; only a hint, nothing changes for its owner.
     static void AdviseFill(void* memory, std::size_t bytes);
+    /// Faults in the pages of [memory, memory + bytes), memory that someone else allocated and is about to
+    /// fill from its start, on a thread of its own and ahead of the filling, as for a block from Allocate;
+    /// only a hint, no byte changes. StopFaultingIn ends it before the memory goes back to the system.
+    static void FaultInAhead(void* memory, std::size_t bytes);
+    /// Drops what is left of FaultInAhead on [memory, memory + bytes) and waits until none of it is being
+    /// faulted in.
+    static void StopFaultingIn(void* memory, std::size_t bytes);
     /// Gives the whole pages inside [memory, memory + bytes) of a block from Allocate back to the
     /// system; they stay part of the block and read zero when next used.
     static void Discard(void* memory, std::size_t bytes);

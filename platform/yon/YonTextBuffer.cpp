@@ -44,6 +44,17 @@ void YonTextBuffer::Resize(std::size_t size) {
     m_ptrBlock[m_intSize] = '\0';
 }
 
+bool YonTextBuffer::MapFile(int fd, std::size_t size) {
+    Clear();
+    auto block = static_cast<char*>(YonLargeMemory::MapFile(fd, size));
+    if (!block)
+        return false;
+    m_ptrBlock = block;
+    m_intBlockSize = (size + 1 + YonLargeMemory::kUnit - 1) / YonLargeMemory::kUnit * YonLargeMemory::kUnit;
+    m_intSize = size;
+    return true;
+}
+
 void YonTextBuffer::Clear() {
     YonLargeMemory::Free(m_ptrBlock, m_intBlockSize);
     m_ptrBlock = nullptr;

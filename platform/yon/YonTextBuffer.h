@@ -27,6 +27,10 @@ public:
     const char* Data() const { return m_ptrBlock; }
     std::size_t Size() const { return m_intSize; }
     std::size_t Capacity() const { return m_intBlockSize ? m_intBlockSize - 1 : 0; }
+    /// Makes the text the size bytes of the file open on fd, mapped into memory (see
+    /// YonLargeMemory::MapFile), in place of what the buffer held: true; false, and the buffer empty,
+    /// when the file cannot be mapped. The file must not shrink while the text is read.
+    bool MapFile(int fd, std::size_t size);
     /// Empties the buffer and gives its block back.
     void Clear();
 

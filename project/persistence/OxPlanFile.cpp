@@ -1,5 +1,6 @@
 #include "OxPlanFile.h"
 
+#include "OxFileLease.h"
 #include "OxProjectModel.h"
 #include "OxReadingHeap.h"
 #include "OxTextReplacement.h"
@@ -99,15 +100,23 @@ std::string NotAFileReason(mode_t mode) {
 // Reads the whole plan file at path into text. Returns true; false with
 // reason set when the file cannot be read, is not a regular file (opening never waits: a named pipe
 // without a writer is refused at once), or does not begin as a plan does (judged from its first bytes,
-// before the rest is read). The text is read in pieces into one buffer sized from the file's size, in large
-// memory that the reader hands on to the element tree (a plan's text runs to hundreds of megabytes).
-// Running out of memory throws std::bad_alloc.
-bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string& reason) {
+// before the rest is read). A regular file on which a lease can be taken is mapped into memory instead of
+// read: its pages are those the system already holds, not memory cleared and filled first, and the lease
+// keeps other processes from changing it while it lasts. Otherwise the text is read in pieces into one
+// buffer sized from the file's size, in large memory that the reader hands on to the element tree (a
+// plan's text runs to hundreds of megabytes). Running out of memory throws std::bad_alloc.
+bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, OxFileLease& lease,
+                  std::string& reason) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         reason = Reason(errno);
         return false;
     }
+    // The descriptor is the lease's once the lease is taken.
+    const auto closeUnlessLeased = [&lease, fd] {
+        if (!lease.Held())
+            ::close(fd);
+    };
     int error = 0;
     try {
         struct stat info {};
@@ -116,12 +125,22 @@ bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string
         } else {
             reason = NotAFileReason(info.st_mode);
         }
+        constexpr std::size_t kFirstPiece = std::size_t{1} << 16;
+        bool mapped = false;
+        // Once leased, the file keeps its size.
+        if (error == 0 && reason.empty() && lease.Take(fd) && ::fstat(fd, &info) == 0 && info.st_size > 0 &&
+            text.MapFile(fd, static_cast<std::size_t>(info.st_size))) {
+            mapped = true;
+            if (JudgeBeginning(std::string_view(text.Data(), std::min(text.Size(), kFirstPiece))) ==
+                Beginning::NotPlan)
+                reason = "it is not a plan file (it does not begin with a project element)";
+        }
         // The first piece is judged before anything more is read; the rest is read straight into the text.
-        char buffer[1 << 16];
+        char buffer[kFirstPiece];
         bool first = true;
         std::size_t size = 0; // bytes of text kept so far
         constexpr std::size_t kPiece = std::size_t{1} << 20;
-        while (error == 0 && reason.empty()) {
+        while (!mapped && error == 0 && reason.empty()) {
             if (!first && text.Capacity() == size) {
                 // A file that grew since it was measured gets more room (the text so far moves with it).
                 text.Resize(size);
@@ -152,13 +171,13 @@ bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, std::string
                 break;
             size += static_cast<std::size_t>(n);
         }
-        if (error == 0 && reason.empty())
+        if (!mapped && error == 0 && reason.empty())
             text.Resize(size);
     } catch (...) {
-        ::close(fd);
+        closeUnlessLeased();
         throw;
     }
-    ::close(fd);
+    closeUnlessLeased();
     if (error != 0)
         reason = Reason(error);
     return reason.empty();
@@ -178,8 +197,10 @@ bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::strin
 }
 
 bool OxPlanFile::OpenFile(OxProjectModel& model, const std::string& path, std::string& error) {
+    // Ends once the text is read, after the cursor has given back what was left of it.
+    OxFileLease lease;
     YON::YonTextBuffer text;
-    if (std::string reason; !ReadPlanText(path, text, reason)) {
+    if (std::string reason; !ReadPlanText(path, text, lease, reason)) {
         error = Failure("open", path, reason);
         return false;
     }

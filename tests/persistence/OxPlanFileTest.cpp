@@ -136,6 +136,30 @@ TEST_F(PlanFileTest, SavedPlanOpensIntoAnEmptyModelAndSavesToTheSameText) {
     EXPECT_EQ(reopened.CountRows(), 4u);
 }
 
+// A plan file is mapped under a lease that lasts while it is read; one that another descriptor has open for
+// writing gets no lease and is read instead. Both open alike.
+TEST_F(PlanFileTest, OpensAlikeLeasedOrWhileAnotherHasItOpenForWriting) {
+    OxProjectModel original;
+    FillSmallPlan(original);
+    std::string error;
+    const std::string path = PathOf("plan.xml");
+    ASSERT_TRUE(OxPlanFile::Save(original, path, error)) << error;
+    const std::string saved = ReadFile(path);
+
+    OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    OxProjectModel leased;
+    ASSERT_TRUE(OxPlanFile::Open(leased, path, error)) << error;
+    EXPECT_EQ(TextOf(leased), saved);
+    const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0) << "the lease ends with the open: " << std::strerror(errno);
+
+    OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+    OxProjectModel read;
+    ASSERT_TRUE(OxPlanFile::Open(read, path, error)) << error;
+    EXPECT_EQ(TextOf(read), saved);
+    ::close(writer);
+}
+
 // A plan large enough to leave in many pieces, with subtasks three levels deep and flat.
 TEST_F(PlanFileTest, LargePlanSavesToTheTextOfItsWholeTree) {
     for (const auto shape : {OxPlanGenerator::Tree, OxPlanGenerator::Flat}) {

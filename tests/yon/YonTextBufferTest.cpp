@@ -1,11 +1,17 @@
 // A text buffer of its own: room that grows without losing the text, a NUL after it, and moves that
-// leave the source empty.
+// leave the source empty; a file mapped as the text.
 #include "YonTextBuffer.h"
+
+#include "YonLargeMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <utility>
 
 using YON::YonTextBuffer;
@@ -45,4 +51,32 @@ TEST(YonTextBuffer, MovingLeavesTheSourceEmpty) {
     other.Clear();
     EXPECT_EQ(other.Data(), nullptr);
     EXPECT_EQ(other.Size(), 0u);
+}
+
+// A mapped file reads as the file, ends in a NUL whatever its size against the pages, and takes writes
+// without passing them on to the file.
+TEST(YonTextBuffer, AMappedFileReadsAsItsBytesAndKeepsItsChangesToItself) {
+    const std::string path = ::testing::TempDir() + "/mapped-text";
+    for (const std::size_t size : {std::size_t{1}, std::size_t{4095}, std::size_t{4096}, std::size_t{4097},
+                                   YON::YonLargeMemory::kUnit, YON::YonLargeMemory::kUnit + 3}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>('a' + i % 26);
+        {
+            std::ofstream file(path, std::ios::binary | std::ios::trunc);
+            file << bytes;
+        }
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        YonTextBuffer text;
+        ASSERT_TRUE(text.MapFile(fd, size)) << size;
+        ::close(fd); // the mapping stays
+        ASSERT_EQ(text.Size(), size);
+        EXPECT_EQ(std::memcmp(text.Data(), bytes.data(), size), 0) << size;
+        EXPECT_EQ(text.Data()[size], '\0') << size;
+        text.Data()[0] = '!';
+        text.Data()[size] = '?';
+        std::ifstream file(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), bytes) << size;
+    }
 }
