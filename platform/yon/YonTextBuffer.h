@@ -35,6 +35,7 @@ public:
     void Clear();
 
 private:
+    friend class YonXDLParseAhead;
     friend class YonXDLPullParser;
 
     char* m_ptrBlock = nullptr;     ///< from YonLargeMemory::Allocate(m_intBlockSize); owned

@@ -359,6 +359,10 @@ YonXDLPullParser::YonXDLPullParser(YonTextBuffer&& text, bool lineEndsRemoved)
     m_ptrGiveNext = m_ptrBlock;
 }
 
+YonXDLPullParser::YonXDLPullParser(char* block, std::size_t size, bool lineEndsRemoved, CallerGivesAwayUnits)
+    : m_ptrText(block), m_ptrEnd(block + size), m_ptrWritable(block), m_ptrBlock(nullptr),
+      m_ptrGiveNext(block), m_blnCallerGivesAway(true), m_blnLineEndsRemoved(lineEndsRemoved) {}
+
 YonXDLPullParser::~YonXDLPullParser() { GiveBackRest(); }
 
 bool YonXDLPullParser::GivesAwayUnits() const {
@@ -383,7 +387,7 @@ YonXDLPullParser::Token YonXDLPullParser::Next() {
         Refuse(refusal.place, refusal.reason);
         return Token::Refused;
     } catch (const std::bad_alloc&) {
-        Refuse(nullptr, "there is not enough memory to read the text");
+        Refuse(nullptr, kNoMemory);
         throw;
     }
 }
@@ -490,6 +494,9 @@ void YonXDLPullParser::GiveAwayReadUnits(const char* p) {
                                     : m_intGivenColumn + kUnit;
         }
         m_ptrGiveNext = unitEnd; // the unit is not the parser's from here on, also when the taker throws
+        ++m_intUnitsPassed;
+        if (m_blnCallerGivesAway)
+            continue;
         if (m_ptrUnitTaker)
             m_ptrUnitTaker->AdoptChunk(unit, kUnit);
         else
@@ -498,7 +505,7 @@ void YonXDLPullParser::GiveAwayReadUnits(const char* p) {
 }
 
 void YonXDLPullParser::GiveBackRest() {
-    if (!m_ptrGiveNext)
+    if (!m_ptrGiveNext || m_blnCallerGivesAway)
         return;
     const std::size_t given = static_cast<std::size_t>(m_ptrGiveNext - m_ptrBlock);
     if (given < m_intBlockSize)

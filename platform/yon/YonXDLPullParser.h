@@ -49,6 +49,12 @@ public:
     YonXDLPullParser(const char* text, std::size_t size, char* writable, bool lineEndsRemoved);
     /// Reads a text handed over (text is left empty); the parser owns its memory from here on.
     YonXDLPullParser(YonTextBuffer&& text, bool lineEndsRemoved);
+    /// Reads the size bytes of text in block (from YonLargeMemory, followed by a NUL), which stays the
+    /// caller's, who gives its units away: each one behind the start tag handed out last (UnitsPassed
+    /// tells how many), from any thread once that tag is handed out, and the rest once the parser is
+    /// done. The parser reads no byte of a unit it has passed. The parser may change the text.
+    struct CallerGivesAwayUnits {};
+    YonXDLPullParser(char* block, std::size_t size, bool lineEndsRemoved, CallerGivesAwayUnits);
     ~YonXDLPullParser();
     YonXDLPullParser(const YonXDLPullParser&) = delete;
     YonXDLPullParser& operator=(const YonXDLPullParser&) = delete;
@@ -74,6 +80,12 @@ public:
     std::size_t TagDepth() const { return m_intTagDepth; }
     /// The elements whose start tag is read and whose end tag is not.
     std::size_t CountOpen() const { return m_arrOpen.size(); }
+    /// The units of the text, from its start, that lie wholly behind the last start tag; the parser
+    /// reads them no more.
+    std::size_t UnitsPassed() const { return m_intUnitsPassed; }
+
+    /// The reason of a text refused for want of memory.
+    static constexpr char kNoMemory[] = "there is not enough memory to read the text";
 
     /// Why the text was refused ("line L, column C: ..." where a place is known); empty until then.
     const std::string& Get_strError() const { return m_strError; }
@@ -131,7 +143,9 @@ private:
     char* m_ptrWritable;  ///< m_ptrText when it may be changed, else null
     char* m_ptrBlock;     ///< the block of a text handed over (owned until given away), else null
     std::size_t m_intBlockSize = 0;
-    char* m_ptrGiveNext = nullptr; ///< the first unit of the block not given away; null when none is owned
+    char* m_ptrGiveNext = nullptr;    ///< the first unit of the block not given away; null when none is owned
+    std::size_t m_intUnitsPassed = 0; ///< units before m_ptrGiveNext
+    bool m_blnCallerGivesAway = false;
     YonElementStore* m_ptrUnitTaker = nullptr;
     const char* m_ptrNext = nullptr; ///< where reading goes on
     State m_enmState = State::Unread;

@@ -196,7 +196,7 @@ int YonXDLReader::Load(YonElement* root, YonXDLPullParser& parser, YonElementInd
             m_strError = parser.Get_strError();
         }
     } catch (const std::bad_alloc&) {
-        m_strError = "there is not enough memory to read the text";
+        m_strError = YonXDLPullParser::kNoMemory;
     }
     if (m_strError.empty())
         return 1;

@@ -7,13 +7,14 @@
 
 namespace YON {
 
-YonXDLStreamCursor::YonXDLStreamCursor(YonTextBuffer&& text, bool lineEndsRemoved)
-    : m_objParser(std::move(text), lineEndsRemoved) {}
+YonXDLStreamCursor::YonXDLStreamCursor(YonTextBuffer&& text, bool lineEndsRemoved,
+                                       YonXDLParseAhead::Parsing parsing)
+    : m_objTags(std::move(text), lineEndsRemoved, parsing) {}
 
 YonXDLPullParser::Token YonXDLStreamCursor::Pull() {
     YonXDLPullParser::Token token;
     try {
-        token = m_objParser.Next();
+        token = m_objTags.Next();
     } catch (const std::bad_alloc&) {
         m_blnFailed = true; // the parser counts the text as refused from here on
         m_blnOnTag = m_blnOpen = false;
@@ -31,7 +32,7 @@ YonXDLPullParser::Token YonXDLStreamCursor::Pull() {
 void YonXDLStreamCursor::StandOnTag(std::size_t depth) {
     m_intDepth = depth;
     m_blnOnTag = true;
-    m_blnOpen = !m_objParser.IsEmptyElement();
+    m_blnOpen = !m_objTags.IsEmptyElement();
 }
 
 bool YonXDLStreamCursor::Begin() {
@@ -56,25 +57,25 @@ bool YonXDLStreamCursor::Finish() {
 }
 
 std::string_view YonXDLStreamCursor::Name() const {
-    return m_blnOnTag ? m_objParser.Name() : std::string_view();
+    return m_blnOnTag ? m_objTags.Name() : std::string_view();
 }
 
 std::string_view YonXDLStreamCursor::Value() const {
-    return m_blnOnTag ? m_objParser.Value() : std::string_view();
+    return m_blnOnTag ? m_objTags.Value() : std::string_view();
 }
 
 std::size_t YonXDLStreamCursor::CountAttributes() const {
-    return m_blnOnTag ? m_objParser.CountAttributes() : 0;
+    return m_blnOnTag ? m_objTags.CountAttributes() : 0;
 }
 
 std::string_view YonXDLStreamCursor::AttributeName(std::size_t position) const {
-    return m_blnOnTag && position < m_objParser.CountAttributes() ? m_objParser.GetAttribute(position).name
-                                                                  : std::string_view();
+    return m_blnOnTag && position < m_objTags.CountAttributes() ? m_objTags.AttributeName(position)
+                                                                : std::string_view();
 }
 
 std::string_view YonXDLStreamCursor::AttributeValue(std::size_t position) const {
-    return m_blnOnTag && position < m_objParser.CountAttributes() ? m_objParser.GetAttribute(position).value
-                                                                  : std::string_view();
+    return m_blnOnTag && position < m_objTags.CountAttributes() ? m_objTags.AttributeValue(position)
+                                                                : std::string_view();
 }
 
 bool YonXDLStreamCursor::Down() {
@@ -93,7 +94,7 @@ bool YonXDLStreamCursor::Next(std::size_t depth) {
     if (m_blnFailed || depth == 0 || depth > m_intDepth)
         return false;
     // Up to the end of the element at depth: then the elements above it are the open ones.
-    while (m_objParser.CountOpen() > depth)
+    while (m_objTags.CountOpen() > depth)
         if (Pull() == YonXDLPullParser::Token::Refused)
             return false;
     const YonXDLPullParser::Token token = Pull();

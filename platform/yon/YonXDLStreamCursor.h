@@ -1,7 +1,8 @@
 #pragma once
 // YonXDLStreamCursor: the element cursor over XDL text that parses the text as it is walked, so that a
 // reader builds what it reads straight from the file's text, without an element tree in between. It
-// reads by YonXDLPullParser, so it refuses what YonXDLReader refuses, with the same reason and place. An
+// reads by YonXDLPullParser (on a thread of its own for a long text: YonXDLParseAhead), so it refuses what
+// YonXDLReader refuses, with the same reason and place. An
 // element's value is its attribute "v" as the tree reader stores it; its attributes are the others, in
 // document order, decoded. The cursor owns the text handed to it and gives its memory back as it reads
 // on (whole 2 MB units behind the element it stands on), the rest once the text is read to its end.
@@ -13,6 +14,7 @@
 // routine reads an element's own texts before its sub-elements.
 
 #include "YonElementCursor.h"
+#include "YonXDLParseAhead.h"
 #include "YonXDLPullParser.h"
 
 #include <cstddef>
@@ -26,8 +28,9 @@ class YonTextBuffer;
 class YonXDLStreamCursor final : public YonElementCursor {
 public:
     /// Takes over text (left empty). lineEndsRemoved: how line ends are read, as
-    /// YonXDLReader::Set_blnLineEndsRemoved says.
-    YonXDLStreamCursor(YonTextBuffer&& text, bool lineEndsRemoved);
+    /// YonXDLReader::Set_blnLineEndsRemoved says; parsing: where the text is parsed (see YonXDLParseAhead).
+    YonXDLStreamCursor(YonTextBuffer&& text, bool lineEndsRemoved,
+                       YonXDLParseAhead::Parsing parsing = YonXDLParseAhead::Parsing::BySize);
 
     /// Reads up to the root's start tag and stands on the root (depth 0): true. False when the text is
     /// refused before or in that tag (Failed, Get_strError). Called once, before anything else.
@@ -38,7 +41,7 @@ public:
     bool Finish();
     /// Why the text was refused, as YonXDLReader::Get_strError tells it for the same text; empty while
     /// it is not.
-    const std::string& Get_strError() const { return m_objParser.Get_strError(); }
+    const std::string& Get_strError() const { return m_objTags.Get_strError(); }
 
     std::string_view Name() const override;
     std::string_view Value() const override;
@@ -56,7 +59,7 @@ private:
     /// Stands on the element whose start tag was read last, at depth.
     void StandOnTag(std::size_t depth);
 
-    YonXDLPullParser m_objParser;
+    YonXDLParseAhead m_objTags;
     std::size_t m_intDepth = 0;
     bool m_blnBegun = false;
     bool m_blnOnTag = false; ///< the texts of the element stood on are at hand

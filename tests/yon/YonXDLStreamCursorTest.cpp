@@ -43,8 +43,11 @@ Reading ReadTree(const std::string& text, bool lineEndsRemoved, YonElement& root
     return {accepted, reader.Get_strError()};
 }
 
-Reading ReadStream(const std::string& text, bool lineEndsRemoved, YonElement& root) {
-    YonXDLStreamCursor cursor(Walk::Buffer(text), lineEndsRemoved);
+using Parsing = YON::YonXDLParseAhead::Parsing;
+
+Reading ReadStream(const std::string& text, bool lineEndsRemoved, YonElement& root,
+                   Parsing parsing = Parsing::BySize) {
+    YonXDLStreamCursor cursor(Walk::Buffer(text), lineEndsRemoved, parsing);
     const bool accepted = Walk::IntoTree(cursor, root);
     EXPECT_EQ(cursor.Failed(), !accepted);
     return {accepted, cursor.Get_strError()};
@@ -53,15 +56,18 @@ Reading ReadStream(const std::string& text, bool lineEndsRemoved, YonElement& ro
 // Walks that pass over sub-elements, each chosen differently (see YonXDLStreamWalk::PassingOver).
 constexpr std::uint64_t kPassings[] = {0, 0x5555555555555555ull, 0x9e3779b97f4a7c15ull};
 
-// Both readers on text, in both readings of line ends: the same verdict, reason and tree; walks that pass
-// over parts of the text give the same verdict and reason.
+// Both readers on text, in both readings of line ends and both ways of parsing: the same verdict, reason and
+// tree; walks that pass over parts of the text give the same verdict and reason.
 void ExpectBothReadAlike(const std::string& text, const std::string& what) {
-    for (const bool removed : {false, true}) {
+    for (const auto& [removed, parsing] :
+         {std::pair{false, Parsing::OnThisThread}, std::pair{false, Parsing::Ahead},
+          std::pair{true, Parsing::OnThisThread}, std::pair{true, Parsing::Ahead}}) {
         YonElement tree;
         YonElement streamed;
         const Reading byTree = ReadTree(text, removed, tree);
-        const Reading byStream = ReadStream(text, removed, streamed);
-        const std::string where = what + (removed ? " (line ends removed)" : "");
+        const Reading byStream = ReadStream(text, removed, streamed, parsing);
+        const std::string where = what + (removed ? " (line ends removed)" : "") +
+                                  (parsing == Parsing::Ahead ? " (parsed ahead)" : "");
         EXPECT_EQ(byStream.accepted, byTree.accepted) << where << ": " << byTree.error << byStream.error;
         EXPECT_EQ(byStream.error, byTree.error) << where;
         if (byTree.accepted && byStream.accepted) {
@@ -69,7 +75,7 @@ void ExpectBothReadAlike(const std::string& text, const std::string& what) {
             EXPECT_EQ(streamed.Get_strName(), tree.Get_strName()) << where;
         }
         for (const std::uint64_t choices : kPassings) {
-            YonXDLStreamCursor cursor(Walk::Buffer(text), removed);
+            YonXDLStreamCursor cursor(Walk::Buffer(text), removed, parsing);
             std::string visited;
             EXPECT_EQ(Walk::PassingOver(cursor, choices, visited), byTree.accepted)
                 << where << ", passing " << choices;
