@@ -154,14 +154,6 @@ void* YonLargeMemory::MapFile(int fd, std::size_t bytes) {
     return block;
 }
 
-void YonLargeMemory::FaultInAhead(void* memory, std::size_t bytes) {
-    Prefaulter::Instance().Add(reinterpret_cast<std::uintptr_t>(memory), bytes);
-}
-
-void YonLargeMemory::StopFaultingIn(void* memory, std::size_t bytes) {
-    Prefaulter::Instance().Forget(reinterpret_cast<std::uintptr_t>(memory), bytes);
-}
-
 void YonLargeMemory::AdviseFill(void* memory, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
     const auto start = reinterpret_cast<std::uintptr_t>(memory);

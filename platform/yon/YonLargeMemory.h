@@ -28,13 +28,6 @@ public:
     /// Asks for huge pages under the whole units inside [memory, memory + bytes), memory that someone
     /// else allocated but that is about to be filled; only a hint, nothing changes for its owner.
     static void AdviseFill(void* memory, std::size_t bytes);
-    /// Faults in the pages of [memory, memory + bytes), memory that someone else allocated and is about to
-    /// fill from its start, on a thread of its own and ahead of the filling, as for a block from Allocate;
-    /// only a hint, no byte changes. StopFaultingIn ends it before the memory goes back to the system.
-    static void FaultInAhead(void* memory, std::size_t bytes);
-    /// Drops what is left of FaultInAhead on [memory, memory + bytes) and waits until none of it is being
-    /// faulted in.
-    static void StopFaultingIn(void* memory, std::size_t bytes);
     /// Gives the whole pages inside [memory, memory + bytes) of a block from Allocate back to the
     /// system; they stay part of the block and read zero when next used.
     static void Discard(void* memory, std::size_t bytes);

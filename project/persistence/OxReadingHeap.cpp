@@ -1,7 +1,5 @@
 #include "OxReadingHeap.h"
 
-#include "YonLargeMemory.h"
-
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -70,19 +68,11 @@ OxReadingHeap::OxReadingHeap(std::size_t bytes) {
     const std::uintptr_t first = last - ::mallinfo2().keepcost;
     const std::uintptr_t from = (first + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t to = last & ~(kHugePage - 1);
-    if (to > from) {
+    if (to > from)
         ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-        // The pages are cleared on another processor ahead of the reading, which fills them from the front.
-        m_ptrAhead = reinterpret_cast<void*>(from);
-        m_intAhead = to - from;
-        YON::YonLargeMemory::FaultInAhead(m_ptrAhead, m_intAhead);
-    }
 }
 
 OxReadingHeap::~OxReadingHeap() {
-    // Before the allocator may give the room back.
-    if (m_ptrAhead)
-        YON::YonLargeMemory::StopFaultingIn(m_ptrAhead, m_intAhead);
     if (m_blnGrown)
         ::mallopt(M_TOP_PAD, kUsualPad);
 }
