@@ -177,6 +177,65 @@ TEST_F(OutOfMemoryTest, OpenThatRunsOutOfMemoryAddsAllOrNothing) {
     EXPECT_GT(n, 10);
 }
 
+// A plan whose text is parsed ahead on a thread of its own: running out of memory there (the batches the
+// parser writes, the parser's own scratch) or in the reading that builds the model fails the open as a whole,
+// with a message, and leaves the model as it was. Allocations are failed at the first ones (the thread, the
+// batches) and at points spread over the rest.
+TEST_F(OutOfMemoryTest, OpenParsedAheadThatRunsOutOfMemoryAddsAllOrNothing) {
+    const std::string path = PathOf("large.xml");
+    std::string expected;
+    {
+        std::string error;
+        OxProjectModel source;
+        source.Set_strName("Large");
+        for (int i = 0; i < 3000; ++i)
+            source.CreateSubTask("Task " + std::to_string(i))->CreateSubTask("Step &<" + std::to_string(i));
+        source.UpdateSyncModel();
+        ASSERT_TRUE(OxPlanFile::Save(source, path, error)) << error;
+        ASSERT_GT(fs::file_size(path), std::uintmax_t{3} << 20) << "long enough to be parsed ahead";
+        OxProjectObject::GetProjObjRegistry()->ClearRegistry();
+        OxProjectModel target;
+        ASSERT_TRUE(OxPlanFile::Open(target, path, error)) << error;
+        expected = TextOf(target);
+    }
+    OxProjectObjectMap* registry = OxProjectObject::GetProjObjRegistry();
+    registry->ClearRegistry();
+    std::vector<long> failing;
+    for (long n = 1; n <= 60; ++n)
+        failing.push_back(n);
+    for (long n = 100; n < kMostAllocations; n = n * 3 / 2)
+        failing.push_back(n);
+    int failures = 0;
+    for (const long n : failing) {
+        OxProjectModel model;
+        model.Set_strName("Before");
+        model.CreateSubTask("Kept");
+        model.UpdateSyncModel();
+        const std::string before = TextOf(model);
+        const unsigned int entries = registry->CountProjObjects();
+        std::string error;
+        OxAllocationFailure::FailAt(n);
+        const bool opened = OxPlanFile::Open(model, path, error);
+        const bool failed = OxAllocationFailure::Disarm();
+        if (opened) {
+            // Some allocations are done without when they fail (no thread to parse on: the text is parsed
+            // on this one); the plan is whole all the same.
+            model.DeleteSubTask(model.GetSubTaskPtr(0));
+            EXPECT_TRUE(TextOf(model) == expected) << "allocation " << n;
+        } else {
+            EXPECT_TRUE(failed) << "allocation " << n;
+            ++failures;
+            EXPECT_NE(error.find("memory"), std::string::npos) << "allocation " << n << ": " << error;
+            EXPECT_TRUE(TextOf(model) == before) << "allocation " << n << ": the model changed";
+            EXPECT_EQ(registry->CountProjObjects(), entries) << "allocation " << n;
+        }
+        model.DeleteAllSubTasks();
+        registry->ClearRegistry();
+        ASSERT_FALSE(HasFailure()) << "allocation " << n;
+    }
+    EXPECT_GT(failures, 60);
+}
+
 // The keyed list map's hash index grows while entries are inserted; when the larger table cannot be made,
 // the insertion fails and every entry made before is still found.
 TEST_F(OutOfMemoryTest, KeyedMapWhoseIndexCannotGrowKeepsItsEntries) {
