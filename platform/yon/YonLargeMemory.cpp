@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace YON {
 
@@ -147,6 +148,19 @@ void* YonLargeMemory::MapFile(int fd, std::size_t bytes) {
         mmap(block, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd, 0) == MAP_FAILED) {
         munmap(block, size);
         return nullptr;
+    }
+    // Only a file the system holds in memory whole: reading a page from the disk through the mapping could
+    // meet a fault of the disk that ends the program, where reading the file reports it as an error.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    unsigned char resident[4096];
+    for (std::size_t from = 0; from < bytes; from += sizeof resident * page) {
+        const std::size_t length = std::min(bytes - from, sizeof resident * page);
+        const std::size_t pages = (length + page - 1) / page;
+        if (mincore(static_cast<char*>(block) + from, length, resident) != 0 ||
+            std::any_of(resident, resident + pages, [](unsigned char state) { return (state & 1) == 0; })) {
+            munmap(block, size);
+            return nullptr;
+        }
     }
 #ifdef MADV_SEQUENTIAL
     madvise(block, bytes, MADV_SEQUENTIAL);

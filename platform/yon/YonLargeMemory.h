@@ -19,7 +19,9 @@ public:
     /// A block of bytes + 1 bytes at least (rounded up to kUnit) whose first bytes bytes show the file
     /// open on fd from its start, privately: what is written into the block changes the block alone,
     /// never the file; the rest reads zero. The file's pages come in as they are read, without being
-    /// cleared or copied first. Null when the file cannot be mapped. The file must not shrink while the
+    /// cleared or copied first. Null when the file cannot be mapped or the system does not hold the whole
+    /// file in memory now (a page read from the disk through the block could meet a fault of the disk that
+    /// ends the program, where reading the file reports it as an error). The file must not shrink while the
     /// block is read (its pages beyond the new end would be gone). Given back with Free(block, bytes + 1),
     /// in pieces as any block.
     static void* MapFile(int fd, std::size_t bytes);

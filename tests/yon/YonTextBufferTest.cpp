@@ -80,3 +80,17 @@ TEST(YonTextBuffer, AMappedFileReadsAsItsBytesAndKeepsItsChangesToItself) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), bytes) << size;
     }
 }
+
+// A file whose pages the system does not hold in memory (here: never written, a hole) is not mapped, so that
+// no page of it is read from the disk through the mapping; the buffer stays empty.
+TEST(YonTextBuffer, AFileNotHeldInMemoryIsNotMapped) {
+    const std::string path = ::testing::TempDir() + "/unread-text";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 1 << 16), 0);
+    YonTextBuffer text;
+    EXPECT_FALSE(text.MapFile(fd, 1 << 16));
+    EXPECT_EQ(text.Data(), nullptr);
+    EXPECT_EQ(text.Size(), 0u);
+    ::close(fd);
+}
