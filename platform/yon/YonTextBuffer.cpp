@@ -7,6 +7,15 @@
 
 namespace YON {
 
+namespace {
+
+// The size of the block that holds a text of size bytes and its NUL: whole units.
+std::size_t BlockFor(std::size_t size) {
+    return (size + 1 + YonLargeMemory::kUnit - 1) / YonLargeMemory::kUnit * YonLargeMemory::kUnit;
+}
+
+} // namespace
+
 YonTextBuffer::YonTextBuffer(YonTextBuffer&& other) noexcept
     : m_ptrBlock(std::exchange(other.m_ptrBlock, nullptr)),
       m_intBlockSize(std::exchange(other.m_intBlockSize, 0)), m_intSize(std::exchange(other.m_intSize, 0)) {}
@@ -26,8 +35,7 @@ YonTextBuffer::~YonTextBuffer() { Clear(); }
 void YonTextBuffer::Reserve(std::size_t capacity) {
     if (capacity <= Capacity() && m_ptrBlock)
         return;
-    const std::size_t blockSize =
-        (capacity + 1 + YonLargeMemory::kUnit - 1) / YonLargeMemory::kUnit * YonLargeMemory::kUnit;
+    const std::size_t blockSize = BlockFor(capacity);
     auto block = static_cast<char*>(YonLargeMemory::Allocate(blockSize));
     if (m_ptrBlock) {
         std::memcpy(block, m_ptrBlock, m_intSize + 1);
@@ -50,7 +58,7 @@ bool YonTextBuffer::MapFile(int fd, std::size_t size) {
     if (!block)
         return false;
     m_ptrBlock = block;
-    m_intBlockSize = (size + 1 + YonLargeMemory::kUnit - 1) / YonLargeMemory::kUnit * YonLargeMemory::kUnit;
+    m_intBlockSize = BlockFor(size);
     m_intSize = size;
     return true;
 }

@@ -40,6 +40,22 @@ template <bool stream, typename T> [[gnu::always_inline]] inline void Store(T& t
     to = item;
 }
 
+// Room in array (size items, used of them in use) for count more. A new array takes the place of a full one,
+// which goes to old: items of the batch still point into it.
+template <typename T>
+void MakeRoom(std::unique_ptr<T[]>& array, std::size_t& size, std::size_t& used,
+              std::vector<std::unique_ptr<T[]>>& old, std::size_t count, std::size_t least) {
+    if (size - used >= count)
+        return;
+    const std::size_t made = std::max({count, 2 * size, least});
+    auto larger = std::make_unique_for_overwrite<T[]>(made);
+    if (used > 0)
+        old.push_back(std::move(array));
+    array = std::move(larger);
+    size = made;
+    used = 0;
+}
+
 // Asks for the cache line at address, which may lie anywhere (no pointer is made of it).
 inline void Prefetch(std::uintptr_t address) { __builtin_prefetch(reinterpret_cast<const void*>(address)); }
 
@@ -57,7 +73,7 @@ const YonXDLParseAhead::Tag YonXDLParseAhead::kNoTag{{}, {}, 0, nullptr, 0, 0, f
 YonXDLParseAhead::YonXDLParseAhead(YonTextBuffer&& text, bool lineEndsRemoved, Parsing parsing)
     : m_ptrBlock(std::exchange(text.m_ptrBlock, nullptr)),
       m_intBlockSize(std::exchange(text.m_intBlockSize, 0)),
-      m_intTextFrom(reinterpret_cast<std::uintptr_t>(m_ptrBlock)), m_intTextSpan(m_intBlockSize),
+      m_intTextFrom(reinterpret_cast<std::uintptr_t>(m_ptrBlock)),
       m_intBatchTags(std::min(kBatchTags, text.m_intSize / 3 + 1)),
       m_intBatchAttribs(std::min(kBatchAttribs, text.m_intSize / 4 + 1)),
       m_objParser(m_ptrBlock ? m_ptrBlock : m_arrNoText, std::exchange(text.m_intSize, 0), lineEndsRemoved,
@@ -109,7 +125,6 @@ YonXDLPullParser::Token YonXDLParseAhead::Next() {
     if (!tag.start)
         return Token::EndTag; // the texts of the last start tag stay at hand, as the parser keeps them
     m_ptrTag = &tag;
-    m_ptrAttribs = tag.attribs;
     if (tag.unitsPassed > m_intUnitsGiven)
         GiveAwayUnits(tag.unitsPassed);
     return Token::StartTag;
@@ -118,33 +133,38 @@ YonXDLPullParser::Token YonXDLParseAhead::Next() {
 void YonXDLParseAhead::HoldTag() {
     if (m_ptrTag == &kNoTag || m_ptrTag == &m_objHeld.tag)
         return;
-    std::size_t bytes = 0;
-    const auto count = [this, &bytes](std::string_view text) { bytes += InText(text) ? 0 : text.size(); };
-    count(m_ptrTag->name);
-    count(m_ptrTag->value);
-    for (std::size_t i = 0; i < m_ptrTag->attribCount; ++i) {
-        count(m_ptrAttribs[i].name);
-        count(m_ptrAttribs[i].value);
-    }
     Held& held = m_objHeld;
-    held.texts.clear();
-    held.texts.reserve(bytes); // no moving while the views below are made
-    const auto keep = [this, &held](std::string_view text) {
-        if (text.empty() || InText(text))
-            return text;
-        const std::size_t at = held.texts.size();
-        held.texts.append(text);
-        return std::string_view(held.texts.data() + at, text.size());
-    };
     held.tag = *m_ptrTag;
-    held.tag.name = keep(m_ptrTag->name);
-    held.tag.value = keep(m_ptrTag->value);
-    held.attribs.clear();
-    for (std::size_t i = 0; i < m_ptrTag->attribCount; ++i)
-        held.attribs.push_back(Attrib{keep(m_ptrAttribs[i].name), keep(m_ptrAttribs[i].value)});
+    held.attribs.assign(m_ptrTag->attribs, m_ptrTag->attribs + m_ptrTag->attribCount);
+    held.texts.resize(BytesOutsideText(held.tag, held.attribs.data()));
+    CopyOutsideText(held.tag, held.attribs.data(), held.texts.data());
     held.tag.attribs = held.attribs.data();
     m_ptrTag = &held.tag;
-    m_ptrAttribs = held.attribs.data();
+}
+
+std::size_t YonXDLParseAhead::BytesOutsideText(const Tag& tag, const Attrib* attribs) const {
+    const auto outside = [this](std::string_view text) { return InText(text) ? 0 : text.size(); };
+    std::size_t bytes = outside(tag.name) + outside(tag.value);
+    for (std::size_t i = 0; i < tag.attribCount; ++i)
+        bytes += outside(attribs[i].name) + outside(attribs[i].value);
+    return bytes;
+}
+
+char* YonXDLParseAhead::CopyOutsideText(Tag& tag, Attrib* attribs, char* out) const {
+    const auto copy = [this, &out](std::string_view& text) {
+        if (text.empty() || InText(text))
+            return;
+        std::memcpy(out, text.data(), text.size());
+        text = std::string_view(out, text.size());
+        out += text.size();
+    };
+    copy(tag.name);
+    copy(tag.value);
+    for (std::size_t i = 0; i < tag.attribCount; ++i) {
+        copy(attribs[i].name);
+        copy(attribs[i].value);
+    }
+    return out;
 }
 
 bool YonXDLParseAhead::TakeBatch() {
@@ -242,73 +262,31 @@ template <bool stream> [[gnu::always_inline]] inline void YonXDLParseAhead::Writ
     tag.attribCount = static_cast<std::uint32_t>(count);
     tag.name = m_objParser.Name();
     tag.value = m_objParser.Value();
-    if (batch.attribSize - batch.attribCount < count)
-        MakeAttribRoom(batch, count);
-    tag.attribs = batch.attribs.get() + batch.attribCount;
+    MakeRoom(batch.attribs, batch.attribSize, batch.attribCount, batch.oldAttribs, count, m_intBatchAttribs);
+    Attrib* attribs = batch.attribs.get() + batch.attribCount;
+    tag.attribs = attribs;
     // Texts stand in the text itself but where the parser decoded them (rarely).
     bool inText = (tag.name.empty() || InText(tag.name)) && (tag.value.empty() || InText(tag.value));
-    Attrib* attribs = batch.attribs.get() + batch.attribCount;
     for (std::size_t i = 0; i < count; ++i) {
         const YonXDLPullParser::Attribute& attribute = m_objParser.GetAttribute(i);
         inText &= InText(attribute.name) && (attribute.value.empty() || InText(attribute.value));
         Store<stream>(attribs[i], Attrib{attribute.name, attribute.value});
     }
-    if (!inText)
-        WriteCopying(batch, tag);
+    if (!inText) {
+        MakeRoom(batch.texts, batch.textsSize, batch.textsUsed, batch.oldTexts,
+                 BytesOutsideText(tag, attribs), kLeastTexts);
+        char* texts = batch.texts.get();
+        batch.textsUsed =
+            static_cast<std::size_t>(CopyOutsideText(tag, attribs, texts + batch.textsUsed) - texts);
+    }
     batch.attribCount += count;
     Store<stream>(batch.tags[batch.tagCount++], tag);
-}
-
-void YonXDLParseAhead::WriteCopying(Batch& batch, Tag& tag) {
-    std::size_t bytes = 0;
-    const auto count = [this, &bytes](std::string_view text) { bytes += InText(text) ? 0 : text.size(); };
-    count(tag.name);
-    count(tag.value);
-    Attrib* attribs = batch.attribs.get() + batch.attribCount; // the tag's, just written
-    for (std::size_t i = 0; i < tag.attribCount; ++i) {
-        count(attribs[i].name);
-        count(attribs[i].value);
-    }
-    if (batch.textsSize - batch.textsUsed < bytes) {
-        // A new block for the texts; the one before stays while tags of the batch hold its texts.
-        const std::size_t size = std::max({bytes, 2 * batch.textsSize, kLeastTexts});
-        auto texts = std::make_unique_for_overwrite<char[]>(size);
-        if (batch.textsUsed > 0)
-            batch.oldTexts.push_back(std::move(batch.texts));
-        batch.texts = std::move(texts);
-        batch.textsSize = size;
-        batch.textsUsed = 0;
-    }
-    const auto keep = [this, &batch](std::string_view text) {
-        if (text.empty() || InText(text))
-            return text;
-        char* copy = batch.texts.get() + batch.textsUsed;
-        std::memcpy(copy, text.data(), text.size());
-        batch.textsUsed += text.size();
-        return std::string_view(copy, text.size());
-    };
-    tag.name = keep(tag.name);
-    tag.value = keep(tag.value);
-    for (std::size_t i = 0; i < tag.attribCount; ++i)
-        attribs[i] = Attrib{keep(attribs[i].name), keep(attribs[i].value)};
-}
-
-void YonXDLParseAhead::MakeAttribRoom(Batch& batch, std::size_t count) const {
-    // A new array; the one before stays while tags of the batch hold its attributes.
-    const std::size_t size = std::max({count, 2 * batch.attribSize, m_intBatchAttribs});
-    auto attribs = std::make_unique_for_overwrite<Attrib[]>(size);
-    if (batch.attribCount > 0)
-        batch.oldAttribs.push_back(std::move(batch.attribs));
-    batch.attribs = std::move(attribs);
-    batch.attribSize = size;
-    batch.attribCount = 0;
 }
 
 YonXDLPullParser::Token YonXDLParseAhead::Ended() {
     Stop(); // the thread is done filling: it ends of itself
     m_enmEnding = m_enmFilledEnding;
     m_ptrTag = &kNoTag;
-    m_ptrAttribs = nullptr;
     m_intOpen = 0;
     m_ptrBatch = nullptr;
     GiveBackText();

@@ -48,8 +48,8 @@ public:
     std::string_view Name() const { return m_ptrTag->name; }
     std::string_view Value() const { return m_ptrTag->value; }
     std::size_t CountAttributes() const { return m_ptrTag->attribCount; }
-    std::string_view AttributeName(std::size_t position) const { return m_ptrAttribs[position].name; }
-    std::string_view AttributeValue(std::size_t position) const { return m_ptrAttribs[position].value; }
+    std::string_view AttributeName(std::size_t position) const { return m_ptrTag->attribs[position].name; }
+    std::string_view AttributeValue(std::size_t position) const { return m_ptrTag->attribs[position].value; }
     bool IsEmptyElement() const { return m_ptrTag->empty; }
     /// The elements whose start tag is handed out and whose end tag is not.
     std::size_t CountOpen() const { return m_intOpen; }
@@ -76,7 +76,7 @@ private:
         bool empty;
     };
     /// Tags as the parser handed them out, with the texts they hold that do not stand in the text itself.
-    /// The arrays are made once, at their full size, and refilled.
+    /// The tags' array is made once, at its full size; the others grow as the tags need.
     struct Batch {
         std::unique_ptr<Tag[]> tags;
         std::size_t tagCount = 0;
@@ -107,14 +107,15 @@ private:
     /// Whether text stands in the text being read.
     bool InText(std::string_view text) const {
         return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(text.data()) - m_intTextFrom) <
-               m_intTextSpan;
+               m_intBlockSize;
     }
+    /// The bytes of the texts of tag and its attributes that do not stand in the text itself.
+    std::size_t BytesOutsideText(const Tag& tag, const Attrib* attribs) const;
+    /// Copies those texts to out, one after the other, and points tag and attribs at the copies; returns the
+    /// end of what was copied.
+    char* CopyOutsideText(Tag& tag, Attrib* attribs, char* out) const;
     /// Writes the parser's last tag (a start tag when start) into batch.
     template <bool stream> void Write(Batch& batch, bool start);
-    /// The same for a start tag whose texts do not all stand in the text: they are copied into batch.
-    void WriteCopying(Batch& batch, Tag& tag);
-    /// Room in batch for count more attributes.
-    void MakeAttribRoom(Batch& batch, std::size_t count) const;
     /// The thread's work: fills batches as they are free until the parser ends or Stop.
     void Run();
     /// Takes the next batch in order, filled; false when none is left (m_enmFilledEnding tells why).
@@ -131,8 +132,7 @@ private:
 
     char* m_ptrBlock;             ///< the text's block, owned until given back; null once it is
     std::size_t m_intBlockSize;   ///< its size
-    std::uintptr_t m_intTextFrom; ///< where the text lies, for the parser's side
-    std::size_t m_intTextSpan;
+    std::uintptr_t m_intTextFrom; ///< where the text lies (m_intBlockSize bytes), for the parser's side
     std::size_t m_intUnitsGiven = 0;
     std::size_t m_intBatchTags;    ///< the tags a batch holds
     std::size_t m_intBatchAttribs; ///< the attributes a batch makes room for at first
@@ -153,9 +153,8 @@ private:
 
     // The reader's side.
     Batch* m_ptrBatch = nullptr;
-    std::size_t m_intNext = 0;            ///< the next tag of m_ptrBatch
-    const Tag* m_ptrTag;                  ///< the last start tag: in m_ptrBatch, m_objHeld or kNoTag
-    const Attrib* m_ptrAttribs = nullptr; ///< its attributes
+    std::size_t m_intNext = 0; ///< the next tag of m_ptrBatch
+    const Tag* m_ptrTag;       ///< the last start tag: in m_ptrBatch, m_objHeld or kNoTag
     std::size_t m_intOpen = 0;
     Held m_objHeld;
     Ending m_enmEnding = Ending::Reading;

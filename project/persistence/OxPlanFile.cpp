@@ -197,7 +197,7 @@ bool OxPlanFile::Open(OxProjectModel& model, const std::string& path, std::strin
 }
 
 bool OxPlanFile::OpenFile(OxProjectModel& model, const std::string& path, std::string& error) {
-    // Ends once the text is read, after the cursor has given back what was left of it.
+    // Ends with the open, after the cursor has given back what was left of the text.
     OxFileLease lease;
     YON::YonTextBuffer text;
     if (std::string reason; !ReadPlanText(path, text, lease, reason)) {
