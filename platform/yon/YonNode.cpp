@@ -4,7 +4,6 @@
 #include "YonElementStore.h"
 
 #include <charconv>
-#include <cstdint>
 #include <utility>
 
 namespace YON {
@@ -64,21 +63,7 @@ void YonNode::Set_strValue(bool value) {
     AssignConst(m_ptrStore, m_hValue, value ? one : zero);
 }
 
-bool YonNode::ParseValue(std::string_view text, int& value) {
-    // Most values are a few plain digits: those are read at once (nine digits cannot overflow).
-    if (!text.empty() && text.size() <= 9) {
-        std::uint32_t parsed = 0;
-        bool digits = true;
-        for (const char c : text) {
-            const std::uint32_t digit = static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
-            digits &= digit <= 9;
-            parsed = parsed * 10 + digit;
-        }
-        if (digits) {
-            value = static_cast<int>(parsed);
-            return true;
-        }
-    }
+bool YonNode::ParseGeneralValue(std::string_view text, int& value) {
     const char* first = text.data();
     const char* last = first + text.size();
     if (first != last && *first == '+')
