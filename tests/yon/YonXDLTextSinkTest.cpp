@@ -149,6 +149,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.SetTypeInfo(Text("OxColor"), Text("YON_BASE"));
                                    s.Close();
                                }},
+                      SameText{"names changed in place between elements",
+                               [](YonElementSink& s) {
+                                   // The same string at the same address, with another text each time.
+                                   std::string name = "first";
+                                   for (const char* text : {"first", "firsT", "second", "_x", "a b",
+                                                            "a name longer than thirty-two bytes", "first"}) {
+                                       name = text;
+                                       s.Open(name, true);
+                                       s.ValueElement(name, true, Text("int"), Text("CPP_INT"), 1);
+                                       name[0] = 'z';
+                                       s.ValueElement(name, true, Text("int"), Text("CPP_INT"), 2);
+                                       s.Close();
+                                   }
+                               }},
                       SameText{"tags changed in place wherever the pieces of text end",
                                [](YonElementSink& s) {
                                    // Enough text for several pieces, so that some tag is being made where
