@@ -1,6 +1,7 @@
 #include "YonXDLTextSink.h"
 
 #include "YonConstText.h"
+#include "YonGUID128.h"
 #include "YonXDLText.h"
 
 #include <algorithm>
@@ -218,6 +219,18 @@ void YonXDLTextSink::SetAttribute(const YonConstText& name, const YonConstText& 
     });
 }
 
+void YonXDLTextSink::SetAttribute(const YonConstText& name, const YonGUID128& value) {
+    // The text form of a GUID is hex digits and dashes, which need no encoding.
+    const std::string& prefix = name.Get_strXDLAttribute();
+    PutAttribute(name, prefix.size() + YonGUID128::kTextSize + 1, [&prefix, &value](char* out) {
+        out = Put(out, prefix);
+        value.ToChars(out);
+        out += YonGUID128::kTextSize;
+        *out++ = '"';
+        return out;
+    });
+}
+
 template <typename Write> void YonXDLTextSink::PutValue(bool empty, std::size_t size, Write&& write) {
     if (!Changing())
         return;
@@ -396,6 +409,14 @@ void YonXDLTextSink::ValueElement(const std::string& name, bool, const YonConstT
                                   const YonConstText& typeTag, int value) {
     PutElement(name, typeName, typeTag, false, kDigits,
                [value](char* out) { return std::to_chars(out, out + kDigits, value).ptr; });
+}
+
+void YonXDLTextSink::ValueElement(const std::string& name, bool, const YonConstText& typeName,
+                                  const YonConstText& typeTag, const YonGUID128& value) {
+    PutElement(name, typeName, typeTag, false, YonGUID128::kTextSize, [&value](char* out) {
+        value.ToChars(out);
+        return out + YonGUID128::kTextSize;
+    });
 }
 
 std::size_t YonXDLTextSink::CountSubElements() const { return m_arrOpen[m_intDepth - 1].subElements; }

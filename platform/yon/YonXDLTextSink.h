@@ -33,6 +33,7 @@ public:
     void Abandon() noexcept override;
     void SetAttribute(const YonConstText& name, std::string_view value) override;
     void SetAttribute(const YonConstText& name, const YonConstText& value) override;
+    void SetAttribute(const YonConstText& name, const YonGUID128& value) override;
     void SetTypeInfo(const YonConstText& typeName, const YonConstText& typeTag) override;
     void SetValue(std::string_view value) override;
     void SetValue(const YonConstText& value) override;
@@ -44,6 +45,8 @@ public:
                       const YonConstText& typeTag, const YonConstText& value) override;
     void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
                       const YonConstText& typeTag, int value) override;
+    void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
+                      const YonConstText& typeTag, const YonGUID128& value) override;
 
     /// Closes the root and hands the rest of the text over. Returns 1, or 0 (Get_strError gives the
     /// reason) when the output refused a piece, an element was changed after its first sub-element, or
