@@ -72,8 +72,7 @@ void YonXDLTextSink::StartTag(const std::string& name) {
     char* p;
     if (const StartText* kept = StartTextOf(name, nullptr, nullptr)) {
         start = Room(sizeof kept->text);
-        std::memcpy(start, kept->text, sizeof kept->text);
-        p = start + kept->size;
+        p = CopyStart(start, *kept);
     } else {
         start = Room(1 + YonXDLText::MaxNameSize(name.size()));
         p = start;
@@ -307,15 +306,24 @@ bool SameBytes(const char* a, const char* b, std::size_t n) {
 
 } // namespace
 
+char* YonXDLTextSink::CopyStart(char* out, const StartText& start) {
+    // Most starts fit in the first half: a copy of a fixed size is a few moves, without a call.
+    if (start.size <= sizeof start.text / 2)
+        std::memcpy(out, start.text, sizeof start.text / 2);
+    else
+        std::memcpy(out, start.text, sizeof start.text);
+    return out + start.size;
+}
+
 const YonXDLTextSink::StartText* YonXDLTextSink::StartTextOf(const std::string& name,
                                                              const YonConstText* typeName,
                                                              const YonConstText* typeTag) {
     // Member names are constants, the same text at the same address each time; an item's name is made
     // anew at an address where other names were before, hence the name's text is compared too.
-    const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(&name) ^
-                               reinterpret_cast<std::uintptr_t>(typeName) * 0xC2B2AE3D27D4EB4Full ^
-                               reinterpret_cast<std::uintptr_t>(typeTag) * 0x165667B19E3779F9ull) *
-                              0x9E3779B97F4A7C15ull;
+    // A type name goes with one tag nearly always: the name's address and the type name's find the entry.
+    const std::uint64_t key =
+        (reinterpret_cast<std::uintptr_t>(&name) ^ (reinterpret_cast<std::uintptr_t>(typeName) >> 3)) *
+        0x9E3779B97F4A7C15ull;
     StartText& entry = m_ptrStartTexts[key >> (64 - kStartTextBits)];
     const std::size_t n = name.size();
     if (entry.name == &name && entry.typeName == typeName && entry.typeTag == typeTag &&
@@ -378,9 +386,8 @@ void YonXDLTextSink::PutElement(const std::string& name, const YonConstText& typ
     if (m_blnTag)
         EndTag(true);
     ++m_arrOpen[m_intDepth - 1].subElements;
-    char* p = Room(std::max(sizeof start->text, start->size + kValueStart.size() + size + 4));
-    std::memcpy(p, start->text, sizeof start->text);
-    p += start->size;
+    char* p =
+        CopyStart(Room(std::max(sizeof start->text, start->size + kValueStart.size() + size + 4)), *start);
     if (!empty) {
         std::memcpy(p, kValueStart.data(), kValueStart.size());
         p = write(p + kValueStart.size());

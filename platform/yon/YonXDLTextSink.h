@@ -127,6 +127,9 @@ private:
     const TypeText* TypeTextOf(const YonConstText& typeName, const YonConstText& typeTag);
     /// The kept start of a tag named name, with the type information typeName and typeTag unless they are
     /// null; null when it is too long to keep.
+    /// Copies the text of start to out (as many as sizeof start.text bytes may be written there); returns
+    /// the end of that text.
+    static char* CopyStart(char* out, const StartText& start);
     const StartText* StartTextOf(const std::string& name, const YonConstText* typeName,
                                  const YonConstText* typeTag);
     /// Replaces the removed bytes at offset at of the tag being made with text; later pieces move.
