@@ -40,13 +40,11 @@ template <bool stream, typename T> [[gnu::always_inline]] inline void Store(T& t
     to = item;
 }
 
-// Room in array (size items, used of them in use) for count more. A new array takes the place of a full one,
-// which goes to old: items of the batch still point into it.
+// A new array in place of a full one (size items, used of them in use) with room for count more; the full one
+// goes to old: items of the batch still point into it.
 template <typename T>
-void MakeRoom(std::unique_ptr<T[]>& array, std::size_t& size, std::size_t& used,
-              std::vector<std::unique_ptr<T[]>>& old, std::size_t count, std::size_t least) {
-    if (size - used >= count)
-        return;
+[[gnu::noinline]] void Grow(std::unique_ptr<T[]>& array, std::size_t& size, std::size_t& used,
+                            std::vector<std::unique_ptr<T[]>>& old, std::size_t count, std::size_t least) {
     const std::size_t made = std::max({count, 2 * size, least});
     auto larger = std::make_unique_for_overwrite<T[]>(made);
     if (used > 0)
@@ -54,6 +52,15 @@ void MakeRoom(std::unique_ptr<T[]>& array, std::size_t& size, std::size_t& used,
     array = std::move(larger);
     size = made;
     used = 0;
+}
+
+// Room in array for count more items: nearly always there already, checked where the batch is written.
+template <typename T>
+[[gnu::always_inline]] inline void MakeRoom(std::unique_ptr<T[]>& array, std::size_t& size, std::size_t& used,
+                                            std::vector<std::unique_ptr<T[]>>& old, std::size_t count,
+                                            std::size_t least) {
+    if (size - used < count)
+        Grow(array, size, used, old, count, least);
 }
 
 // Asks for the cache line at address, which may lie anywhere (no pointer is made of it).

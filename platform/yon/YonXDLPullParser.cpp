@@ -213,10 +213,11 @@ bool IsAttributeAt(const char* text, std::size_t from, std::size_t size, std::si
 // From text[from] on (from > 0, text[from - 1] read as well), the line ends that follow a '>' or another
 // line end, as the writer puts them between tags, where a blank and nothing read alike: adds them to the
 // units of YonLargeMemory::kUnit bytes they lie in and returns the offset of the first line end that
-// follows something else (size when there is none).
+// follows something else (size when there is none). nul: set when the bytes passed over may hold a NUL
+// (never left unset when they do), so that they need not be read again to find one.
 template <typename UnitLines>
 std::size_t SkipLineEndsBetweenTags(const char* text, std::size_t from, std::size_t size,
-                                    std::vector<UnitLines>& units) {
+                                    std::vector<UnitLines>& units, bool& nul) {
     constexpr std::size_t kUnit = YonLargeMemory::kUnit;
     for (std::size_t p = from; p < size;) {
         const std::size_t unitEnd = std::min(size, (p / kUnit + 1) * kUnit);
@@ -228,9 +229,11 @@ std::size_t SkipLineEndsBetweenTags(const char* text, std::size_t from, std::siz
 #if defined(__SSE2__)
         // Sixteen bytes at a time where the processor has the instructions, the line ends among them in turn.
         const __m128i lineFeed = _mm_set1_epi8('\n');
+        __m128i nuls = _mm_setzero_si128();
         while (!odd && end - q >= 16) {
-            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), lineFeed)));
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            nuls = _mm_or_si128(nuls, _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
             for (; mask; mask &= mask - 1) {
                 const char* lineEnd = q + std::countr_zero(mask);
                 if (lineEnd[-1] != '>' && lineEnd[-1] != '\n') {
@@ -242,7 +245,11 @@ std::size_t SkipLineEndsBetweenTags(const char* text, std::size_t from, std::siz
             }
             q += 16;
         }
+        nul |= _mm_movemask_epi8(nuls) != 0;
 #endif
+        // The bytes the loop above did not read, to the first odd line end or the unit's end.
+        if (!odd)
+            nul |= std::memchr(q, '\0', static_cast<std::size_t>(end - q)) != nullptr;
         while (!odd) {
             const void* hit = std::memchr(q, '\n', static_cast<std::size_t>(end - q));
             if (!hit)
@@ -272,13 +279,15 @@ std::size_t SkipLineEndsBetweenTags(const char* text, std::size_t from, std::siz
 // between two name bytes (but not between a start tag's name and a following attribute's name) and those
 // after '<', '/', '!', '?', '[', ']' or '-', and those before anything else; the others stay (a blank
 // reads as nothing there). Returns the new size; removed gets the offset, in the new text, of each line
-// end taken out, units the line ends left in each YonLargeMemory unit of the new text. Linear in size;
-// text is changed only from its first line end taken out on.
+// end taken out, units the line ends left in each YonLargeMemory unit of the new text, nulFree the length
+// of the new text's beginning found to hold no NUL on the way. Linear in size; text is changed only from its
+// first line end taken out on.
 template <typename UnitLines>
 std::size_t UnwrapLineEnds(char* text, std::size_t size, std::vector<std::size_t>& removed,
-                           std::vector<UnitLines>& units) {
+                           std::vector<UnitLines>& units, std::size_t& nulFree) {
     constexpr std::size_t kUnit = YonLargeMemory::kUnit;
     units.assign(size / kUnit + 1, UnitLines{});
+    nulFree = 0;
     std::size_t in = 0;
     std::size_t out = 0;
     std::size_t gluedAt = 0; // 0: none yet (a glue never happens at offset 0)
@@ -286,14 +295,20 @@ std::size_t UnwrapLineEnds(char* text, std::size_t size, std::vector<std::size_t
     std::size_t noSplitBefore = 0;
     for (;;) {
         // While nothing was taken out the text stays where it is, and the line ends between tags (all
-        // of a plan's as written) are passed over fast.
+        // of a plan's as written) are passed over fast, looking for a NUL on the way.
         std::size_t at;
+        bool nul = true;
         if (out == in && in > 0) {
-            at = SkipLineEndsBetweenTags(text, in, size, units);
+            nul = false;
+            at = SkipLineEndsBetweenTags(text, in, size, units, nul);
         } else {
             const void* hit = std::memchr(text + in, '\n', size - in);
             at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text) : size;
+            if (in == 0)
+                nul = std::memchr(text, '\0', at) != nullptr;
         }
+        if (out == in && nulFree == in && !nul)
+            nulFree = at;
         if (out != in)
             std::memmove(text + out, text + in, at - in);
         out += at - in;
@@ -321,6 +336,9 @@ std::size_t UnwrapLineEnds(char* text, std::size_t size, std::vector<std::size_t
         if (remove) {
             removed.insert(removed.end(), runEnd - at, out);
         } else {
+            // Line ends kept where they stood are no NUL.
+            if (nulFree == at && out == at)
+                nulFree = runEnd;
             if (out != at)
                 std::memmove(text + out, text + at, runEnd - at);
             for (const std::size_t end = out + (runEnd - at); out != end; ++out) {
@@ -439,13 +457,17 @@ void YonXDLPullParser::Refuse(const char* place, const std::string& reason) {
 
 const char* YonXDLPullParser::Prepare() {
     m_enmState = State::Reading;
+    // The bytes known to hold no NUL, from the text's start.
+    std::size_t nulFree = 0;
     if (m_blnLineEndsRemoved && m_ptrWritable) {
         const std::size_t size = UnwrapLineEnds(m_ptrWritable, static_cast<std::size_t>(m_ptrEnd - m_ptrText),
-                                                m_arrRemovedLineEnds, m_arrUnitLines);
+                                                m_arrRemovedLineEnds, m_arrUnitLines, nulFree);
         m_ptrWritable[size] = '\0';
         m_ptrEnd = m_ptrText + size;
+        nulFree = std::min(nulFree, size);
     }
-    if (const void* nul = std::memchr(m_ptrText, '\0', static_cast<std::size_t>(m_ptrEnd - m_ptrText)))
+    if (const void* nul =
+            std::memchr(m_ptrText + nulFree, '\0', static_cast<std::size_t>(m_ptrEnd - m_ptrText) - nulFree))
         throw Refusal{static_cast<const char*>(nul), "the text holds a NUL byte"};
     const char* p = m_ptrText;
     if (m_ptrEnd - p >= 3 && p[0] == '\xef' && p[1] == '\xbb' && p[2] == '\xbf')

@@ -515,6 +515,42 @@ TEST(YonXDL, TheReasonTellsTheLineAndColumnOfTheTextAsGiven) {
     }
 }
 
+TEST(YonXDL, ANulIsFoundWhereverItStandsInALongText) {
+    // Texts of some units of 2 MB as the writer puts them (a line end after each tag), alone, with a line end
+    // kept (between a tag's name and an attribute) and with one taken out (inside a name) near their start.
+    const std::size_t kUnit = std::size_t{2} << 20;
+    for (const char* start : {"", "<a\nb=\"1\"/>\n", "<m_obj\nX/>\n"}) {
+        std::string text = std::string("<?xml version=\"1.0\"?>\n<r>\n") + start;
+        while (text.size() < 2 * kUnit + 100000)
+            text += "<a b=\"" + std::to_string(text.size()) + "\" c=\"x\"/>\n";
+        text += "</r>\n";
+        const std::size_t tags = text.find("<a b=");
+        for (const std::size_t at :
+             {std::size_t{5}, tags - 1, tags + 1, std::size_t{100003}, kUnit - 15, kUnit - 9, kUnit - 3,
+              kUnit - 1, kUnit, kUnit + 17, 2 * kUnit - 9, text.size() - 3, text.size() - 1}) {
+            std::string spoilt = text;
+            spoilt[at] = '\0';
+            const std::string line =
+                "line " + std::to_string(1 + std::count(spoilt.begin(), spoilt.begin() + at, '\n')) + ", ";
+            for (bool removed : {false, true}) {
+                YonElement root;
+                YonElementIndex index;
+                YonXDLReader reader;
+                reader.Set_blnLineEndsRemoved(removed);
+                ASSERT_EQ(reader.LoadXDLTree(&root, spoilt, index), 0) << at;
+                EXPECT_EQ(reader.Get_strError().rfind(line, 0), 0u) << at << ": " << reader.Get_strError();
+                EXPECT_TRUE(reader.Get_strError().ends_with("the text holds a NUL byte"))
+                    << at << ": " << reader.Get_strError();
+            }
+        }
+        YonElement root;
+        YonElementIndex index;
+        YonXDLReader reader;
+        reader.Set_blnLineEndsRemoved(true);
+        EXPECT_EQ(reader.LoadXDLTree(&root, text, index), 1) << reader.Get_strError();
+    }
+}
+
 TEST(YonXDL, NullRootsAreRefused) {
     std::string text = "old";
     YonXDLWriter writer;
