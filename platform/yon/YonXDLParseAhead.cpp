@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -24,20 +27,65 @@ constexpr std::size_t kBatchTags = 4096;
 constexpr std::size_t kLeastTexts = 16 * 1024;
 constexpr std::size_t kBatchAttribs = 4 * kBatchTags;
 
-// Stores an item of a batch. stream: the reader reads it once, later and on another processor; then it goes
-// past the caches where the processor can, so that the parsing side never waits for lines the reader holds.
-template <bool stream, typename T> [[gnu::always_inline]] inline void Store(T& to, const T& item) {
+#if defined(__SSE2__)
+// Two words as one vector, made in registers: a vector loaded from the smaller stores that just built an item
+// would wait for them to reach the cache.
+[[gnu::always_inline]] inline __m128i Words(std::uint64_t low, std::uint64_t high) {
+    return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+}
+[[gnu::always_inline]] inline __m128i Words(std::string_view text) {
+    const auto words = std::bit_cast<std::array<std::uint64_t, 2>>(text);
+    return Words(words[0], words[1]);
+}
+#endif
+
+// The items of a batch are stored field by field. stream: the reader reads them once, later and on another
+// processor; then they go past the caches where the processor can, so that the parsing side never waits for
+// lines the reader holds.
+template <bool stream, typename Attrib>
+[[gnu::always_inline]] inline void StoreAttrib(Attrib& to, std::string_view name, std::string_view value) {
 #if defined(__SSE2__)
     if constexpr (stream) {
-        static_assert(sizeof(T) % 16 == 0 && alignof(T) >= 16);
-        const auto* from = reinterpret_cast<const __m128i*>(&item);
+        static_assert(sizeof(Attrib) == 32 && offsetof(Attrib, name) == 0 && offsetof(Attrib, value) == 16);
         auto* into = reinterpret_cast<__m128i*>(&to);
-        for (std::size_t i = 0; i < sizeof(T) / 16; ++i)
-            _mm_stream_si128(into + i, _mm_loadu_si128(from + i));
+        _mm_stream_si128(into, Words(name));
+        _mm_stream_si128(into + 1, Words(value));
         return;
     }
 #endif
-    to = item;
+    to.name = name;
+    to.value = value;
+}
+
+template <bool stream, typename Tag>
+[[gnu::always_inline]] inline void StoreTag(Tag& to, std::string_view name, std::string_view value,
+                                            std::size_t open, decltype(Tag::attribs) attribs,
+                                            std::uint32_t attribCount, std::uint32_t unitsPassed, bool start,
+                                            bool empty) {
+#if defined(__SSE2__)
+    if constexpr (stream) {
+        static_assert(std::endian::native == std::endian::little && sizeof(Tag) == 64 &&
+                      offsetof(Tag, name) == 0 && offsetof(Tag, value) == 16 && offsetof(Tag, open) == 32 &&
+                      offsetof(Tag, attribs) == 40 && offsetof(Tag, attribCount) == 48 &&
+                      offsetof(Tag, unitsPassed) == 52 && offsetof(Tag, start) == 56 &&
+                      offsetof(Tag, empty) == 57);
+        auto* into = reinterpret_cast<__m128i*>(&to);
+        _mm_stream_si128(into, Words(name));
+        _mm_stream_si128(into + 1, Words(value));
+        _mm_stream_si128(into + 2, Words(open, reinterpret_cast<std::uintptr_t>(attribs)));
+        _mm_stream_si128(into + 3, Words(attribCount | std::uint64_t{unitsPassed} << 32,
+                                         std::uint64_t{start} | std::uint64_t{empty} << 8));
+        return;
+    }
+#endif
+    to.name = name;
+    to.value = value;
+    to.open = open;
+    to.attribs = attribs;
+    to.attribCount = attribCount;
+    to.unitsPassed = unitsPassed;
+    to.start = start;
+    to.empty = empty;
 }
 
 // A new array in place of a full one (size items, used of them in use) with room for count more; the full one
@@ -251,43 +299,44 @@ template <bool stream> void YonXDLParseAhead::Fill(Batch& batch, Ending& ending)
 }
 
 template <bool stream> [[gnu::always_inline]] inline void YonXDLParseAhead::Write(Batch& batch, bool start) {
-    Tag tag;
-    tag.open = m_objParser.CountOpen();
-    tag.start = start;
+    const std::size_t open = m_objParser.CountOpen();
+    // A tag counts once it is stored: running out of memory on the way leaves it out.
+    Tag& to = batch.tags[batch.tagCount];
     if (!start) {
-        tag.empty = true;
-        tag.name = tag.value = {};
-        tag.attribs = nullptr;
-        tag.attribCount = 0;
-        tag.unitsPassed = 0;
-        Store<stream>(batch.tags[batch.tagCount++], tag);
+        StoreTag<stream>(to, {}, {}, open, nullptr, 0, 0, false, true);
+        ++batch.tagCount;
         return;
     }
     const std::size_t count = m_objParser.CountAttributes();
-    tag.empty = m_objParser.IsEmptyElement();
-    tag.unitsPassed = static_cast<std::uint32_t>(m_objParser.UnitsPassed());
-    tag.attribCount = static_cast<std::uint32_t>(count);
-    tag.name = m_objParser.Name();
-    tag.value = m_objParser.Value();
+    const std::string_view name = m_objParser.Name();
+    const std::string_view value = m_objParser.Value();
     MakeRoom(batch.attribs, batch.attribSize, batch.attribCount, batch.oldAttribs, count, m_intBatchAttribs);
     Attrib* attribs = batch.attribs.get() + batch.attribCount;
-    tag.attribs = attribs;
     // Texts stand in the text itself but where the parser decoded them (rarely).
-    bool inText = (tag.name.empty() || InText(tag.name)) && (tag.value.empty() || InText(tag.value));
+    bool inText = (name.empty() || InText(name)) && (value.empty() || InText(value));
     for (std::size_t i = 0; i < count; ++i) {
         const YonXDLPullParser::Attribute& attribute = m_objParser.GetAttribute(i);
         inText &= InText(attribute.name) && (attribute.value.empty() || InText(attribute.value));
-        Store<stream>(attribs[i], Attrib{attribute.name, attribute.value});
+        StoreAttrib<stream>(attribs[i], attribute.name, attribute.value);
     }
-    if (!inText) {
-        MakeRoom(batch.texts, batch.textsSize, batch.textsUsed, batch.oldTexts,
-                 BytesOutsideText(tag, attribs), kLeastTexts);
-        char* texts = batch.texts.get();
-        batch.textsUsed =
-            static_cast<std::size_t>(CopyOutsideText(tag, attribs, texts + batch.textsUsed) - texts);
+    const auto attribCount = static_cast<std::uint32_t>(count);
+    const auto unitsPassed = static_cast<std::uint32_t>(m_objParser.UnitsPassed());
+    const bool empty = m_objParser.IsEmptyElement();
+    if (inText) {
+        StoreTag<stream>(to, name, value, open, attribs, attribCount, unitsPassed, true, empty);
+        batch.attribCount += count;
+        ++batch.tagCount;
+        return;
     }
+    Tag tag{name, value, open, attribs, attribCount, unitsPassed, true, empty};
+    MakeRoom(batch.texts, batch.textsSize, batch.textsUsed, batch.oldTexts, BytesOutsideText(tag, attribs),
+             kLeastTexts);
+    char* texts = batch.texts.get();
+    batch.textsUsed =
+        static_cast<std::size_t>(CopyOutsideText(tag, attribs, texts + batch.textsUsed) - texts);
+    StoreTag<stream>(to, tag.name, tag.value, open, attribs, attribCount, unitsPassed, true, empty);
     batch.attribCount += count;
-    Store<stream>(batch.tags[batch.tagCount++], tag);
+    ++batch.tagCount;
 }
 
 YonXDLPullParser::Token YonXDLParseAhead::Ended() {
