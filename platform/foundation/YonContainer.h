@@ -1,8 +1,10 @@
 #pragma once
 // YonContainer<K, kt, V, vt>: the common base of the collection templates (list, vector, growable
 // array, keyed list map). It answers the key and item codes (YonObjectType, the template's kt and vt)
-// that select how keys and items are written, and holds the default key and item, the lock that guards
-// changes and a trace printer.
+// that select how keys and items are written, and holds the lock that guards changes and a trace printer.
+// The default key and item, which accesses to a position or key without an item answer, are kept per
+// thread for all collections of a kind rather than in each collection (a plan holds millions of
+// collections).
 // The base stores no items: every query answers empty. Collections own their storage, never the
 // objects that pointer items point to. Collections are not copied.
 // Where Write and Read of the collections give -1 on an exception, running out of memory is the
@@ -119,17 +121,17 @@ protected:
     }
     /// The default item, reset to V's default, for accesses to a position or key that holds no item.
     V& DefaultItem() {
-        m_objDefault = V{};
-        return m_objDefault;
+        thread_local V item{};
+        item = V{};
+        return item;
     }
     /// The default key, reset to K's default.
     K& DefaultKey() {
-        m_objDefaultKey = K{};
-        return m_objDefaultKey;
+        thread_local K key{};
+        key = K{};
+        return key;
     }
 
-    K m_objDefaultKey{};
-    V m_objDefault{};
     YonSpinLock m_objLock;
 
 private:

@@ -108,9 +108,7 @@ inline void PutValueElement(YonElementSink& sink, const std::string& name, bool 
 }
 inline void PutValueElement(YonElementSink& sink, const std::string& name, bool append,
                             const YonGUID128& value) {
-    char text[YonGUID128::kTextSize];
-    value.ToChars(text);
-    sink.ValueElement(name, append, kGUIDType.name, kGUIDType.tag, std::string_view(text, sizeof text));
+    sink.ValueElement(name, append, kGUIDType.name, kGUIDType.tag, value);
 }
 /// The interned type name of object. Type names are string literals, so the interned text is kept by the
 /// literal's address and looked up by its text only when the address is new here.

@@ -24,16 +24,16 @@ class YonElementCursor {
 public:
     virtual ~YonElementCursor() = default;
 
-    /// Of the element the cursor stands on.
-    virtual std::string_view Name() const = 0;
-    virtual std::string_view Value() const = 0;
+    /// Of the element the cursor stands on (kept by the cursor as it moves, so that asking costs no call).
+    std::string_view Name() const { return m_viewName; }
+    std::string_view Value() const { return m_viewValue; }
     virtual std::size_t CountAttributes() const = 0;
     /// Name and value of the attribute at position (0 .. count - 1), in document order.
     virtual std::string_view AttributeName(std::size_t position) const = 0;
     virtual std::string_view AttributeValue(std::size_t position) const = 0;
 
     /// The depth of the element the cursor stands on (0: the one it was made on).
-    virtual std::size_t Depth() const = 0;
+    std::size_t Depth() const { return m_intDepth; }
     /// Onto the first sub-element of the element the cursor stands on: true; false when it has none (the
     /// cursor stays, and the element is read to its end).
     virtual bool Down() = 0;
@@ -46,6 +46,13 @@ public:
 
     /// The value of the first attribute named name; found false (and empty) when there is none.
     std::string_view FindAttribute(std::string_view name, bool& found) const;
+
+protected:
+    /// Where the cursor stands, set by the cursor each time it moves: the texts of the element stood on
+    /// (empty where the cursor hands out none) and its depth.
+    std::string_view m_viewName;
+    std::string_view m_viewValue;
+    std::size_t m_intDepth = 0;
 };
 
 } // namespace YON

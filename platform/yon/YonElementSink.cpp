@@ -1,6 +1,7 @@
 #include "YonElementSink.h"
 
 #include "YonConstText.h"
+#include "YonGUID128.h"
 #include "YonSinkScope.h"
 
 namespace YON {
@@ -31,6 +32,19 @@ void YonElementSink::ValueElement(const std::string& name, bool append, const Yo
 void YonElementSink::ValueElement(const std::string& name, bool append, const YonConstText& typeName,
                                   const YonConstText& typeTag, int value) {
     ValueElementByCalls(*this, name, append, typeName, typeTag, value);
+}
+
+void YonElementSink::ValueElement(const std::string& name, bool append, const YonConstText& typeName,
+                                  const YonConstText& typeTag, const YonGUID128& value) {
+    char text[YonGUID128::kTextSize];
+    value.ToChars(text);
+    ValueElement(name, append, typeName, typeTag, std::string_view(text, sizeof text));
+}
+
+void YonElementSink::SetAttribute(const YonConstText& name, const YonGUID128& value) {
+    char text[YonGUID128::kTextSize];
+    value.ToChars(text);
+    SetAttribute(name, std::string_view(text, sizeof text));
 }
 
 void YonElementSink::SetTypeInfo(const YonConstText& typeName, const YonConstText& typeTag) {

@@ -11,6 +11,7 @@
 namespace YON {
 
 class YonConstText;
+class YonGUID128;
 
 class YonElementSink {
 public:
@@ -27,6 +28,8 @@ public:
     /// Sets (adds or replaces) an attribute of the open element.
     virtual void SetAttribute(const YonConstText& name, std::string_view value) = 0;
     virtual void SetAttribute(const YonConstText& name, const YonConstText& value) = 0;
+    /// The text form of value: that text, unless a sink writes it faster at once.
+    virtual void SetAttribute(const YonConstText& name, const YonGUID128& value);
     /// Sets the type information of the open element: attribute "T" to typeName, then "t" to typeTag (see
     /// SetAttribTypeInfo). Those two calls, unless a sink sets both faster at once.
     virtual void SetTypeInfo(const YonConstText& typeName, const YonConstText& typeTag);
@@ -47,6 +50,9 @@ public:
                               const YonConstText& typeTag, const YonConstText& value);
     virtual void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
                               const YonConstText& typeTag, int value);
+    /// The text form of value.
+    virtual void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
+                              const YonConstText& typeTag, const YonGUID128& value);
 };
 
 /// Type name into attribute "T", type tag into attribute "t" of the sink's open element.

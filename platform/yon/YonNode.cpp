@@ -63,7 +63,7 @@ void YonNode::Set_strValue(bool value) {
     AssignConst(m_ptrStore, m_hValue, value ? one : zero);
 }
 
-bool YonNode::ParseValue(std::string_view text, int& value) {
+bool YonNode::ParseGeneralValue(std::string_view text, int& value) {
     const char* first = text.data();
     const char* last = first + text.size();
     if (first != last && *first == '+')

@@ -49,7 +49,23 @@ public:
     /// "1" or "0" (also "true"/"false"); returns false (value unchanged) otherwise.
     bool Get_strValue(bool& value) const { return ParseValue(Get_strValue(), value); }
     /// The same rules for any text.
-    static bool ParseValue(std::string_view text, int& value);
+    static bool ParseValue(std::string_view text, int& value) {
+        // Most values are a few plain digits: those are read at once (nine digits cannot overflow).
+        if (!text.empty() && text.size() <= 9) {
+            std::uint32_t parsed = 0;
+            bool digits = true;
+            for (const char c : text) {
+                const std::uint32_t digit = static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+                digits &= digit <= 9;
+                parsed = parsed * 10 + digit;
+            }
+            if (digits) {
+                value = static_cast<int>(parsed);
+                return true;
+            }
+        }
+        return ParseGeneralValue(text, value);
+    }
     static bool ParseValue(std::string_view text, bool& value);
 
 private:
@@ -57,6 +73,9 @@ private:
     friend class YonElementStore;
     friend class YonXDLReader;
     friend class YonXDLRender;
+
+    /// ParseValue for the texts that are not a few plain digits.
+    static bool ParseGeneralValue(std::string_view text, int& value);
 
     // A text handle is a std::string pointer with its kind in the two low bits; 0 is the empty text.
     enum HandleKind : std::uintptr_t {

@@ -4,11 +4,13 @@
 
 namespace YON {
 
-YonTreeCursor::YonTreeCursor(const YonElement& element) : m_ptrElement(&element) {}
+YonTreeCursor::YonTreeCursor(const YonElement& element) : m_ptrElement(&element) { StandOn(&element); }
 
-std::string_view YonTreeCursor::Name() const { return Element().Get_strName(); }
-
-std::string_view YonTreeCursor::Value() const { return Element().Get_strValue(); }
+void YonTreeCursor::StandOn(const YonElement* element) {
+    m_ptrElement = element;
+    m_viewName = element->Get_strName();
+    m_viewValue = element->Get_strValue();
+}
 
 std::size_t YonTreeCursor::CountAttributes() const { return Element().CountAttributes(); }
 
@@ -28,7 +30,7 @@ bool YonTreeCursor::Down() {
         m_arrPath.emplace_back();
     m_arrPath[m_intDepth] = Position{m_ptrElement, 0};
     ++m_intDepth;
-    m_ptrElement = first;
+    StandOn(first);
     return true;
 }
 
@@ -40,11 +42,11 @@ bool YonTreeCursor::Next(std::size_t depth) {
     if (const YonElement* next = position.parent->GetSubElement(index)) {
         position.index = index;
         m_intDepth = depth;
-        m_ptrElement = next;
+        StandOn(next);
         return true;
     }
     m_intDepth = depth - 1;
-    m_ptrElement = position.parent;
+    StandOn(position.parent);
     return false;
 }
 

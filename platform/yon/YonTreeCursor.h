@@ -19,13 +19,10 @@ class YonTreeCursor final : public YonElementCursor {
 public:
     explicit YonTreeCursor(const YonElement& element);
 
-    std::string_view Name() const override;
-    std::string_view Value() const override;
     std::size_t CountAttributes() const override;
     std::string_view AttributeName(std::size_t position) const override;
     std::string_view AttributeValue(std::size_t position) const override;
 
-    std::size_t Depth() const override { return m_intDepth; }
     bool Down() override;
     /// As the cursor's Next; a depth outside 1 .. Depth() returns false and leaves the cursor where it is.
     bool Next(std::size_t depth) override;
@@ -40,8 +37,10 @@ private:
         const YonElement* parent; ///< not owned
         std::size_t index;
     };
+    /// Stands on element (at the depth set already).
+    void StandOn(const YonElement* element);
+
     const YonElement* m_ptrElement; ///< the one stood on; not owned
-    std::size_t m_intDepth = 0;
     /// Entry d - 1 for depth d, 1 .. m_intDepth; the entries after those are kept for the next Down.
     std::vector<Position> m_arrPath;
 };

@@ -11,28 +11,36 @@ YonXDLStreamCursor::YonXDLStreamCursor(YonTextBuffer&& text, bool lineEndsRemove
                                        YonXDLParseAhead::Parsing parsing)
     : m_objTags(std::move(text), lineEndsRemoved, parsing) {}
 
-YonXDLPullParser::Token YonXDLStreamCursor::Pull() {
+// The steps of every move are inline, so that a move costs the one call of the parse ahead.
+inline void YonXDLStreamCursor::StandOffTag(std::size_t depth) {
+    m_intDepth = depth;
+    m_blnOnTag = m_blnOpen = false;
+    m_viewName = std::string_view();
+    m_viewValue = std::string_view();
+}
+
+inline YonXDLPullParser::Token YonXDLStreamCursor::Pull() {
     YonXDLPullParser::Token token;
     try {
         token = m_objTags.Next();
     } catch (const std::bad_alloc&) {
         m_blnFailed = true; // the parser counts the text as refused from here on
-        m_blnOnTag = m_blnOpen = false;
-        m_intDepth = 0;
+        StandOffTag(0);
         throw;
     }
     if (token == YonXDLPullParser::Token::Refused) {
         m_blnFailed = true;
-        m_blnOnTag = m_blnOpen = false;
-        m_intDepth = 0;
+        StandOffTag(0);
     }
     return token;
 }
 
-void YonXDLStreamCursor::StandOnTag(std::size_t depth) {
+inline void YonXDLStreamCursor::StandOnTag(std::size_t depth) {
     m_intDepth = depth;
     m_blnOnTag = true;
     m_blnOpen = !m_objTags.IsEmptyElement();
+    m_viewName = m_objTags.Name();
+    m_viewValue = m_objTags.Value();
 }
 
 bool YonXDLStreamCursor::Begin() {
@@ -49,19 +57,10 @@ bool YonXDLStreamCursor::Begin() {
 bool YonXDLStreamCursor::Finish() {
     if (!m_blnBegun)
         Begin();
-    m_blnOnTag = m_blnOpen = false;
-    m_intDepth = 0;
+    StandOffTag(0);
     while (!m_blnFailed && Pull() != YonXDLPullParser::Token::End) {
     }
     return !m_blnFailed;
-}
-
-std::string_view YonXDLStreamCursor::Name() const {
-    return m_blnOnTag ? m_objTags.Name() : std::string_view();
-}
-
-std::string_view YonXDLStreamCursor::Value() const {
-    return m_blnOnTag ? m_objTags.Value() : std::string_view();
 }
 
 std::size_t YonXDLStreamCursor::CountAttributes() const {
@@ -87,6 +86,11 @@ bool YonXDLStreamCursor::Down() {
         return true;
     }
     m_blnOpen = false;
+    // The parse ahead may have moved the element's texts while it read on to its end.
+    if (m_blnOnTag) {
+        m_viewName = m_objTags.Name();
+        m_viewValue = m_objTags.Value();
+    }
     return false;
 }
 
@@ -102,10 +106,8 @@ bool YonXDLStreamCursor::Next(std::size_t depth) {
         StandOnTag(depth);
         return true;
     }
-    if (token == YonXDLPullParser::Token::EndTag) {
-        m_intDepth = depth - 1;
-        m_blnOnTag = m_blnOpen = false;
-    }
+    if (token == YonXDLPullParser::Token::EndTag)
+        StandOffTag(depth - 1);
     return false;
 }
 

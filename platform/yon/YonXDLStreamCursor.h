@@ -43,12 +43,9 @@ public:
     /// it is not.
     const std::string& Get_strError() const { return m_objTags.Get_strError(); }
 
-    std::string_view Name() const override;
-    std::string_view Value() const override;
     std::size_t CountAttributes() const override;
     std::string_view AttributeName(std::size_t position) const override;
     std::string_view AttributeValue(std::size_t position) const override;
-    std::size_t Depth() const override { return m_intDepth; }
     bool Down() override;
     bool Next(std::size_t depth) override;
     bool Failed() const override { return m_blnFailed; }
@@ -58,9 +55,10 @@ private:
     YonXDLPullParser::Token Pull();
     /// Stands on the element whose start tag was read last, at depth.
     void StandOnTag(std::size_t depth);
+    /// Stands where no texts are at hand, at depth.
+    void StandOffTag(std::size_t depth);
 
     YonXDLParseAhead m_objTags;
-    std::size_t m_intDepth = 0;
     bool m_blnBegun = false;
     bool m_blnOnTag = false; ///< the texts of the element stood on are at hand
     bool m_blnOpen = false;  ///< the end tag of the element stood on is still to come

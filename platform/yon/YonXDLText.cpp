@@ -1,6 +1,7 @@
 #include "YonXDLText.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -215,11 +216,34 @@ char* YonXDLText::WriteName(char* out, std::string_view name, bool attribute) {
     return out;
 }
 
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// Whether a byte of word is c: exact (a byte above a match may look like one too, which changes nothing).
+constexpr bool HasByte(std::uint64_t word, unsigned char c) {
+    const std::uint64_t x = word ^ (kEveryByte * c);
+    return ((x - kEveryByte) & ~x & kHighBits) != 0;
+}
+
+// Whether all eight bytes of word are written as they stand: ASCII from the blank on, none of & < > " \.
+constexpr bool AllPlain(std::uint64_t word) {
+    // A byte below the blank borrows; the lowest such byte always shows (when no byte is 0x80 or more).
+    return (word & kHighBits) == 0 && ((word - kEveryByte * 0x20) & kHighBits) == 0 && !HasByte(word, '&') &&
+           !HasByte(word, '<') && !HasByte(word, '>') && !HasByte(word, '"') && !HasByte(word, '\\');
+}
+
+} // namespace
+
 char* YonXDLText::WriteValue(char* out, std::string_view value) {
     const auto* p = reinterpret_cast<const unsigned char*>(value.data());
     const auto* end = p + value.size();
     while (p < end) {
         const unsigned char* run = p;
+        // Eight bytes at a time while all are plain, then byte by byte up to the next one that is not.
+        for (std::uint64_t word; end - p >= 8 && (std::memcpy(&word, p, 8), AllPlain(word));)
+            p += 8;
         while (p < end && kTables.writePlain[*p])
             ++p;
         out = Put(out, reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));

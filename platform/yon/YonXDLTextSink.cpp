@@ -1,6 +1,7 @@
 #include "YonXDLTextSink.h"
 
 #include "YonConstText.h"
+#include "YonGUID128.h"
 #include "YonXDLText.h"
 
 #include <algorithm>
@@ -26,7 +27,8 @@ constexpr std::size_t kDigits = 11;
 } // namespace
 
 YonXDLTextSink::YonXDLTextSink(const std::string& root, const YonXDLWriter::Sink& output, bool declaration)
-    : m_objOutput(output), m_ptrBlock(new char[kBlockSize]), m_intSize(kBlockSize) {
+    : m_objOutput(output), m_ptrBlock(new char[kBlockSize]), m_intSize(kBlockSize),
+      m_ptrStartTexts(new StartText[std::size_t{1} << kStartTextBits]) {
     if (declaration)
         Done(Put(Room(kDeclaration.size()), kDeclaration));
     m_arrOpen.emplace_back();
@@ -65,11 +67,18 @@ void YonXDLTextSink::MakeRoom(std::size_t n) {
     m_intSize = size;
 }
 
-void YonXDLTextSink::StartTag(std::string_view name) {
-    char* start = Room(1 + YonXDLText::MaxNameSize(name.size()));
-    char* p = start;
-    *p++ = '<';
-    p = YonXDLText::WriteName(p, name, false);
+void YonXDLTextSink::StartTag(const std::string& name) {
+    char* start;
+    char* p;
+    if (const StartText* kept = StartTextOf(name, nullptr, nullptr)) {
+        start = Room(sizeof kept->text);
+        p = CopyStart(start, *kept);
+    } else {
+        start = Room(1 + YonXDLText::MaxNameSize(name.size()));
+        p = start;
+        *p++ = '<';
+        p = YonXDLText::WriteName(p, name, false);
+    }
     m_intTag = static_cast<std::size_t>(start - m_ptrBlock.get());
     m_intNameEnd = static_cast<std::size_t>(p - start);
     Done(p);
@@ -209,6 +218,18 @@ void YonXDLTextSink::SetAttribute(const YonConstText& name, const YonConstText& 
     });
 }
 
+void YonXDLTextSink::SetAttribute(const YonConstText& name, const YonGUID128& value) {
+    // The text form of a GUID is hex digits and dashes, which need no encoding.
+    const std::string& prefix = name.Get_strXDLAttribute();
+    PutAttribute(name, prefix.size() + YonGUID128::kTextSize + 1, [&prefix, &value](char* out) {
+        out = Put(out, prefix);
+        value.ToChars(out);
+        out += YonGUID128::kTextSize;
+        *out++ = '"';
+        return out;
+    });
+}
+
 template <typename Write> void YonXDLTextSink::PutValue(bool empty, std::size_t size, Write&& write) {
     if (!Changing())
         return;
@@ -266,6 +287,68 @@ const YonXDLTextSink::TypeText* YonXDLTextSink::TypeTextOf(const YonConstText& t
     return &entry;
 }
 
+namespace {
+
+// Whether the n bytes (at most 32) at a and b are the same, in a few words that may overlap.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 16)
+        return std::memcmp(a, b, 16) == 0 && std::memcmp(a + n - 16, b + n - 16, 16) == 0;
+    if (n >= 8)
+        return std::memcmp(a, b, 8) == 0 && std::memcmp(a + n - 8, b + n - 8, 8) == 0;
+    if (n >= 4)
+        return std::memcmp(a, b, 4) == 0 && std::memcmp(a + n - 4, b + n - 4, 4) == 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+char* YonXDLTextSink::CopyStart(char* out, const StartText& start) {
+    // Most starts fit in the first half: a copy of a fixed size is a few moves, without a call.
+    if (start.size <= sizeof start.text / 2)
+        std::memcpy(out, start.text, sizeof start.text / 2);
+    else
+        std::memcpy(out, start.text, sizeof start.text);
+    return out + start.size;
+}
+
+const YonXDLTextSink::StartText* YonXDLTextSink::StartTextOf(const std::string& name,
+                                                             const YonConstText* typeName,
+                                                             const YonConstText* typeTag) {
+    // Member names are constants, the same text at the same address each time; an item's name is made
+    // anew at an address where other names were before, hence the name's text is compared too.
+    // A type name goes with one tag nearly always: the name's address and the type name's find the entry.
+    const std::uint64_t key =
+        (reinterpret_cast<std::uintptr_t>(&name) ^ (reinterpret_cast<std::uintptr_t>(typeName) >> 3)) *
+        0x9E3779B97F4A7C15ull;
+    StartText& entry = m_ptrStartTexts[key >> (64 - kStartTextBits)];
+    const std::size_t n = name.size();
+    if (entry.name == &name && entry.typeName == typeName && entry.typeTag == typeTag &&
+        entry.nameSize == n && SameBytes(entry.raw, name.data(), n))
+        return &entry;
+    if (n > sizeof entry.raw || 1 + YonXDLText::MaxNameSize(n) > sizeof entry.text)
+        return nullptr;
+    const TypeText* type = typeName ? TypeTextOf(*typeName, *typeTag) : nullptr;
+    if (typeName && (!type || 1 + YonXDLText::MaxNameSize(n) + type->size > sizeof entry.text))
+        return nullptr;
+    char* p = entry.text;
+    *p++ = '<';
+    p = YonXDLText::WriteName(p, name, false);
+    entry.nameEnd = static_cast<std::uint32_t>(p - entry.text);
+    if (type)
+        p = Put(p, std::string_view(type->text, type->size));
+    entry.size = static_cast<std::uint32_t>(p - entry.text);
+    std::memcpy(entry.raw, name.data(), n);
+    entry.nameSize = static_cast<std::uint32_t>(n);
+    entry.name = &name;
+    entry.typeName = typeName;
+    entry.typeTag = typeTag;
+    return &entry;
+}
+
 void YonXDLTextSink::SetTypeInfo(const YonConstText& typeName, const YonConstText& typeTag) {
     if (!Changing())
         return;
@@ -291,9 +374,9 @@ void YonXDLTextSink::SetTypeInfo(const YonConstText& typeName, const YonConstTex
 template <typename Write>
 void YonXDLTextSink::PutElement(const std::string& name, const YonConstText& typeName,
                                 const YonConstText& typeTag, bool empty, std::size_t size, Write&& write) {
-    const TypeText* type = TypeTextOf(typeName, typeTag);
-    if (!type) {
-        // Type information too long to keep: the calls one by one.
+    const StartText* start = StartTextOf(name, &typeName, &typeTag);
+    if (!start) {
+        // Name and type information too long to keep: the calls one by one.
         Open(name, true);
         SetTypeInfo(typeName, typeTag);
         PutValue(empty, size, std::forward<Write>(write));
@@ -304,11 +387,7 @@ void YonXDLTextSink::PutElement(const std::string& name, const YonConstText& typ
         EndTag(true);
     ++m_arrOpen[m_intDepth - 1].subElements;
     char* p =
-        Room(1 + YonXDLText::MaxNameSize(name.size()) + sizeof type->text + kValueStart.size() + size + 4);
-    *p++ = '<';
-    p = YonXDLText::WriteName(p, name, false);
-    std::memcpy(p, type->text, sizeof type->text);
-    p += type->size;
+        CopyStart(Room(std::max(sizeof start->text, start->size + kValueStart.size() + size + 4)), *start);
     if (!empty) {
         std::memcpy(p, kValueStart.data(), kValueStart.size());
         p = write(p + kValueStart.size());
@@ -337,6 +416,14 @@ void YonXDLTextSink::ValueElement(const std::string& name, bool, const YonConstT
                                   const YonConstText& typeTag, int value) {
     PutElement(name, typeName, typeTag, false, kDigits,
                [value](char* out) { return std::to_chars(out, out + kDigits, value).ptr; });
+}
+
+void YonXDLTextSink::ValueElement(const std::string& name, bool, const YonConstText& typeName,
+                                  const YonConstText& typeTag, const YonGUID128& value) {
+    PutElement(name, typeName, typeTag, false, YonGUID128::kTextSize, [&value](char* out) {
+        value.ToChars(out);
+        return out + YonGUID128::kTextSize;
+    });
 }
 
 std::size_t YonXDLTextSink::CountSubElements() const { return m_arrOpen[m_intDepth - 1].subElements; }

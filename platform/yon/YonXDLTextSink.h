@@ -33,6 +33,7 @@ public:
     void Abandon() noexcept override;
     void SetAttribute(const YonConstText& name, std::string_view value) override;
     void SetAttribute(const YonConstText& name, const YonConstText& value) override;
+    void SetAttribute(const YonConstText& name, const YonGUID128& value) override;
     void SetTypeInfo(const YonConstText& typeName, const YonConstText& typeTag) override;
     void SetValue(std::string_view value) override;
     void SetValue(const YonConstText& value) override;
@@ -44,6 +45,8 @@ public:
                       const YonConstText& typeTag, const YonConstText& value) override;
     void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
                       const YonConstText& typeTag, int value) override;
+    void ValueElement(const std::string& name, bool append, const YonConstText& typeName,
+                      const YonConstText& typeTag, const YonGUID128& value) override;
 
     /// Closes the root and hands the rest of the text over. Returns 1, or 0 (Get_strError gives the
     /// reason) when the output refused a piece, an element was changed after its first sub-element, or
@@ -72,8 +75,21 @@ private:
         std::uint32_t tagAt = 0; ///< where " t=" starts in it
         char text[56];
     };
-    static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+    /// The start of a tag, "<name" with the type information " T=\"typeName\" t=\"typeTag\"" when it has
+    /// one, for a name at a given address that held the given text, kept to be copied whole.
+    struct StartText {
+        const std::string* name = nullptr;
+        const YonConstText* typeName = nullptr; ///< null for the name alone
+        const YonConstText* typeTag = nullptr;
+        std::uint32_t nameSize = 0; ///< of the name's own text in raw
+        std::uint32_t size = 0;     ///< of the text
+        std::uint32_t nameEnd = 0;  ///< where the encoded name ends in it
+        char raw[32];
+        char text[128];
+    };
+    static constexpr std::size_t kBlockSize = std::size_t{1} << 18;
     static constexpr unsigned kTypeTextBits = 6;
+    static constexpr unsigned kStartTextBits = 8;
     static constexpr std::size_t kNoValue = ~std::size_t{0};
 
     /// Room for at least n more bytes at the returned position; Done(end) takes what was written there.
@@ -87,7 +103,7 @@ private:
     /// block when the tag and n more bytes do not fit in it.
     void MakeRoom(std::size_t n);
     /// "<name" of a new innermost element, whose tag is then being made.
-    void StartTag(std::string_view name);
+    void StartTag(const std::string& name);
     /// Ends the tag being made: its value, then ">" (subElements; its name is kept for the end tag) or "/>".
     void EndTag(bool subElements);
     /// The tag being made, or a failure when there is none (its text has left).
@@ -109,6 +125,13 @@ private:
                     bool empty, std::size_t size, Write&& write);
     /// The kept text of the type information typeName and typeTag; null when it is too long to keep.
     const TypeText* TypeTextOf(const YonConstText& typeName, const YonConstText& typeTag);
+    /// The kept start of a tag named name, with the type information typeName and typeTag unless they are
+    /// null; null when it is too long to keep.
+    /// Copies the text of start to out (as many as sizeof start.text bytes may be written there); returns
+    /// the end of that text.
+    static char* CopyStart(char* out, const StartText& start);
+    const StartText* StartTextOf(const std::string& name, const YonConstText* typeName,
+                                 const YonConstText* typeTag);
     /// Replaces the removed bytes at offset at of the tag being made with text; later pieces move.
     void Splice(std::size_t at, std::size_t removed, std::string_view text);
     void Fail(const char* reason) noexcept;
@@ -127,6 +150,7 @@ private:
     std::size_t m_intAttribs = 0;
 
     std::array<TypeText, std::size_t{1} << kTypeTextBits> m_arrTypeTexts; ///< found by the pair's addresses
+    std::unique_ptr<StartText[]> m_ptrStartTexts; ///< found by the addresses of name and type information
     std::vector<Level> m_arrOpen; ///< from the root inwards; entries past m_intDepth are spare
     std::size_t m_intDepth = 0;
     std::string m_strNames; ///< the encoded names of the open elements whose tags have ended, root first

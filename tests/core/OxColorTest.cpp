@@ -30,6 +30,25 @@ TEST(OxColor, SaveThenLoadGivesTheSameComponents) {
     }
 }
 
+TEST(OxColor, LoadReadsEveryWayOfWritingAComponent) {
+    const struct {
+        const char* text;
+        OxColor color;
+    } cases[] = {
+        {"0,0,0,0", OxColor(0, 0, 0, 0)},
+        {"007,10,0200,255", OxColor(7, 10, 200, 255)},
+        {"999999999,1000000000,2147483647,0000000012", OxColor(999999999, 1000000000, INT_MAX, 12)},
+        {"-1,-2147483648,5,-0", OxColor(-1, INT_MIN, 5, 0)},
+    };
+    for (const auto& sample : cases) {
+        YON::YonElement element("m_objColor");
+        element.Set_strValue(sample.text);
+        OxColor color(9, 8, 7, 6);
+        EXPECT_EQ(color.Load(&element, "m_objColor"), 1) << sample.text;
+        EXPECT_EQ(color, sample.color) << sample.text;
+    }
+}
+
 TEST(OxColor, LoadRefusesMalformedValuesAndKeepsTheColour) {
     const char* const cases[] = {
         "",                  // empty
@@ -41,6 +60,9 @@ TEST(OxColor, LoadRefusesMalformedValuesAndKeepsTheColour) {
         " 1,2,3,4",          // leading blank
         "1,2,3,99999999999", // beyond int
         "1;2;3;4",           // wrong separator
+        "1:2,3,4",           // the characters next to the digits
+        "/1,2,3,4",          //
+        "1,2,3,4x",          // trailing text
     };
     for (const char* text : cases) {
         YON::YonElement element("m_objColor");

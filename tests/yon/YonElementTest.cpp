@@ -73,7 +73,8 @@ TEST(YonElement, IntAndBoolValuesReadBackWhatWasWritten) {
 }
 
 TEST(YonElement, TextsThatAreNoIntOrBoolLeaveTheTargetUnchanged) {
-    const char* notInts[] = {"", "abc", "12x", " 12", "+", "-", "++1", "2147483648", "-2147483649", "1.5"};
+    const char* notInts[] = {"",    "abc", "12x", " 12",        "+",           "-",   "++1",
+                             "1.5", "1:2", "/12", "2147483648", "-2147483649", "12 ", "1/"};
     YonElement element("e");
     for (const char* text : notInts) {
         element.Set_strValue(text);
@@ -81,10 +82,23 @@ TEST(YonElement, TextsThatAreNoIntOrBoolLeaveTheTargetUnchanged) {
         EXPECT_FALSE(element.Get_strValue(value)) << '"' << text << '"';
         EXPECT_EQ(value, 77) << '"' << text << '"';
     }
-    element.Set_strValue("+42");
-    int value = 0;
-    EXPECT_TRUE(element.Get_strValue(value));
-    EXPECT_EQ(value, 42);
+    const struct {
+        const char* text;
+        int value;
+    } ints[] = {{"+42", 42},
+                {"007", 7},
+                {"999999999", 999999999},
+                {"1000000000", 1000000000},
+                {"2147483647", INT_MAX},
+                {"0000000012", 12},
+                {"-0", 0},
+                {"-999999999", -999999999}};
+    for (const auto& sample : ints) {
+        element.Set_strValue(sample.text);
+        int value = 0;
+        EXPECT_TRUE(element.Get_strValue(value)) << sample.text;
+        EXPECT_EQ(value, sample.value) << sample.text;
+    }
     for (const char* text : {"", "2", "yes", "TRUE", " 1"}) {
         element.Set_strValue(text);
         bool flag = true;

@@ -97,6 +97,23 @@ TEST(YonXDL, HostileValuesRoundTripExactly) {
     }
 }
 
+TEST(YonXDL, EveryByteAnywhereInAPlainRunRoundTripsExactly) {
+    // Plain text is written several bytes at a time: a byte that needs care must be found at any place.
+    YonElement root("root");
+    for (int byte = 0; byte < 256; ++byte) {
+        for (std::size_t at = 0; at < 17; ++at) {
+            std::string value(17, 'a');
+            value[at] = static_cast<char>(byte);
+            root.AddSubElement("e")->Set_strValue(value);
+        }
+    }
+    const std::string text = Write(root);
+    YonElement back;
+    const ReadResult result = Read(text, back);
+    ASSERT_EQ(result.status, 1) << result.error;
+    EXPECT_TRUE(root.IsSameTree(back));
+}
+
 TEST(YonXDL, AnyNameRoundTrips) {
     const std::string names[] = {"m_objStart", "IT_12", "v",
                                  "_",          "__",    "_x",

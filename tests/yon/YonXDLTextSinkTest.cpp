@@ -3,6 +3,7 @@
 #include "YonXDLTextSink.h"
 #include "YonConstText.h"
 #include "YonElement.h"
+#include "YonGUID128.h"
 #include "YonTreeSink.h"
 #include "YonXDLWriter.h"
 
@@ -148,6 +149,33 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.SetTypeInfo(Text("OxObject"), Text("YON_BASE"));
                                    s.SetTypeInfo(Text("OxColor"), Text("YON_BASE"));
                                    s.Close();
+                               }},
+                      SameText{"GUIDs as attributes and as values",
+                               [](YonElementSink& s) {
+                                   YON::YonGUID128 guid;
+                                   EXPECT_TRUE(guid.fromStdString("0123abcd-4567-89ef-ABCD-0123456789ab"));
+                                   s.SetAttribute(Text("G"), guid);
+                                   s.Open("object", true);
+                                   s.SetAttribute(Text("G"), YON::YonGUID128());
+                                   s.SetAttribute(Text("N"), "n");
+                                   s.SetAttribute(Text("G"), guid);
+                                   s.ValueElement("m_objGUID", true, Text("YonGUID128"), Text("YON_GUID128"),
+                                                  guid);
+                                   s.Close();
+                               }},
+                      SameText{"names changed in place between elements",
+                               [](YonElementSink& s) {
+                                   // The same string at the same address, with another text each time.
+                                   std::string name = "first";
+                                   for (const char* text : {"first", "firsT", "second", "_x", "a b",
+                                                            "a name longer than thirty-two bytes", "first"}) {
+                                       name = text;
+                                       s.Open(name, true);
+                                       s.ValueElement(name, true, Text("int"), Text("CPP_INT"), 1);
+                                       name[0] = 'z';
+                                       s.ValueElement(name, true, Text("int"), Text("CPP_INT"), 2);
+                                       s.Close();
+                                   }
                                }},
                       SameText{"tags changed in place wherever the pieces of text end",
                                [](YonElementSink& s) {

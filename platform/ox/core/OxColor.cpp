@@ -4,6 +4,8 @@
 #include "YonElementSink.h"
 
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <system_error>
@@ -32,12 +34,49 @@ int OxColor::Write(YON::YonElementSink& sink, const std::string& name, bool cont
     return 1;
 }
 
+namespace {
+
+// Reads "red,green,blue,alpha" when each is one to nine plain digits, as most colours are written: true.
+// False for any other text, which the general reading judges.
+bool ReadPlainComponents(std::string_view text, int (&components)[4]) {
+    std::size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) {
+            if (at == text.size() || text[at] != ',')
+                return false;
+            ++at;
+        }
+        const std::size_t first = at;
+        std::uint32_t value = 0;
+        for (; at < text.size() && at - first < 9; ++at) {
+            const std::uint32_t digit =
+                static_cast<std::uint32_t>(static_cast<unsigned char>(text[at])) - '0';
+            if (digit > 9)
+                break;
+            value = value * 10 + digit;
+        }
+        if (at == first || (at < text.size() && text[at] != ','))
+            return false;
+        components[i] = static_cast<int>(value);
+    }
+    return at == text.size();
+}
+
+} // namespace
+
 int OxColor::Read(YON::YonElementCursor& cursor) {
     YON::YonBase::Read(cursor);
     const std::string_view text = cursor.Value();
+    int components[4] = {};
+    if (ReadPlainComponents(text, components)) {
+        m_intRed = components[0];
+        m_intGreen = components[1];
+        m_intBlue = components[2];
+        m_intAlpha = components[3];
+        return 1;
+    }
     const char* at = text.data();
     const char* const end = text.data() + text.size();
-    int components[4] = {};
     for (int i = 0; i < 4; ++i) {
         if (i > 0) {
             if (at == end || *at != ',')

@@ -38,9 +38,7 @@ int OxObject::Write(YON::YonElementSink& sink, const std::string& name, bool con
     YON::YonBase::Write(sink, name, contents);
     static const YON::YonConstText& guidName = YON::YonConstText::Of(kAttribGUID);
     static const YON::YonConstText& nameName = YON::YonConstText::Of(kAttribName);
-    char guid[YON::YonGUID128::kTextSize];
-    m_objGUID.ToChars(guid);
-    sink.SetAttribute(guidName, std::string_view(guid, sizeof guid));
+    sink.SetAttribute(guidName, m_objGUID);
     sink.SetAttribute(nameName, m_strName);
     return 1;
 }
