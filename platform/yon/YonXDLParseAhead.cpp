@@ -138,12 +138,20 @@ YonXDLParseAhead::YonXDLParseAhead(YonTextBuffer&& text, bool lineEndsRemoved, P
         parsing == Parsing::Ahead || (parsing == Parsing::BySize && m_intBlockSize > YonLargeMemory::kUnit);
     if (!ahead)
         return;
+    // The two sides keep to processors of their own while the parser runs, or the system would often put
+    // them on one (the side woken on the processor of the side that wakes it) and leave another idle.
     try {
-        m_objThread = std::thread([this] { Run(); });
+        m_optSplit.emplace();
+        m_objThread = std::thread([this] {
+            m_optSplit->TakeOtherPart();
+            Run();
+        });
         m_blnAhead = true;
     } catch (const std::system_error&) {
         // No thread to be had: the batches are filled on the reader's thread.
+        m_optSplit.reset();
     } catch (const std::bad_alloc&) {
+        m_optSplit.reset();
     }
 }
 
@@ -161,6 +169,7 @@ void YonXDLParseAhead::Stop() {
     }
     m_objFreed.notify_one();
     m_objThread.join();
+    m_optSplit.reset(); // the reader may run on all its processors again
 }
 
 YonXDLPullParser::Token YonXDLParseAhead::Next() {

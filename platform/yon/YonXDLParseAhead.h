@@ -7,8 +7,10 @@
 // filled on the reader's thread as it runs out of them. Either way the tags, the refusals and their
 // reasons are the parser's own. Owns the text handed to it: each 2 MB unit is given back once the reader
 // stands on a start tag beyond it, the rest once the text is read to its end, refused or the reader is
-// done. Used by one reading thread; the thread it starts ends before the destructor returns.
+// done. Used by one reading thread, which keeps to part of its processors while the parser's thread runs on
+// the rest (YonProcessorSplit); the thread it starts ends before the destructor returns.
 
+#include "YonProcessorSplit.h"
 #include "YonXDLPullParser.h"
 
 #include <condition_variable>
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -150,6 +153,7 @@ private:
     std::condition_variable m_objFilled;
     std::condition_variable m_objFreed;
     std::thread m_objThread;
+    std::optional<YonProcessorSplit> m_optSplit; ///< while m_objThread runs
 
     // The reader's side.
     Batch* m_ptrBatch = nullptr;

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <thread>
+
 #include <string>
 #include <vector>
 
@@ -116,4 +120,39 @@ TEST(YonXDLParseAhead, AReaderThatStopsEarlyEndsTheParsingWithIt) {
         for (int i = 0; i < taken; ++i)
             ASSERT_EQ(tags.Next(), Token::StartTag);
     }
+}
+
+// While the parser runs ahead the reading thread keeps to part of its processors (the parser's thread has the
+// rest); however the reading ends, the reader gets all of them back.
+TEST(YonXDLParseAhead, TheReaderHasAllItsProcessorsBackWhenTheParsingEnds) {
+    const auto mine = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        EXPECT_EQ(::sched_getaffinity(0, sizeof set, &set), 0);
+        return CPU_COUNT(&set);
+    };
+    if (mine() < 2)
+        GTEST_SKIP() << "this test needs two processors";
+    const std::string text = "<r>" + Repeated("<c v=\"1\"/>", 100000) + "</r>";
+    const std::string refused = "<r>" + Repeated("<c v=\"1\"/>", 100000) + "<c v=\"&bad;\"/></r>";
+    std::thread([&] {
+        const int all = mine();
+        for (const std::string* read : {&text, &refused}) {
+            YonXDLParseAhead tags(YonXDLStreamWalk::Buffer(*read), false, YonXDLParseAhead::Parsing::Ahead);
+            ASSERT_EQ(tags.Next(), Token::StartTag);
+            EXPECT_LT(mine(), all);
+            Token token;
+            while ((token = tags.Next()) == Token::StartTag || token == Token::EndTag)
+                ;
+            EXPECT_EQ(token, read == &text ? Token::End : Token::Refused);
+            EXPECT_EQ(mine(), all) << "at the end, before the reader is gone";
+        }
+        {
+            YonXDLParseAhead tags(YonXDLStreamWalk::Buffer(text), false, YonXDLParseAhead::Parsing::Ahead);
+            for (int i = 0; i < 5000; ++i)
+                ASSERT_EQ(tags.Next(), Token::StartTag);
+            EXPECT_LT(mine(), all);
+        }
+        EXPECT_EQ(mine(), all) << "a reader that stops early";
+    }).join();
 }
