@@ -21,6 +21,4 @@ int YonBase::Load(YonElement* element, const std::string&) {
     return Read(cursor);
 }
 
-int YonBase::Read(YonElementCursor&) { return 1; }
-
 } // namespace YON

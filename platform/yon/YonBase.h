@@ -35,8 +35,9 @@ public:
     /// the first of each name counts. The routine may leave the cursor anywhere within that element (its
     /// caller's Next passes over the rest) and returns at once when the cursor fails, with a result that then
     /// means nothing: the caller throws away what was read. Returns 1 (or a class's own result). The base
-    /// part itself reads nothing.
-    virtual int Read(YonElementCursor& cursor);
+    /// part itself reads nothing, here in the header, so that the call each class's reading makes costs
+    /// nothing.
+    virtual int Read(YonElementCursor&) { return 1; }
 
     std::string_view Get_strType() const { return m_strType; }
     /// The type name as it was set (a string literal).

@@ -76,7 +76,7 @@ constexpr TextLayout kTextLayout;
 
 // Eight hex digits in the bytes of word, the first in the lowest byte, read at once: true with their value in
 // value (the first digit the highest); false when a byte is no hex digit.
-bool EightDigits(std::uint64_t word, std::uint32_t& value) {
+[[gnu::always_inline]] inline bool EightDigits(std::uint64_t word, std::uint32_t& value) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     if (word & kHigh)

@@ -54,7 +54,10 @@ public:
     }
 
     /// Whether a sub-element of that name is an item of a collection: the name holds "IT_".
-    static bool IsItemName(std::string_view name) { return name.find("IT_") != std::string_view::npos; }
+    static bool IsItemName(std::string_view name) {
+        // Item names mostly begin with it.
+        return name.starts_with("IT_") || name.find("IT_") != std::string_view::npos;
+    }
 
 private:
     /// a == b, comparing eight bytes at a time (member names are mostly 8 to 20 characters long).
