@@ -218,18 +218,24 @@ void OxProjectTask::DeleteAllConstraints() {
     m_arrConstraints.Clear();
 }
 
+OxProjectTask::RefConstraintColl& OxProjectTask::RefConstraints() {
+    if (!m_ptrRefConstraints)
+        m_ptrRefConstraints = std::make_unique<RefConstraintColl>();
+    return *m_ptrRefConstraints;
+}
+
 void OxProjectTask::AddRefConstraint(OxProjectConstraint* constraint) {
     if (!constraint)
         return;
     OxProjObjectAggPtr reference;
     reference.SetObjPtr(constraint);
-    m_arrRefConstraints.Append(reference);
+    RefConstraints().Append(reference);
 }
 
 void OxProjectTask::RemoveRefConstraint(int index) {
     if (index < 0 || index >= CountRefConstraints())
         return;
-    m_arrRefConstraints.RemoveAt(static_cast<unsigned int>(index));
+    m_ptrRefConstraints->RemoveAt(static_cast<unsigned int>(index));
 }
 
 void OxProjectTask::RemoveRefConstraint(OxProjectConstraint* constraint) {
@@ -237,17 +243,20 @@ void OxProjectTask::RemoveRefConstraint(OxProjectConstraint* constraint) {
         return;
     const int count = CountRefConstraints();
     for (int index = 0; index < count; ++index)
-        if (m_arrRefConstraints.At(static_cast<unsigned int>(index)).GetObjPtr() == constraint) {
+        if (m_ptrRefConstraints->At(static_cast<unsigned int>(index)).GetObjPtr() == constraint) {
             RemoveRefConstraint(index);
             return;
         }
 }
 
-void OxProjectTask::RemoveAllRefConstraints() { m_arrRefConstraints.Clear(); }
+void OxProjectTask::RemoveAllRefConstraints() {
+    if (m_ptrRefConstraints)
+        m_ptrRefConstraints->Clear();
+}
 
 void OxProjectTask::RemoveRefConstraints(OxProjectConstraint* constraint) {
     for (int index = CountRefConstraints() - 1; index >= 0; --index)
-        if (m_arrRefConstraints.At(static_cast<unsigned int>(index)).GetObjPtr() == constraint)
+        if (m_ptrRefConstraints->At(static_cast<unsigned int>(index)).GetObjPtr() == constraint)
             RemoveRefConstraint(index);
 }
 
@@ -338,7 +347,7 @@ OxProjectConstraint* OxProjectTask::GetRefConstraintPtr(int index) {
     if (index < 0 || index >= CountRefConstraints())
         return nullptr;
     return static_cast<OxProjectConstraint*>(
-        m_arrRefConstraints.At(static_cast<unsigned int>(index)).GetObjPtr());
+        m_ptrRefConstraints->At(static_cast<unsigned int>(index)).GetObjPtr());
 }
 
 int OxProjectTask::InsertRefConstraint(int index, OxProjectConstraint* constraint) {
@@ -346,7 +355,7 @@ int OxProjectTask::InsertRefConstraint(int index, OxProjectConstraint* constrain
         return 0;
     OxProjObjectAggPtr reference;
     reference.SetObjPtr(constraint);
-    m_arrRefConstraints.InsertAt(static_cast<unsigned int>(index), reference);
+    RefConstraints().InsertAt(static_cast<unsigned int>(index), reference);
     return 1;
 }
 

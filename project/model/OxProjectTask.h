@@ -19,6 +19,7 @@
 #include "StlVector.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace OX::OxCore {
@@ -105,7 +106,9 @@ public:
 
     /// Appends a reference to constraint (a constraint whose task B this task is). Null is ignored.
     void AddRefConstraint(OxProjectConstraint* constraint);
-    int CountRefConstraints() const { return static_cast<int>(m_arrRefConstraints.Size()); }
+    int CountRefConstraints() const {
+        return m_ptrRefConstraints ? static_cast<int>(m_ptrRefConstraints->Size()) : 0;
+    }
     /// Removes the reference at index; nothing outside 0 .. count - 1.
     void RemoveRefConstraint(int index);
     /// Removes the first reference to constraint; null is ignored.
@@ -204,6 +207,8 @@ private:
     /// The serial number the next task made will get.
     static std::uint64_t NextSerial();
 
+    /// The references, made when there are none yet (running out of memory throws std::bad_alloc).
+    RefConstraintColl& RefConstraints();
     /// Removes every reference to constraint (a constraint that is going).
     void RemoveRefConstraints(OxProjectConstraint* constraint);
     /// Deletes or detaches the constraints of other owners whose task B resolves to this task.
@@ -220,9 +225,11 @@ private:
     OX::OxCore::OxRectI m_objDrawFrame;
     bool m_blnDerived = false;
     bool m_blnVisible = false;
-    ConstraintColl m_arrConstraints;       ///< owned constraints
-    RefConstraintColl m_arrRefConstraints; ///< references only; not saved
-    SubTaskColl m_arrSubTasks;             ///< owned subtasks
+    ConstraintColl m_arrConstraints; ///< owned constraints
+    /// References only; not saved. Made with the first reference and kept from then on: most tasks never
+    /// have one.
+    std::unique_ptr<RefConstraintColl> m_ptrRefConstraints;
+    SubTaskColl m_arrSubTasks; ///< owned subtasks
     /// Grows with every task made, so that a model owing a tree rebuild knows the tasks made after it
     /// owed it (they cannot be in that tree).
     std::uint64_t m_intSerial = TakeSerial();

@@ -173,6 +173,28 @@ TEST(OxProjectTaskTest, ReferencingConstraints) {
     EXPECT_EQ(task.CountRefConstraints(), 0);
 }
 
+TEST(OxProjectTaskTest, ATaskThatNeverHadAReferenceAnswersAsEmptyAndTakesItsFirstByInsertion) {
+    OxProjectTask task;
+    OxProjectConstraint a;
+    OxProjectConstraint b;
+    task.RemoveRefConstraint(0);
+    task.RemoveRefConstraint(&a);
+    task.RemoveAllRefConstraints();
+    EXPECT_EQ(task.CountRefConstraints(), 0);
+    EXPECT_EQ(task.GetRefConstraintPtr(0), nullptr);
+    EXPECT_EQ(task.InsertRefConstraint(1, &a), 0) << "beyond the end of no references";
+    EXPECT_EQ(task.InsertRefConstraint(0, &a), 1);
+    EXPECT_EQ(task.InsertRefConstraint(0, &b), 1);
+    ASSERT_EQ(task.CountRefConstraints(), 2);
+    EXPECT_EQ(task.GetRefConstraintPtr(0), &b);
+    EXPECT_EQ(task.GetRefConstraintPtr(1), &a);
+    task.RemoveAllRefConstraints();
+    EXPECT_EQ(task.CountRefConstraints(), 0);
+    EXPECT_EQ(task.GetRefConstraintPtr(0), nullptr);
+    EXPECT_EQ(task.InsertRefConstraint(0, &a), 1) << "after being emptied";
+    EXPECT_EQ(task.GetRefConstraintPtr(0), &a);
+}
+
 TEST(OxProjectTaskTest, ADeletedConstraintLeavesNoReferenceInItsTaskB) {
     OxProjectTask target;
     {
