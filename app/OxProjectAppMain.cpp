@@ -38,7 +38,7 @@ int RunPlanner(const OxCommandLine& line) {
     if (OX::OxGui::OxApplication* app = OX::OxGui::GetAppInstancePtr()) {
         // The desktop entry and icon that packaging/ installs under this name.
         app->SetDesktopFileName("org.oxproject.Planner");
-        app->SetWindowIcon(":/icons/org.oxproject.Planner.png");
+        app->SetWindowIcon(":/icons/org.oxproject.Planner.px");
         FrmProjectApp window(nullptr);
         window.Show();
         app->Set_winID(window.Get_winID());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -115,7 +116,41 @@ std::string YonGUID128::toStdString() const {
     return text;
 }
 
+namespace {
+
+// The hex digits of the eight nibbles of x, most significant first, one per byte in memory order.
+std::uint64_t HexDigits(std::uint32_t x) {
+    // Each nibble into a byte of its own (least significant first), then in memory order.
+    std::uint64_t v = x;
+    v = (v | (v << 16)) & 0x0000FFFF0000FFFFull;
+    v = (v | (v << 8)) & 0x00FF00FF00FF00FFull;
+    v = (v | (v << 4)) & 0x0F0F0F0F0F0F0F0Full;
+    v = __builtin_bswap64(v);
+    // '0' + nibble, and 'a' - '0' - 10 more where the nibble is ten or more.
+    const std::uint64_t letters = ((v + 0x0606060606060606ull) >> 4) & 0x0101010101010101ull;
+    return v + 0x3030303030303030ull + letters * ('a' - '0' - 10);
+}
+
+} // namespace
+
 void YonGUID128::ToChars(char* out) const {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight digits at a time into the places of the 8-4-4-4-12 form.
+        const std::uint64_t digits[4] = {
+            HexDigits(static_cast<std::uint32_t>(m_hi >> 32)), HexDigits(static_cast<std::uint32_t>(m_hi)),
+            HexDigits(static_cast<std::uint32_t>(m_lo >> 32)), HexDigits(static_cast<std::uint32_t>(m_lo))};
+        const char* text = reinterpret_cast<const char*>(digits);
+        std::memcpy(out, text, 8);
+        out[8] = '-';
+        std::memcpy(out + 9, text + 8, 4);
+        out[13] = '-';
+        std::memcpy(out + 14, text + 12, 4);
+        out[18] = '-';
+        std::memcpy(out + 19, text + 16, 4);
+        out[23] = '-';
+        std::memcpy(out + 24, text + 20, 12);
+        return;
+    }
     // Two hex digits per byte from one table, high byte first, into the places of the 8-4-4-4-12 form.
     static constexpr auto kPairs = [] {
         std::array<char, 512> pairs{};

@@ -90,7 +90,12 @@ void YonXDLTextSink::StartTag(const std::string& name) {
 void YonXDLTextSink::EndTag(bool subElements) {
     if (subElements) {
         // The name is kept for the end tag ("<" not included).
-        m_strNames.append(m_ptrBlock.get() + m_intTag + 1, m_intNameEnd - 1);
+        const std::size_t n = m_intNameEnd - 1;
+        if (m_arrNames.size() - m_intNames < n)
+            m_arrNames.resize(2 * m_arrNames.size() + n);
+        YonXDLText::Copy(m_arrNames.data() + m_intNames,
+                         std::string_view(m_ptrBlock.get() + m_intTag + 1, n));
+        m_intNames += n;
         m_arrOpen[m_intDepth - 1].nameSize = m_intNameEnd - 1;
     }
     char* p = Room(3);
@@ -121,11 +126,11 @@ void YonXDLTextSink::Close() {
         char* p = Room(4 + nameSize);
         *p++ = '<';
         *p++ = '/';
-        p = Put(p, std::string_view(m_strNames).substr(m_strNames.size() - nameSize));
+        m_intNames -= nameSize;
+        p = Put(p, std::string_view(m_arrNames.data() + m_intNames, nameSize));
         *p++ = '>';
         *p++ = '\n';
         Done(p);
-        m_strNames.resize(m_strNames.size() - nameSize);
     }
     --m_intDepth;
 }
@@ -135,7 +140,7 @@ void YonXDLTextSink::Abandon() noexcept {
     if (m_intDepth == 0)
         return;
     m_blnTag = false;
-    m_strNames.resize(m_strNames.size() - m_arrOpen[m_intDepth - 1].nameSize);
+    m_intNames -= m_arrOpen[m_intDepth - 1].nameSize;
     --m_intDepth;
 }
 

@@ -56,8 +56,7 @@ public:
 
 private:
     struct Level {
-        std::size_t nameSize =
-            0; ///< bytes of its encoded name at the end of m_strNames; 0 until its tag ends
+        std::size_t nameSize = 0; ///< bytes of its encoded name at the end of the names; 0 until its tag ends
         std::size_t subElements = 0;
     };
     /// An attribute of the tag being made: its text " name=\"value\"" lies at [begin, end) from the tag's
@@ -153,7 +152,9 @@ private:
     std::unique_ptr<StartText[]> m_ptrStartTexts; ///< found by the addresses of name and type information
     std::vector<Level> m_arrOpen; ///< from the root inwards; entries past m_intDepth are spare
     std::size_t m_intDepth = 0;
-    std::string m_strNames; ///< the encoded names of the open elements whose tags have ended, root first
+    std::vector<char>
+        m_arrNames;             ///< the encoded names of the open elements whose tags have ended, root first
+    std::size_t m_intNames = 0; ///< bytes of them at the start of m_arrNames
 
     bool m_blnFailed = false;
     std::string m_strError;

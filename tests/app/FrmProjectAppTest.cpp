@@ -7,7 +7,11 @@
 #include "OxMenu.h"
 #include "OxProjectModel.h"
 #include "OxProjectView.h"
+#include "OxQtConvert.h"
+#include "OxQtImageFile.h"
 #include "OxTestFolder.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,8 @@ namespace {
 
 using OX::OxCore::OxColor;
 using OX::OxCore::OxRectI;
+
+const OxRectI c_windowFrame(0, 1000, 0, 800);
 
 std::string Describe(const OxRectI& r) {
     return "(" + std::to_string(r.Get_intLeft()) + ", " + std::to_string(r.Get_intRight()) + ", " +
@@ -99,6 +105,25 @@ TEST(FrmProjectAppTest, BackgroundIsTheMarbleScaledToTheWindow) {
     }
     EXPECT_GE(lightest, 230);
     EXPECT_GE(lightest - darkest, 20);
+}
+
+TEST(FrmProjectAppTest, BakedBackgroundIsTheMarbleAsDecodedAndScaledAtRunTime) {
+    // The program shows the marble baked when it was built; decoding resource 101 and scaling it now must
+    // give the very same pixels, unscaled and scaled to the window.
+    OX::OxGui::OxBitmap decoded = OX::OxGui::OxFromQt(OX::OxGui::OxQtImageFile::Read(":/bitmaps/101.bmp"), 0);
+    ASSERT_FALSE(decoded.IsNull());
+    OX::OxGui::OxBitmap loaded;
+    loaded.Set_intResourceID(101);
+    ASSERT_EQ(loaded.Load(), 1);
+    EXPECT_EQ(loaded.Width(), 500);
+    EXPECT_EQ(loaded.Height(), 626);
+    EXPECT_TRUE(OX::OxGui::OxToQt(loaded) == OX::OxGui::OxToQt(decoded));
+    ASSERT_EQ(decoded.ScaleBitmap(c_windowFrame), 1);
+    FrmProjectApp window(nullptr);
+    const QImage shown = OX::OxGui::OxToQt(window.Get_objBitmap());
+    const QImage scaled = OX::OxGui::OxToQt(decoded);
+    ASSERT_EQ(shown.size(), scaled.size());
+    EXPECT_TRUE(shown == scaled);
 }
 
 TEST(FrmProjectAppTest, ResizingTheWindowMovesNeitherContainerNorView) {

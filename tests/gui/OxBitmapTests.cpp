@@ -4,13 +4,18 @@
 #include "OxFrame.h"
 #include "OxGuiTestSupport.h"
 #include "OxQtConvert.h"
+#include "OxQtImageFile.h"
 #include "OxQtPaintDevice.h"
+#include "OxTestFolder.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 using namespace OX::OxGui;
@@ -137,6 +142,94 @@ TEST(Bitmap, FrameShowsItsBitmapScaledIntoTheFrame) {
     const QImage image = OxGuiTest::Grab(frame);
     EXPECT_EQ(OxGuiTest::Rgb(image, 5, 3), "255,0,0");
     EXPECT_EQ(OxGuiTest::Rgb(image, 35, 3), "0,0,255");
+}
+
+TEST(Bitmap, BakedResourcesStandInForLoadingAndScaling) {
+    // Resource 10 is the red | blue picture; its baked form (green | white) is what Load takes.
+    OxBitmap bitmap;
+    bitmap.Set_intResourceID(10);
+    ASSERT_EQ(bitmap.Load(), 1);
+    EXPECT_EQ(bitmap.Width(), 2);
+    EXPECT_EQ(bitmap.Height(), 1);
+    EXPECT_EQ(bitmap.GetPixel(0, 0), OxColor(0, 255, 0));
+    EXPECT_EQ(bitmap.GetPixel(1, 0), OxColor(255, 255, 255));
+    // Scaled to 6 x 3, the pixels Load gave are the baked all-yellow ones; a copy keeps the loaded pixels.
+    const OxBitmap loaded = bitmap;
+    ASSERT_EQ(bitmap.ScaleBitmap(OxRectI(0, 6, 0, 3)), 1);
+    EXPECT_EQ(bitmap.GetPixel(0, 0), OxColor(255, 255, 0));
+    EXPECT_EQ(bitmap.GetPixel(5, 2), OxColor(255, 255, 0));
+    // Any other size is scaled, and so is any picture that is not the one Load gave.
+    OxBitmap other = loaded;
+    ASSERT_EQ(other.ScaleBitmap(OxRectI(0, 8, 0, 4)), 1);
+    EXPECT_EQ(other.GetPixel(0, 0), OxColor(0, 255, 0));
+    ASSERT_EQ(other.ScaleBitmap(OxRectI(0, 6, 0, 3)), 1);
+    EXPECT_EQ(other.GetPixel(0, 0), OxColor(0, 255, 0)) << "scaled from the 8 x 4 pixels, not baked";
+    OxBitmap given = loaded;
+    given.SetPixels(2, 1, {0xff0000ffu, 0xff0000ffu});
+    ASSERT_EQ(given.ScaleBitmap(OxRectI(0, 6, 0, 3)), 1);
+    EXPECT_EQ(given.GetPixel(3, 1), OxColor(0, 0, 255));
+}
+
+TEST(Bitmap, BakedFilesKeepEveryPixel) {
+    const std::string folder = OxTest::OxTestFolder::Fresh("baked").string();
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        std::vector<std::uint32_t> pixels;
+        QImage::Format readFormat;
+    };
+    for (const Case& c :
+         {Case{"opaque", QImage::Format_RGB32, {0xff102030u, 0xffa0b0c0u, 0xff000000u}, QImage::Format_RGB32},
+          Case{"alpha",
+               QImage::Format_ARGB32,
+               {0x80102030u, 0x00000000u, 0xffffffffu},
+               QImage::Format_ARGB32}}) {
+        SCOPED_TRACE(c.name);
+        QImage image(3, 1, c.format);
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, 0, c.pixels[static_cast<std::size_t>(x)]);
+        const QString path = QString::fromStdString(folder + "/" + c.name + ".px");
+        ASSERT_TRUE(OxQtImageFile::WriteBaked(image, path));
+        const QImage read = OxQtImageFile::Read(path);
+        ASSERT_EQ(read.size(), QSize(3, 1));
+        EXPECT_EQ(read.format(), c.readFormat);
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(read.pixel(x, 0), c.pixels[static_cast<std::size_t>(x)]) << x;
+    }
+    EXPECT_FALSE(OxQtImageFile::WriteBaked(QImage(), QString::fromStdString(folder + "/null.px")));
+    EXPECT_FALSE(OxQtImageFile::WriteBaked(QImage(2, 2, QImage::Format_RGB32),
+                                           QString::fromStdString(folder + "/none/x.px")));
+}
+
+TEST(Bitmap, BakedFilesThatMakeNoSenseReadAsNoImage) {
+    const std::string folder = OxTest::OxTestFolder::Fresh("baked-bad").string();
+    const QString good = QString::fromStdString(folder + "/good.px");
+    ASSERT_TRUE(OxQtImageFile::WriteBaked(QImage(2, 2, QImage::Format_RGB32), good));
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    auto with = [&](int at, std::uint32_t value) {
+        QByteArray changed = bytes;
+        for (int i = 0; i < 4; ++i)
+            changed[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+        return changed;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    for (const Case& c :
+         {Case{"cut short", bytes.left(bytes.size() - 1)}, Case{"one byte too many", bytes + "x"},
+          Case{"header only", bytes.left(16)}, Case{"unknown form", with(4, 2)}, Case{"no width", with(8, 0)},
+          Case{"too tall", with(12, 40000)}, Case{"opaque with a clear pixel", with(16, 0x00ffffffu)}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = QString::fromStdString(folder + "/bad.px");
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(c.bytes), c.bytes.size());
+        out.close();
+        EXPECT_TRUE(OxQtImageFile::Read(path).isNull());
+    }
 }
 
 } // namespace

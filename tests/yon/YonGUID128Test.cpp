@@ -45,6 +45,12 @@ TEST(YonGUID128, TextRoundTripsInEitherCase) {
     ASSERT_TRUE(upper.fromStdString(text));
     EXPECT_EQ(upper, guid);
     EXPECT_EQ(YonGUID128().toStdString(), "00000000-0000-0000-0000-000000000000");
+    // Every digit at known places.
+    for (const char* known :
+         {"01234567-89ab-cdef-fedc-ba9876543210", "fedcba98-7654-3210-0123-456789abcdef"}) {
+        ASSERT_TRUE(back.fromStdString(known));
+        EXPECT_EQ(back.toStdString(), known);
+    }
 }
 
 TEST(YonGUID128, RefusesEveryOtherFormAndKeepsItsValue) {

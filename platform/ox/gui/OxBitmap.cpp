@@ -30,7 +30,14 @@ struct OxBitmap::Pixels {
         try {
             auto pixels = std::make_shared<Pixels>();
             const bool alpha = image.hasAlphaChannel();
-            pixels->objImage = std::move(image).convertToFormat(QImage::Format_ARGB32);
+            if (image.format() == QImage::Format_RGB32) {
+                // Every pixel of an RGB32 image reads 0xffRRGGBB: the pixels are ARGB32 pixels as they
+                // stand, kept where they are (in the program's image for a baked resource).
+                pixels->objImage = std::move(image);
+                pixels->objImage.reinterpretAsFormat(QImage::Format_ARGB32);
+            } else {
+                pixels->objImage = std::move(image).convertToFormat(QImage::Format_ARGB32);
+            }
             if (alpha)
                 pixels->blnOpaque = AllOpaque(pixels->objImage);
             if (!pixels->blnOpaque)
@@ -72,11 +79,18 @@ void OxBitmap::SetReady(SharedPixels pixels) {
     std::promise<SharedPixels> ready;
     ready.set_value(std::move(pixels));
     m_futPixels = ready.get_future().share();
+    m_intLoadedID = 0;
 }
 
 int OxBitmap::Load() {
-    SetReady(Pixels::Make(OxQtImageFile::Read(QStringLiteral(":/bitmaps/%1.bmp").arg(m_intResourceID))));
-    return IsNull() ? 0 : 1;
+    QImage image = OxQtImageFile::Read(QStringLiteral(":/bitmaps/%1.px").arg(m_intResourceID));
+    if (image.isNull())
+        image = OxQtImageFile::Read(QStringLiteral(":/bitmaps/%1.bmp").arg(m_intResourceID));
+    SetReady(Pixels::Make(std::move(image)));
+    if (IsNull())
+        return 0;
+    m_intLoadedID = m_intResourceID;
+    return 1;
 }
 
 int OxBitmap::ScaleBitmap(const OxRectI& rect) {
@@ -84,11 +98,20 @@ int OxBitmap::ScaleBitmap(const OxRectI& rect) {
     const int height = rect.Height() < 0 ? -rect.Height() : rect.Height();
     if (IsNull() || width == 0 || height == 0)
         return 0;
+    if (m_intLoadedID != 0) {
+        QImage baked = OxQtImageFile::Read(
+            QStringLiteral(":/bitmaps/%1-%2x%3.px").arg(m_intLoadedID).arg(width).arg(height));
+        if (baked.width() == width && baked.height() == height) {
+            SetReady(Pixels::Make(std::move(baked)));
+            return 1;
+        }
+    }
     // The thread reads a share of the source, which nothing changes. Qt spreads a scale over the threads
     // of its pool unless it runs on one of them: on one, it leaves the other processors to the caller.
     QImage source = Ready()->objImage;
     auto result = std::make_shared<std::promise<SharedPixels>>();
     m_futPixels = result->get_future().share();
+    m_intLoadedID = 0;
     QThreadPool::globalInstance()->start([result, source = std::move(source), width, height] {
         result->set_value(
             Pixels::Make(source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));

@@ -5,6 +5,12 @@
 // compiled into the program: id N is the file ":/bitmaps/N.bmp" (a program lists "N.bmp" under the prefix
 // "/bitmaps" in its .qrc file). Any format Qt reads serves.
 //
+// A program may ship bitmap N baked (":/bitmaps/N.px", the toolkit's own form of pixels, see
+// OxQtImageFile) and bitmap N scaled to W x H as ScaleBitmap scales it (":/bitmaps/N-WxH.px"), both made
+// from ":/bitmaps/N.bmp" by the same code when the program is built (OxBakeBitmap): Load then takes the
+// baked pixels instead of decoding the file, and ScaleBitmap of the pixels Load gave takes the scaled ones
+// instead of scaling, each shown straight from the program's image in memory.
+//
 // Scaling takes a while and its result is rarely needed at once (a window scales its background while it
 // is being built and draws it when shown): ScaleBitmap starts it on a thread of Qt's pool and returns; the
 // first look at the pixels (size, a pixel, drawing) waits for it to end. Copies share the pending scale.
@@ -58,6 +64,8 @@ private:
     friend struct OxQtAccess;
 
     int m_intResourceID = 0;
+    /// The resource id whose pixels, as Load gave them, the bitmap holds; 0 for any other pixels.
+    int m_intLoadedID = 0;
     /// The pixels, shared by copies and never changed; no state at all, or null pixels, for a null bitmap.
     std::shared_future<SharedPixels> m_futPixels;
 };
