@@ -105,7 +105,9 @@ bool EightDigits(std::uint64_t word, std::uint32_t& value) {
 } // namespace
 
 void YonGUID128::newID() {
-    thread_local FastRandom random;
+    // The library is loaded with the program, never opened later, so its thread's state is reached
+    // directly rather than through a look-up on every call.
+    [[gnu::tls_model("initial-exec")]] thread_local FastRandom random;
     m_hi = (random.Next() & ~0xF000ull) | 0x4000ull;             // version 4
     m_lo = (random.Next() & ~(0xC0ull << 56)) | (0x80ull << 56); // variant 10xx
 }

@@ -256,6 +256,7 @@ void OxProjectModel::BuildTree(const OxProjectTask* newTask, const std::string* 
     root->ClearChildren();
     if (m_arrTaskColl.IsEmpty())
         return;
+    root->ReserveChildren(m_arrTaskColl.Size());
     m_arrTaskColl.MoveFirst();
     for (TaskColl::Node* node = m_arrTaskColl.MoveNext(); node && node != m_arrTaskColl.End();
          node = m_arrTaskColl.MoveNext()) {

@@ -360,6 +360,8 @@ void OxProjectTask::TreeLoadTask(OX::OxCore::OxTreeItemModel* model,
         OX::OxCore::OxTreeModelIndex* index;
         unsigned int next;
     };
+    // Each index makes room at once for the children it is given here.
+    parentIndex->ReserveChildren(parentIndex->CountChildren() + m_arrSubTasks.Size());
     std::vector<Level> path{{this, parentIndex, 0}};
     while (!path.empty()) {
         Level& level = path.back();
@@ -379,6 +381,7 @@ void OxProjectTask::TreeLoadTask(OX::OxCore::OxTreeItemModel* model,
         parent->AddChild(index);
         index->Set_ptrParent(parent);
         if (task->m_arrSubTasks.Size() != 0) {
+            index->ReserveChildren(index->CountChildren() + task->m_arrSubTasks.Size());
             PrefetchForTree(task->m_arrSubTasks.At(0));
             path.push_back({task, index, 0});
         }

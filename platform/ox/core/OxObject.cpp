@@ -50,12 +50,15 @@ int OxObject::Read(YON::YonElementCursor& cursor) {
     bool nameRead = false;
     const std::size_t count = cursor.CountAttributes();
     for (std::size_t position = 0; position < count && !(guidRead && nameRead); ++position) {
+        // Both names are one character long: the character alone tells them.
         const std::string_view attribute = cursor.AttributeName(position);
-        if (!guidRead && attribute == kAttribGUID) {
+        if (attribute.size() != 1)
+            continue;
+        if (!guidRead && attribute[0] == kAttribGUID[0]) {
             guidRead = true;
             if (!m_objGUID.fromStdString(cursor.AttributeValue(position)))
                 result = 0;
-        } else if (!nameRead && attribute == kAttribName) {
+        } else if (!nameRead && attribute[0] == kAttribName[0]) {
             nameRead = true;
             m_strName = cursor.AttributeValue(position);
         }

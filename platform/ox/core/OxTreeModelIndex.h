@@ -33,6 +33,9 @@ public:
     /// Appends child (not owned) to the children, sets its parent to this index and its row in parent to
     /// its position. A null child is ignored.
     void AddChild(OxTreeModelIndex* child);
+    /// Makes room for count children in all, so that adding that many allocates no more. Running out of
+    /// memory throws std::bad_alloc; the children stay as they are.
+    void ReserveChildren(std::size_t count) { m_arrChildren.reserve(count); }
     int CountChildren() const { return static_cast<int>(m_arrChildren.size()); }
     /// The child at position; null outside 0 .. CountChildren() - 1.
     OxTreeModelIndex* GetChild(int position) const;
