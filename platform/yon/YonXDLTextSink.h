@@ -3,10 +3,12 @@
 // is exactly what YonXDLWriter writes for the tree that a YonTreeSink would build from the same calls, as
 // long as the writer opens each sub-element once (a sub-element opened again by name is written once more,
 // since text that has left cannot change) and sets attributes and value before an element's first
-// sub-element. Each call writes its piece of text at once into one block of about a mebibyte, which goes to
-// the caller's output whenever it is full; the tag being made stays in the block until it ends, so that an
-// attribute or value set again is replaced in place. Owns the block and the encoded names of the open
-// elements (for their end tags); the caller owns the output, which must outlive the sink.
+// sub-element. Each call writes its piece of text at once into one block of a quarter mebibyte (it stays in
+// the processor's cache), which goes to the caller's output whenever it is full; the tag being made stays in
+// the block until it ends, so that an attribute or value set again is replaced in place. The encoded start of
+// each tag written often (its name, and its type information) is kept to be copied whole. Owns the block,
+// the kept tag starts and the encoded names of the open elements (for their end tags); the caller owns the
+// output, which must outlive the sink.
 
 #include "YonElementSink.h"
 #include "YonXDLWriter.h"

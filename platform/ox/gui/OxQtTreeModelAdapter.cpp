@@ -32,8 +32,12 @@ void OxQtTreeModelAdapter::SetExtraColumns(std::vector<OxTreeColumn> columns) {
 }
 
 const OxTreeColumn* OxQtTreeModelAdapter::ExtraColumn(int column) const {
-    const int extra = column - OwnColumns();
-    if (OwnColumns() == 0 || extra < 0 || extra >= static_cast<int>(m_arrExtraColumns.size()))
+    // The first column is always the model's own: asked for every row the view lays out.
+    if (column <= 0 || m_arrExtraColumns.empty())
+        return nullptr;
+    const int own = OwnColumns();
+    const int extra = column - own;
+    if (own == 0 || extra < 0 || extra >= static_cast<int>(m_arrExtraColumns.size()))
         return nullptr;
     return &m_arrExtraColumns[static_cast<std::size_t>(extra)];
 }
@@ -134,6 +138,10 @@ int OxQtTreeModelAdapter::LevelOf(const OxTreeModelIndex* node) const {
 int OxQtTreeModelAdapter::RowsBelow(OxTreeModelIndex* node) const {
     if (!node || node == m_ptrModel->GetRootNodePtr())
         return node ? node->CountChildren() : 0;
+    return RowsBelowRow(node);
+}
+
+int OxQtTreeModelAdapter::RowsBelowRow(OxTreeModelIndex* node) const {
     const int level = LevelOf(node);
     if (level < kDeepestLevel)
         return node->CountChildren();
@@ -262,7 +270,7 @@ Qt::ItemFlags OxQtTreeModelAdapter::flags(const QModelIndex& index) const {
         result |= Qt::ItemIsSelectable;
     if (oxFlags & OX::OxCore::OxItemEnabled)
         result |= Qt::ItemIsEnabled;
-    if (index.column() != 0 || RowsBelow(node) == 0)
+    if (index.column() != 0 || RowsBelowRow(node) == 0)
         result |= Qt::ItemNeverHasChildren;
     const bool editable = index.column() == 0
                               ? static_cast<bool>(m_fnNameCommit)

@@ -85,6 +85,8 @@ private:
     /// The number of rows below node, and the one at row (null outside them).
     int RowsBelow(OX::OxCore::OxTreeModelIndex* node) const;
     OX::OxCore::OxTreeModelIndex* RowBelow(OX::OxCore::OxTreeModelIndex* node, int row) const;
+    /// RowsBelow of a node that is a row, not the root (as every valid index's node is).
+    int RowsBelowRow(OX::OxCore::OxTreeModelIndex* node) const;
     /// node's depth below the root (0 for top-level rows), as far as kDeepestLevel + 1: its numbered
     /// level, else counted along its parents.
     int LevelOf(const OX::OxCore::OxTreeModelIndex* node) const;
