@@ -3,7 +3,6 @@
 #include "OxQtImageFile.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QEventLoop>
 #include <QIcon>
 #include <QPixmap>
@@ -56,38 +55,23 @@ std::string NamedPlatform(int argc, char** argv) {
     return "";
 }
 
-/// True when the platform Qt is about to start is a window system: neither the offscreen nor the minimal
-/// platform, named by the arguments or by QT_QPA_PLATFORM.
-bool StartsOnWindowSystem(int argc, char** argv) {
+/// Qt reads the fonts through fontconfig the first time a widget measures text, and reading fontconfig's
+/// configuration takes a few milliseconds. Read on a thread of its own while Qt starts on a window system
+/// (much of which is waiting for it), it is there when Qt asks for it; fontconfig makes the configuration
+/// once, whoever asks first. Offscreen and minimal platforms wait for nothing and are left as they are.
+/// The thread is joined before Qt goes, which may take the configuration down with it.
+std::thread ReadFontConfigurationBeside(int argc, char** argv) {
     std::string platform = NamedPlatform(argc, argv);
     if (platform.empty() && IsSet("QT_QPA_PLATFORM"))
         platform = std::getenv("QT_QPA_PLATFORM");
-    return platform.rfind("offscreen", 0) != 0 && platform.rfind("minimal", 0) != 0;
-}
-
-/// Work that Qt does on the first occasion, started on a thread of its own while Qt starts on a window
-/// system (much of which is waiting for the display), so that it is done when Qt asks for it:
-/// - Qt reads the fonts through fontconfig the first time a widget measures text, and reading fontconfig's
-///   configuration takes a few milliseconds; fontconfig makes it once, whoever asks first.
-/// - The first widget built makes Qt's accessibility bridge connect to the session bus, which waits until
-///   the bus answers or is found missing (without a bus address, after trying to launch one); Qt makes that
-///   connection once, whoever asks first, and the bridge then takes it as it is.
-/// Offscreen and minimal platforms wait for nothing and are left as they are. No thread to be had: Qt does
-/// the work itself when it needs it. The thread is joined before Qt goes, which may take the work's results
-/// down with it.
-std::thread StartBeside(int argc, char** argv, void (*work)()) {
-    if (!StartsOnWindowSystem(argc, argv))
+    if (platform.rfind("offscreen", 0) == 0 || platform.rfind("minimal", 0) == 0)
         return std::thread();
     try {
-        return std::thread(work);
+        return std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
-        return std::thread();
+        return std::thread(); // no thread to be had: Qt reads the configuration itself when it needs it
     }
 }
-
-void ReadFontConfiguration() { FcInit(); }
-
-void ConnectToSessionBus() { QDBusConnection::sessionBus(); }
 
 } // namespace
 
@@ -97,14 +81,11 @@ struct OxApplication::Impl {
     std::vector<std::string> arrArgs;
     std::vector<char*> arrArgv;
     std::thread objFontThread; ///< reads the font configuration while Qt starts
-    std::thread objBusThread;  ///< connects to the session bus while Qt starts
     std::unique_ptr<QApplication> ptrApp;
 
     ~Impl() {
         if (objFontThread.joinable())
             objFontThread.join();
-        if (objBusThread.joinable())
-            objBusThread.join();
     }
 };
 
@@ -121,11 +102,7 @@ OxApplication::OxApplication(int argc, char** argv) : m_ptrImpl(std::make_unique
         impl.arrArgv.push_back(arg.data());
     impl.arrArgv.push_back(nullptr);
     impl.intArgc = static_cast<int>(impl.arrArgs.size());
-    impl.objFontThread = StartBeside(impl.intArgc, impl.arrArgv.data(), &ReadFontConfiguration);
-    // Qt takes the first thread that asks for its own thread as the program's main thread: this one asks
-    // before the bus thread can.
-    QThread::currentThread();
-    impl.objBusThread = StartBeside(impl.intArgc, impl.arrArgv.data(), &ConnectToSessionBus);
+    impl.objFontThread = ReadFontConfigurationBeside(impl.intArgc, impl.arrArgv.data());
     impl.ptrApp = std::make_unique<QApplication>(impl.intArgc, impl.arrArgv.data());
     // One look on every platform, so that pictures and pixel checks do not depend on the desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
