@@ -57,11 +57,7 @@ template <bool stream, typename Attrib>
     to.value = value;
 }
 
-template <bool stream, typename Tag>
-[[gnu::always_inline]] inline void StoreTag(Tag& to, std::string_view name, std::string_view value,
-                                            std::size_t open, decltype(Tag::attribs) attribs,
-                                            std::uint32_t attribCount, std::uint32_t unitsPassed, bool start,
-                                            bool empty) {
+template <bool stream, typename Tag> [[gnu::always_inline]] inline void StoreTag(Tag& to, const Tag& tag) {
 #if defined(__SSE2__)
     if constexpr (stream) {
         static_assert(std::endian::native == std::endian::little && sizeof(Tag) == 64 &&
@@ -70,22 +66,15 @@ template <bool stream, typename Tag>
                       offsetof(Tag, unitsPassed) == 52 && offsetof(Tag, start) == 56 &&
                       offsetof(Tag, empty) == 57);
         auto* into = reinterpret_cast<__m128i*>(&to);
-        _mm_stream_si128(into, Words(name));
-        _mm_stream_si128(into + 1, Words(value));
-        _mm_stream_si128(into + 2, Words(open, reinterpret_cast<std::uintptr_t>(attribs)));
-        _mm_stream_si128(into + 3, Words(attribCount | std::uint64_t{unitsPassed} << 32,
-                                         std::uint64_t{start} | std::uint64_t{empty} << 8));
+        _mm_stream_si128(into, Words(tag.name));
+        _mm_stream_si128(into + 1, Words(tag.value));
+        _mm_stream_si128(into + 2, Words(tag.open, reinterpret_cast<std::uintptr_t>(tag.attribs)));
+        _mm_stream_si128(into + 3, Words(tag.attribCount | std::uint64_t{tag.unitsPassed} << 32,
+                                         std::uint64_t{tag.start} | std::uint64_t{tag.empty} << 8));
         return;
     }
 #endif
-    to.name = name;
-    to.value = value;
-    to.open = open;
-    to.attribs = attribs;
-    to.attribCount = attribCount;
-    to.unitsPassed = unitsPassed;
-    to.start = start;
-    to.empty = empty;
+    to = tag;
 }
 
 // A new array in place of a full one (size items, used of them in use) with room for count more; the full one
@@ -312,38 +301,36 @@ template <bool stream> [[gnu::always_inline]] inline void YonXDLParseAhead::Writ
     // A tag counts once it is stored: running out of memory on the way leaves it out.
     Tag& to = batch.tags[batch.tagCount];
     if (!start) {
-        StoreTag<stream>(to, {}, {}, open, nullptr, 0, 0, false, true);
+        StoreTag<stream>(to, Tag{{}, {}, open, nullptr, 0, 0, false, true});
         ++batch.tagCount;
         return;
     }
     const std::size_t count = m_objParser.CountAttributes();
-    const std::string_view name = m_objParser.Name();
-    const std::string_view value = m_objParser.Value();
     MakeRoom(batch.attribs, batch.attribSize, batch.attribCount, batch.oldAttribs, count, m_intBatchAttribs);
     Attrib* attribs = batch.attribs.get() + batch.attribCount;
+    Tag tag{m_objParser.Name(),
+            m_objParser.Value(),
+            open,
+            attribs,
+            static_cast<std::uint32_t>(count),
+            static_cast<std::uint32_t>(m_objParser.UnitsPassed()),
+            true,
+            m_objParser.IsEmptyElement()};
     // Texts stand in the text itself but where the parser decoded them (rarely).
-    bool inText = (name.empty() || InText(name)) && (value.empty() || InText(value));
+    bool inText = (tag.name.empty() || InText(tag.name)) && (tag.value.empty() || InText(tag.value));
     for (std::size_t i = 0; i < count; ++i) {
         const YonXDLPullParser::Attribute& attribute = m_objParser.GetAttribute(i);
         inText &= InText(attribute.name) && (attribute.value.empty() || InText(attribute.value));
         StoreAttrib<stream>(attribs[i], attribute.name, attribute.value);
     }
-    const auto attribCount = static_cast<std::uint32_t>(count);
-    const auto unitsPassed = static_cast<std::uint32_t>(m_objParser.UnitsPassed());
-    const bool empty = m_objParser.IsEmptyElement();
-    if (inText) {
-        StoreTag<stream>(to, name, value, open, attribs, attribCount, unitsPassed, true, empty);
-        batch.attribCount += count;
-        ++batch.tagCount;
-        return;
+    if (!inText) {
+        MakeRoom(batch.texts, batch.textsSize, batch.textsUsed, batch.oldTexts,
+                 BytesOutsideText(tag, attribs), kLeastTexts);
+        char* texts = batch.texts.get();
+        batch.textsUsed =
+            static_cast<std::size_t>(CopyOutsideText(tag, attribs, texts + batch.textsUsed) - texts);
     }
-    Tag tag{name, value, open, attribs, attribCount, unitsPassed, true, empty};
-    MakeRoom(batch.texts, batch.textsSize, batch.textsUsed, batch.oldTexts, BytesOutsideText(tag, attribs),
-             kLeastTexts);
-    char* texts = batch.texts.get();
-    batch.textsUsed =
-        static_cast<std::size_t>(CopyOutsideText(tag, attribs, texts + batch.textsUsed) - texts);
-    StoreTag<stream>(to, tag.name, tag.value, open, attribs, attribCount, unitsPassed, true, empty);
+    StoreTag<stream>(to, tag);
     batch.attribCount += count;
     ++batch.tagCount;
 }
