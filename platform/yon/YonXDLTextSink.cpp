@@ -2,6 +2,7 @@
 
 #include "YonConstText.h"
 #include "YonGUID128.h"
+#include "YonXDLPullParser.h"
 #include "YonXDLText.h"
 
 #include <algorithm>
@@ -292,25 +293,6 @@ const YonXDLTextSink::TypeText* YonXDLTextSink::TypeTextOf(const YonConstText& t
     return &entry;
 }
 
-namespace {
-
-// Whether the n bytes (at most 32) at a and b are the same, in a few words that may overlap.
-bool SameBytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 16)
-        return std::memcmp(a, b, 16) == 0 && std::memcmp(a + n - 16, b + n - 16, 16) == 0;
-    if (n >= 8)
-        return std::memcmp(a, b, 8) == 0 && std::memcmp(a + n - 8, b + n - 8, 8) == 0;
-    if (n >= 4)
-        return std::memcmp(a, b, 4) == 0 && std::memcmp(a + n - 4, b + n - 4, 4) == 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 char* YonXDLTextSink::CopyStart(char* out, const StartText& start) {
     // Most starts fit in the first half: a copy of a fixed size is a few moves, without a call.
     if (start.size <= sizeof start.text / 2)
@@ -332,7 +314,7 @@ const YonXDLTextSink::StartText* YonXDLTextSink::StartTextOf(const std::string& 
     StartText& entry = m_ptrStartTexts[key >> (64 - kStartTextBits)];
     const std::size_t n = name.size();
     if (entry.name == &name && entry.typeName == typeName && entry.typeTag == typeTag &&
-        entry.nameSize == n && SameBytes(entry.raw, name.data(), n))
+        entry.nameSize == n && YonXDLPullParser::SameText(std::string_view(entry.raw, n), name))
         return &entry;
     if (n > sizeof entry.raw || 1 + YonXDLText::MaxNameSize(n) > sizeof entry.text)
         return nullptr;
@@ -342,7 +324,6 @@ const YonXDLTextSink::StartText* YonXDLTextSink::StartTextOf(const std::string& 
     char* p = entry.text;
     *p++ = '<';
     p = YonXDLText::WriteName(p, name, false);
-    entry.nameEnd = static_cast<std::uint32_t>(p - entry.text);
     if (type)
         p = Put(p, std::string_view(type->text, type->size));
     entry.size = static_cast<std::uint32_t>(p - entry.text);

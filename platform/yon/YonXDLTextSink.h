@@ -84,7 +84,6 @@ private:
         const YonConstText* typeTag = nullptr;
         std::uint32_t nameSize = 0; ///< of the name's own text in raw
         std::uint32_t size = 0;     ///< of the text
-        std::uint32_t nameEnd = 0;  ///< where the encoded name ends in it
         char raw[32];
         char text[128];
     };
@@ -128,11 +127,11 @@ private:
     const TypeText* TypeTextOf(const YonConstText& typeName, const YonConstText& typeTag);
     /// The kept start of a tag named name, with the type information typeName and typeTag unless they are
     /// null; null when it is too long to keep.
+    const StartText* StartTextOf(const std::string& name, const YonConstText* typeName,
+                                 const YonConstText* typeTag);
     /// Copies the text of start to out (as many as sizeof start.text bytes may be written there); returns
     /// the end of that text.
     static char* CopyStart(char* out, const StartText& start);
-    const StartText* StartTextOf(const std::string& name, const YonConstText* typeName,
-                                 const YonConstText* typeTag);
     /// Replaces the removed bytes at offset at of the tag being made with text; later pieces move.
     void Splice(std::size_t at, std::size_t removed, std::string_view text);
     void Fail(const char* reason) noexcept;
