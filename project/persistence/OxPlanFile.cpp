@@ -38,6 +38,9 @@ std::string Failure(const std::string& verb, const std::string& path, const std:
 // How the first bytes of a file look to the plan reader.
 enum class Beginning { Plan, NotPlan, Undecided };
 
+// The reason of a file whose beginning is judged NotPlan, mapped or read.
+constexpr char kNotAPlan[] = "it is not a plan file (it does not begin with a project element)";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Judges the first bytes of a file: a plan begins, after blanks (and a byte order mark), processing
@@ -133,7 +136,7 @@ bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, OxFileLease
             mapped = true;
             if (JudgeBeginning(std::string_view(text.Data(), std::min(text.Size(), kFirstPiece))) ==
                 Beginning::NotPlan)
-                reason = "it is not a plan file (it does not begin with a project element)";
+                reason = kNotAPlan;
         }
         // The first piece is judged before anything more is read; the rest is read straight into the text.
         char buffer[kFirstPiece];
@@ -158,7 +161,7 @@ bool ReadPlanText(const std::string& path, YON::YonTextBuffer& text, OxFileLease
                 first = false;
                 if (JudgeBeginning(std::string_view(buffer, static_cast<std::size_t>(n))) ==
                     Beginning::NotPlan) {
-                    reason = "it is not a plan file (it does not begin with a project element)";
+                    reason = kNotAPlan;
                     break;
                 }
                 // One byte more than the file holds, so that the read that finds its end has room to try.
