@@ -307,7 +307,8 @@ std::size_t UnwrapLineEnds(char* text, std::size_t size, std::vector<std::size_t
             if (in == 0)
                 nul = std::memchr(text, '\0', at) != nullptr;
         }
-        if (out == in && nulFree == in && !nul)
+        // nulFree never passes out: it reaches in only while nothing was taken out, the text as it stood.
+        if (nulFree == in && !nul)
             nulFree = at;
         if (out != in)
             std::memmove(text + out, text + in, at - in);
@@ -337,7 +338,7 @@ std::size_t UnwrapLineEnds(char* text, std::size_t size, std::vector<std::size_t
             removed.insert(removed.end(), runEnd - at, out);
         } else {
             // Line ends kept where they stood are no NUL.
-            if (nulFree == at && out == at)
+            if (nulFree == at)
                 nulFree = runEnd;
             if (out != at)
                 std::memmove(text + out, text + at, runEnd - at);
