@@ -18,7 +18,8 @@
 #   pixel_at PATH X Y               prints the pixel of a screenshot as R,G,B
 #   expect_pixel PATH X Y R,G,B [TOLERANCE]  fails unless each component is within TOLERANCE (default 0)
 #   wait_for_pixel X Y R,G,B [TOLERANCE] [SECONDS]  waits until the screen shows that colour at (X, Y)
-#   fail MESSAGE                    prints MESSAGE and exits with status 1
+#   fail MESSAGE                    prints MESSAGE (and the end of the file E2E_PROGRAM_OUT names, when
+#                                   set: the output of the program under test) and exits with status 1
 # Every wait has a time limit; nothing here skips: a missing tool fails the test. A screenshot that a test
 # checks is taken with screenshot_until, never after a fixed pause.
 
@@ -35,6 +36,10 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 fail() {
     echo "E2E FAILURE: $*" >&2
+    if [ -n "${E2E_PROGRAM_OUT:-}" ] && [ -s "$E2E_PROGRAM_OUT" ]; then
+        echo "--- the end of $E2E_PROGRAM_OUT:" >&2
+        tail -n 100 "$E2E_PROGRAM_OUT" >&2
+    fi
     exit 1
 }
 
@@ -71,8 +76,10 @@ start_xvfb() {
     local screen=${1:-1280x1024x24}
     e2e_require Xvfb xdotool import convert
     local fdfile=$E2E_TMP/displayfd
-    # Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients. Without
+    # -noreset it resets whenever its last client leaves (a program run ending, each xdotool call) and
+    # drops the connections made meanwhile: the next program would fail to reach its display.
+    Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     local waited=0
     while [ ! -s "$fdfile" ]; do

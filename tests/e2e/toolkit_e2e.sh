@@ -13,6 +13,7 @@ mkdir -p "$artifacts"
 log="$artifacts/events.log"
 saved="$artifacts/saved-plan.xml"
 
+E2E_PROGRAM_OUT=$artifacts/program.out
 start_xvfb 1280x1024x24
 "$program" "$log" >"$artifacts/program.out" 2>&1 &
 program_pid=$!

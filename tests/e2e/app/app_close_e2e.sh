@@ -24,6 +24,6 @@ focus_window "Unsaved Changes"
 press_key d
 app_expect_exit 0
 if grep -Eiq 'sanitizer|segmentation|abort|terminate' "$artifacts/program.out"; then
-    fail "the program reported a fault on its way out: $(cat "$artifacts/program.out")"
+    fail "the program reported a fault on its way out"
 fi
 echo "e2e.app.close: every check passed; screenshots in $artifacts"

@@ -178,6 +178,6 @@ app_expect_exit 0
 ls "$recovery"/*.xml >/dev/null 2>&1 && fail "the recovery file is still there after a clean end"
 [ "$(grep -c 'm_strName.*v="NewTask"' "$plan")" = 3 ] || fail "the saved plan should hold three tasks"
 if grep -Eiq 'sanitizer|segmentation|abort|terminate' "$artifacts/program.out"; then
-    fail "the program reported a fault: $(cat "$artifacts/program.out")"
+    fail "the program reported a fault"
 fi
 echo "e2e.app.desktop: every check passed; screenshots in $artifacts"

@@ -31,6 +31,7 @@ app_start() {
     shift 2
     rm -rf "$artifacts"
     mkdir -p "$artifacts/home"
+    E2E_PROGRAM_OUT=$artifacts/program.out
     e2e_require python3
     start_xvfb 1280x1024x24
     app_launch "$program" "$@"
@@ -75,7 +76,7 @@ app_find_main_window() {
                 return 0
             fi
         done
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start: $(cat "$artifacts/program.out")"
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start"
         sleep 0.1
         tries=$((tries - 1))
     done
