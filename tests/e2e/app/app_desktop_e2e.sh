@@ -13,6 +13,7 @@ source "$here/app_lib.sh"
 program=$1
 
 app_start "$program" "$2"
+e2e_require flock
 plan="$artifacts/house.xml"
 
 # The view fills the container at (50, 50) of the window; tree rows are 24 pixels high from one pixel
@@ -138,15 +139,25 @@ activate
 press_key Insert Insert
 screenshot_until "$artifacts/10-editing.png" rows 3
 recovery="$artifacts/home/.local/state/OxProject/recovery"
+# The recovery file holds both new tasks once a write after the second Insert has ended (each is written
+# whole and renamed into place).
+recovered_tasks() { cat "$recovery"/*.xml 2>/dev/null | grep -c 'm_strName.*v="NewTask"'; }
 tries=100
-until ls "$recovery"/*.xml >/dev/null 2>&1; do
+until [ "$(recovered_tasks)" = 3 ]; do
     tries=$((tries - 1))
-    [ $tries -gt 0 ] || fail "no recovery file in $recovery within 10 s"
+    [ $tries -gt 0 ] || fail "no recovery file with three tasks in $recovery within 10 s"
     sleep 0.1
 done
-sleep 1.5 # the last change's write has ended
 kill -9 "$app_pid"
 wait "$app_pid" 2>/dev/null
+# A write still running in its own process holds the run's lock until it ends; the next start offers
+# only what no program holds.
+tries=100
+until flock -n "$(ls "$recovery"/*.lock)" true; do
+    tries=$((tries - 1))
+    [ $tries -gt 0 ] || fail "the recovery file's lock is still held 10 s after the program was killed"
+    sleep 0.1
+done
 app_run "$program"
 focus_window "^Restore Unsaved Changes"
 screenshot "$artifacts/11-restore-question.png"
