@@ -26,8 +26,7 @@
 
 bench_display() {
     start_xvfb 1280x1024x24
-    # Without any client, the X server resets itself each time the last one leaves, and the next run
-    # would wait for the reset.
+    # One client stays connected all along, as on a desktop.
     e2e_require xprop
     xprop -root -spy >/dev/null 2>&1 &
     e2e_end_at_exit $!
