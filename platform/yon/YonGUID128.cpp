@@ -1,5 +1,7 @@
 #include "YonGUID128.h"
 
+#include "YonWordBytes.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -77,8 +79,8 @@ constexpr TextLayout kTextLayout;
 // Eight hex digits in the bytes of word, the first in the lowest byte, read at once: true with their value in
 // value (the first digit the highest); false when a byte is no hex digit.
 [[gnu::always_inline]] inline bool EightDigits(std::uint64_t word, std::uint32_t& value) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    constexpr std::uint64_t kOnes = YonWordBytes::kOnes;
+    constexpr std::uint64_t kHigh = YonWordBytes::kHighBits;
     if (word & kHigh)
         return false;
     // With every byte below 0x80, adding to each byte carries into none: a byte's high bit then tells whether

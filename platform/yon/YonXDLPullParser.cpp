@@ -3,6 +3,7 @@
 #include "YonElementStore.h"
 #include "YonLargeMemory.h"
 #include "YonTextBuffer.h"
+#include "YonWordBytes.h"
 #include "YonXDLText.h"
 
 #include <algorithm>
@@ -68,14 +69,10 @@ bool Is(char c, unsigned char byteClass) { return kBytes.of[static_cast<unsigned
 // Eight bytes at a time: the bytes of a word that are not plain value bytes (kPlainValue) get their
 // high bit set. Exact for the lowest such byte; bytes above it may be marked too (borrows run upwards),
 // which is all the scan needs.
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighBits = kOnes * 0x80;
-constexpr std::uint64_t ZeroBytes(std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; }
 constexpr std::uint64_t NotPlainBytes(std::uint64_t word) {
-    return (word & kHighBits) | ((word - kOnes * 0x20) & ~word & kHighBits) |
-           ZeroBytes(word ^ (kOnes * '"')) | ZeroBytes(word ^ (kOnes * '\'')) |
-           ZeroBytes(word ^ (kOnes * '&')) | ZeroBytes(word ^ (kOnes * '<')) |
-           ZeroBytes(word ^ (kOnes * '\\'));
+    using W = YonWordBytes;
+    return (word & W::kHighBits) | ((word - W::kOnes * 0x20) & ~word & W::kHighBits) | W::BytesOf(word, '"') |
+           W::BytesOf(word, '\'') | W::BytesOf(word, '&') | W::BytesOf(word, '<') | W::BytesOf(word, '\\');
 }
 
 // The end of the run of name bytes from p on (end, a NUL, stops it); high: whether one of them is from
@@ -116,6 +113,7 @@ const char* NameEnd(const char* p, const char* end, bool& high) {
 
 // The line ends in [p, end).
 std::size_t CountLineEnds(const char* p, const char* end) {
+    constexpr std::uint64_t kOnes = YonWordBytes::kOnes;
     constexpr std::uint64_t kLow7 = kOnes * 0x7f;
     std::size_t count = 0;
 #if defined(__SSE2__)

@@ -1,5 +1,7 @@
 #include "YonXDLText.h"
 
+#include "YonWordBytes.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -218,20 +220,13 @@ char* YonXDLText::WriteName(char* out, std::string_view name, bool attribute) {
 
 namespace {
 
-constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-
-// Whether a byte of word is c: exact (a byte above a match may look like one too, which changes nothing).
-constexpr bool HasByte(std::uint64_t word, unsigned char c) {
-    const std::uint64_t x = word ^ (kEveryByte * c);
-    return ((x - kEveryByte) & ~x & kHighBits) != 0;
-}
-
 // Whether all eight bytes of word are written as they stand: ASCII from the blank on, none of & < > " \.
 constexpr bool AllPlain(std::uint64_t word) {
+    using W = YonWordBytes;
     // A byte below the blank borrows; the lowest such byte always shows (when no byte is 0x80 or more).
-    return (word & kHighBits) == 0 && ((word - kEveryByte * 0x20) & kHighBits) == 0 && !HasByte(word, '&') &&
-           !HasByte(word, '<') && !HasByte(word, '>') && !HasByte(word, '"') && !HasByte(word, '\\');
+    return (word & W::kHighBits) == 0 && ((word - W::kOnes * 0x20) & W::kHighBits) == 0 &&
+           (W::BytesOf(word, '&') | W::BytesOf(word, '<') | W::BytesOf(word, '>') | W::BytesOf(word, '"') |
+            W::BytesOf(word, '\\')) == 0;
 }
 
 } // namespace
