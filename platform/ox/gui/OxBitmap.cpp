@@ -39,7 +39,7 @@ struct OxBitmap::Pixels {
                 pixels->objImage = std::move(image).convertToFormat(QImage::Format_ARGB32);
             }
             if (alpha)
-                pixels->blnOpaque = AllOpaque(pixels->objImage);
+                pixels->blnOpaque = OxQtImageFile::AllOpaque(pixels->objImage);
             if (!pixels->blnOpaque)
                 pixels->objDrawable = pixels->objImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             if (pixels->objImage.isNull() || (!pixels->blnOpaque && pixels->objDrawable.isNull()))
@@ -48,19 +48,6 @@ struct OxBitmap::Pixels {
         } catch (const std::bad_alloc&) {
             return nullptr;
         }
-    }
-
-    /// True when every pixel of an ARGB32 image has the alpha 255.
-    static bool AllOpaque(const QImage& argb) {
-        for (int y = 0; y < argb.height(); ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y));
-            std::uint32_t all = 0xff000000u;
-            for (int x = 0; x < argb.width(); ++x)
-                all &= row[x];
-            if ((all & 0xff000000u) != 0xff000000u)
-                return false;
-        }
-        return true;
     }
 };
 

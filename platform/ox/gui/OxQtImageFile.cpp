@@ -106,17 +106,24 @@ QImage OxQtImageFile::Read(const QString& path) {
     return reader.read();
 }
 
+bool OxQtImageFile::AllOpaque(const QImage& argb) {
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y));
+        std::uint32_t all = 0xff000000u;
+        for (int x = 0; x < argb.width(); ++x)
+            all &= row[x];
+        if ((all & 0xff000000u) != 0xff000000u)
+            return false;
+    }
+    return true;
+}
+
 bool OxQtImageFile::WriteBaked(const QImage& image, const QString& path) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     if (argb.isNull() || static_cast<std::uint32_t>(argb.width()) > kBakedMaxSide ||
         static_cast<std::uint32_t>(argb.height()) > kBakedMaxSide)
         return false;
-    bool opaque = true;
-    for (int y = 0; y < argb.height() && opaque; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width() && opaque; ++x)
-            opaque = (row[x] >> 24) == 0xff;
-    }
+    const bool opaque = AllOpaque(argb);
     QByteArray bytes;
     bytes.reserve(kBakedHeaderSize + static_cast<qint64>(argb.width()) * argb.height() * 4);
     bytes.append(kBakedMark, sizeof kBakedMark);

@@ -22,6 +22,8 @@ public:
     /// gives an image of the format RGB32 (every pixel opaque) or ARGB32, and a null image when it is cut
     /// short or its header makes no sense.
     static QImage Read(const QString& path);
+    /// True when every pixel of an ARGB32 image has the alpha 255.
+    static bool AllOpaque(const QImage& argb);
     /// Writes image (not null) to path in the baked form, opaque when every pixel is. False, and path
     /// not written whole, when the file cannot be written.
     static bool WriteBaked(const QImage& image, const QString& path);
