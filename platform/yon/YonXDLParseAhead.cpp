@@ -138,10 +138,10 @@ YonXDLParseAhead::YonXDLParseAhead(YonTextBuffer&& text, bool lineEndsRemoved, P
         m_blnAhead = true;
     } catch (const std::system_error&) {
         // No thread to be had: the batches are filled on the reader's thread.
-        m_optSplit.reset();
     } catch (const std::bad_alloc&) {
-        m_optSplit.reset();
     }
+    if (!m_blnAhead)
+        m_optSplit.reset();
 }
 
 YonXDLParseAhead::~YonXDLParseAhead() {

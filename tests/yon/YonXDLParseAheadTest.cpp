@@ -11,9 +11,8 @@
 
 #include <sched.h>
 
-#include <thread>
-
 #include <string>
+#include <thread>
 #include <vector>
 
 using YON::YonXDLParseAhead;
